@@ -1,0 +1,103 @@
+// game/common.hpp — what every part of the game shares: the configuration accessor, the
+// check facility, fatal errors, name lookups and the reading of JSON files.
+//
+// Failure contract: nothing in the game recovers from bad configuration or data. Every such
+// failure throws an exception whose message is one line naming what failed (the condition, the
+// file and key, or the unknown name); the entry point prints it on stderr and exits non-zero.
+#pragma once
+
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <picojson.h>
+
+#include "tessel/check.hpp"
+
+#define QUOTA_CHECK(condition) TESSEL_CHECK(condition)
+
+namespace quota {
+
+class configuration;
+
+// The one configuration object, read from "config.json" in the working directory on first use.
+const configuration& config();
+
+// A failure of outside input (configuration, data files, command line) that stops the program.
+struct fatal_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Runs `body`; any exception it throws is rethrown as a fatal_error prefixed with `file`, so a
+// report from deep inside a loader still names the file that was being read.
+template <class Body>
+auto with_file_context(const std::string& file, Body&& body) -> decltype(body()) {
+  try {
+    return body();
+  } catch (const std::exception& failure) {
+    throw fatal_error(file + ": " + failure.what());
+  }
+}
+
+// Looks a name up in an ordered map; an unknown name fails with the map's lookup error,
+// "invalid map<K, T> key", followed by the name.
+template <class Map, class Key>
+auto lookup(Map& map, const Key& key) -> decltype(map.at(key)) {
+  auto found = map.find(key);
+  if (found == map.end()) {
+    std::ostringstream name;
+    name << key;
+    throw std::out_of_range("invalid map<K, T> key: " + name.str());
+  }
+  return found->second;
+}
+
+// A JSON value with the path that led to it ("TILES.1", "WIZARD.Stats.attack"), so that a type
+// error names the key. Numbers convert to 32-bit integers by truncation toward zero.
+class json_node {
+ public:
+  json_node(const picojson::value& value, std::string path);
+
+  bool has(const std::string& key) const;  // an object with that member
+  json_node operator[](const std::string& key) const;  // member of an object; missing fails
+  json_node operator[](std::size_t index) const;       // element of an array; missing fails
+
+  const picojson::object& object() const;
+  const picojson::array& array() const;
+  double number() const;
+  int integer() const;  // truncated toward zero; outside the 32-bit range fails
+  const std::string& string() const;
+  bool boolean() const;
+
+  const picojson::value& value() const { return *mValue; }
+  const std::string& path() const { return mPath; }
+  json_node child(const picojson::value& value, const std::string& key) const;
+
+ private:
+  [[noreturn]] void mismatch(const char* expected) const;
+
+  const picojson::value* mValue;
+  std::string mPath;
+};
+
+// A parsed JSON file. Opening failure stops with the check "in.good()"; a syntax error is
+// remembered and reported with the first type error (the root of an unparsable file is null).
+class json_document {
+ public:
+  explicit json_document(const std::string& file);
+
+  json_node root() const;
+  const std::string& file() const { return mFile; }
+
+ private:
+  std::string mFile;
+  picojson::value mRoot;
+  std::string mSyntaxError;
+};
+
+// Truncates a number toward zero into the 32-bit range; NaN and numbers outside it fail.
+int truncate_to_int(double number);
+
+}  // namespace quota

@@ -1,0 +1,19 @@
+// terminal/key_codes.hpp — the names and codes of every input event the terminal reports.
+//
+// Contract: 96 names with 96 distinct codes; names match exactly, case included. Mouse
+// movement is reported with MOUSE_MOVE_CODE, which no name uses.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace terminal_keys {
+
+constexpr int CLOSE = 3;
+constexpr int MOUSE_MOVE_CODE = 1000;
+
+// Every key name with its code, in ascending code order.
+const std::vector<std::pair<std::string, int>>& all_key_names();
+
+}  // namespace terminal_keys

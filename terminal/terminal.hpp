@@ -1,0 +1,41 @@
+// terminal/terminal.hpp — the terminal layer: one window of character cells with layered tiles,
+// text and keyboard/mouse input. The game draws and reads input only through these calls.
+//
+// Backends: the window (SDL2, the default) and a headless one chosen with the environment
+// variable TERMINAL_BACKEND=headless, which reads its input from the script named by
+// TERMINAL_SCRIPT and writes frames into the folder TERMINAL_DUMP. Both build the same
+// drawing state and the same picture.
+//
+// Contract: calls are made from one thread, between terminal_open and terminal_close. Results
+// other than those of the read and state calls carry no meaning for the game. Input codes are
+// those of terminal/key_codes.hpp; 3 is the window-close event.
+#pragma once
+
+#include <cstdint>
+
+int terminal_open();
+void terminal_close();
+
+// Configuration strings: "window: size=WxH, cellsize=WxH, title='T'",
+// "0xE000: FILE, size=WxH, align=A", "font: FILE, size=N",
+// "input: events=keypress+mousemove, sticky-close=false". Returns 1 when understood, else 0.
+int terminal_set8(const char* setting);
+
+void terminal_composition(int mode);  // 1: every tile put into a cell of a layer is shown
+void terminal_layer(int layer);       // 0 to 255; higher layers cover lower ones
+void terminal_clear();                // every layer emptied
+void terminal_clear_area(int x, int y, int width, int height);  // of the current layer
+void terminal_color(std::uint32_t argb);
+void terminal_put(int x, int y, int code);
+void terminal_put_ext(int x, int y, int dx, int dy, int code, const std::uint32_t* corners);
+void terminal_print8(int x, int y, const char* text);  // UTF-8 with [color=...] markup
+void terminal_refresh();
+
+int terminal_has_input();        // non-zero when an event waits; never blocks
+int terminal_read();             // waits for the next event and returns its code
+int terminal_read_ext(int flags);  // the same; flags are accepted and ignored
+int terminal_state(int slot);    // TK_MOUSE_X (208) and TK_MOUSE_Y (209): the mouse cell
+
+constexpr int TK_MOUSE_X = 208;
+constexpr int TK_MOUSE_Y = 209;
+constexpr int TK_READ_NOREMOVE = 4;
