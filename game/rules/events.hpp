@@ -1,0 +1,132 @@
+// game/rules/events.hpp — everything that happens to an actor, as event objects.
+//
+// An event is built on the raiser's stack, filled in and applied at once; apply runs the
+// handler chains of its participants (every special of a participant's effective list
+// contributes the handler its effect kind files under the hook). Check chains run first; the
+// gate flag is then read once and the resolve chains run only if it is set. Handlers may raise
+// and apply further events before they return, so one action unfolds depth first; there is no
+// queue. Events hold their participants by shared pointer, so an actor that dies during a
+// chain stays valid until the last event naming it is gone.
+//
+// Reentrancy: run_hooks walks a snapshot of the specials list, so a handler that changes the
+// list (a pick-up, a level-up) affects only chains that start later. Every handler first tests
+// the event's kind tag and ignores other kinds.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "game/rules/hooks.hpp"
+#include "tessel/directions.hpp"
+
+namespace quota {
+
+class actor;
+class game;
+class special;
+
+using specials_list = std::vector<std::shared_ptr<special>>;
+using special_identity = std::pair<int, int>;  // (source, index)
+
+struct game_event {
+  explicit game_event(std::int32_t kind) : kind(kind) {}
+  virtual ~game_event() = default;
+  virtual bool apply(game& g) = 0;
+
+  // Calls, for every special of the list in order, its kind's handler for the hook.
+  void run_hooks(const specials_list& specials, std::int32_t hook, game& g);
+
+  std::int32_t kind;
+};
+
+struct event_travel : game_event {
+  event_travel(std::shared_ptr<actor> traveller, std::int32_t direction);
+  bool apply(game& g) override;
+
+  std::int32_t direction;
+  std::shared_ptr<actor> traveller;
+  tessel::position<tessel::map_pos> from;
+  tessel::position<tessel::map_pos> to;
+  bool blocked = true;
+  bool placeable = false;
+  bool allowed = false;
+  bool acted = false;
+  std::shared_ptr<actor> occupant;
+};
+
+struct event_strike : game_event {
+  event_strike(std::shared_ptr<actor> striker, std::shared_ptr<actor> target);
+  bool apply(game& g) override;
+
+  std::shared_ptr<actor> striker;
+  std::shared_ptr<actor> target;
+  std::int32_t attack = 0;
+  std::int32_t defence = 0;
+  std::int32_t damage = 0;
+  bool confirmed = false;
+};
+
+struct event_attack : game_event {
+  event_attack(std::shared_ptr<actor> attacker, std::shared_ptr<actor> defender,
+               std::int32_t attack, std::int32_t defence, std::int32_t damage);
+  bool apply(game& g) override;
+
+  std::shared_ptr<actor> attacker;
+  std::shared_ptr<actor> defender;
+  std::int32_t attack = 0;
+  std::int32_t defence = 0;
+  std::int32_t damage = 0;
+  std::int32_t amount = 0;
+  bool hit = false;
+};
+
+struct event_damage : game_event {
+  event_damage(std::shared_ptr<actor> victim, std::shared_ptr<actor> source, std::int32_t amount);
+  bool apply(game& g) override;
+
+  std::shared_ptr<actor> victim;
+  std::shared_ptr<actor> source;
+  std::int32_t amount;
+  bool confirmed = false;
+};
+
+struct event_die : game_event {
+  event_die(std::shared_ptr<actor> victim, std::shared_ptr<actor> killer);
+  bool apply(game& g) override;
+
+  std::shared_ptr<actor> victim;
+  std::shared_ptr<actor> killer;
+  bool confirmed = false;
+};
+
+struct event_activate : game_event {
+  event_activate(std::shared_ptr<actor> user, special_identity special_id);
+  bool apply(game& g) override;
+
+  std::shared_ptr<actor> user;
+  std::shared_ptr<actor> target;
+  tessel::position<tessel::map_pos> target_position;
+  std::shared_ptr<quota::special> special;
+  special_identity special_id;
+  bool performed = false;
+};
+
+struct event_los : game_event {
+  event_los(std::shared_ptr<actor> observer, std::int32_t distance);
+  bool apply(game& g) override;
+
+  std::shared_ptr<actor> observer;
+  std::int32_t distance;
+  bool noticed = false;
+};
+
+struct event_end_turn : game_event {
+  event_end_turn(std::shared_ptr<quota::actor> actor, bool enabled);
+  bool apply(game& g) override;
+
+  std::shared_ptr<quota::actor> actor;
+  bool enabled;
+};
+
+}  // namespace quota

@@ -1,0 +1,71 @@
+// game/rules/game.hpp — one play-through: the dungeon, the actors, the turn scheduler.
+//
+// The frame loop calls animate, draws (game/view) and calls step once per frame. step runs
+// turns in increasing actor id from mResume on; at the player's turn it runs the field of view,
+// draws a frame, handles waiting input and returns at once when nothing used the turn, so the
+// frame loop never blocks. Every action goes through the events of game/rules/events.hpp.
+//
+// Members are public because the effect handlers, the drawing and the input read and change
+// them; they are listed in the order the game builds and releases them (the implicit
+// destruction order releases mBoss, mPlayer, the turn order, the map, the messages and the
+// witnesses, in that order).
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/dungeon/game_map.hpp"
+#include "tessel/paths.hpp"
+
+namespace quota {
+
+class actor;
+
+class game {
+ public:
+  explicit game(int mode);  // 1 easy, anything else normal
+
+  game(const game&) = delete;
+  game& operator=(const game&) = delete;
+
+  // Scheduler (game/rules).
+  void step();
+  void animate();
+  bool continue_travel(const std::shared_ptr<actor>& player);
+  void register_actor(const std::shared_ptr<actor>& a);
+  void create_player();
+  std::shared_ptr<actor> create_monster(const std::string& name);
+  std::shared_ptr<actor> create_ranger(const std::string& name);
+  void monster_turn(const std::shared_ptr<actor>& a);
+  void field_of_view(const std::shared_ptr<actor>& viewer);
+
+  // Presentation and input (game/view).
+  void draw_frame();  // animate, clear, the four map layers, the panel, refresh
+  void draw_terrain();
+  void draw_items();
+  void draw_actors();
+  void draw_messages();
+  void draw_panel();
+  bool handle_input(const std::shared_ptr<actor>& player);
+  bool use_ability(const std::shared_ptr<actor>& player, bool primary);
+  bool mouse_in_map() const;
+  tessel::position<tessel::map_pos> look_target() const;
+
+  std::int32_t mNoticeRound = -1;
+  std::list<std::shared_ptr<actor>> mWitnesses;
+  bool mEasy;
+  std::vector<std::string> mMessages;
+  std::int32_t mRound = 0;
+  game_map mMap;
+  std::map<std::int32_t, std::shared_ptr<actor>> mTurnOrder;
+  std::shared_ptr<actor> mPlayer;
+  std::shared_ptr<actor> mBoss;
+  tessel::bresenham_pather_8<tessel::map_pos> mPather;
+  std::int32_t mResume = 0;
+  bool mOver = false;
+};
+
+}  // namespace quota

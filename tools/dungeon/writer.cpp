@@ -1,0 +1,48 @@
+#include "tools/dungeon/writer.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+
+namespace quota::dungeon_tool {
+namespace {
+
+// A name of its own, so that two generators writing the same file do not share it.
+std::string temporary_path_for(const std::string& path) {
+    std::random_device device;
+    return path + "." + std::to_string(device()) + ".tmp";
+}
+
+[[noreturn]] void fail(const std::string& path, const std::string& temporary, int error) {
+    std::remove(temporary.c_str());
+    throw write_error("cannot write '" + path + "': " + std::strerror(error));
+}
+
+}  // namespace
+
+void write_dungeon(const std::string& path, const std::vector<level>& levels) {
+    const std::string temporary = temporary_path_for(path);
+    {
+        errno = 0;
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            fail(path, temporary, errno != 0 ? errno : EIO);
+        }
+        for (const level& map : levels) {
+            for (int y = 0; y < map.height(); ++y) {
+                out << map.row(y) << '\n';
+            }
+        }
+        out.close();
+        if (!out) {
+            fail(path, temporary, errno != 0 ? errno : EIO);
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        fail(path, temporary, errno);
+    }
+}
+
+}  // namespace quota::dungeon_tool

@@ -1,0 +1,22 @@
+// Writes a dungeon as text: one line per row, the levels one after another without a
+// separator. The text goes to a temporary file beside `path` that is renamed to `path`
+// only once complete, so `path` never holds half a dungeon.
+#pragma once
+
+#include "tools/dungeon/level.hpp"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quota::dungeon_tool {
+
+// The file could not be written; the message names it. No temporary file is left behind.
+class write_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void write_dungeon(const std::string& path, const std::vector<level>& levels);
+
+}  // namespace quota::dungeon_tool
