@@ -6,9 +6,12 @@
 // TERMINAL_SCRIPT and writes frames into the folder TERMINAL_DUMP. Both build the same
 // drawing state and the same picture.
 //
-// Contract: calls are made from one thread, between terminal_open and terminal_close. Results
-// other than those of the read and state calls carry no meaning for the game. Input codes are
-// those of terminal/key_codes.hpp; 3 is the window-close event.
+// Contract: calls are made from one thread, between terminal_open and terminal_close (outside
+// that span drawing does nothing and reads give the close event). terminal_open throws
+// std::runtime_error when the window cannot open or the headless script is bad
+// ("FILE:LINE: message"). Results other than those of the read and state calls carry no
+// meaning for the game. Input codes are those of terminal/key_codes.hpp; 3 is the
+// window-close event. The mouse cell changes when a mouse-movement event is read.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +30,8 @@ void terminal_clear();                // every layer emptied
 void terminal_clear_area(int x, int y, int width, int height);  // of the current layer
 void terminal_color(std::uint32_t argb);
 void terminal_put(int x, int y, int code);
+// The tile shifted by (dx, dy) pixels, which may be negative or exceed a cell; corner colours
+// are not supported and `corners` is ignored.
 void terminal_put_ext(int x, int y, int dx, int dy, int code, const std::uint32_t* corners);
 void terminal_print8(int x, int y, const char* text);  // UTF-8 with [color=...] markup
 void terminal_refresh();

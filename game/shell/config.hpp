@@ -4,6 +4,7 @@
 // built once (through quota::config() in game/common.hpp) and never changes afterwards.
 #pragma once
 
+#include <climits>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,6 +13,10 @@
 #include "game/common.hpp"
 #include "game/shell/key_map.hpp"
 #include "tessel/chart.hpp"
+
+// glibc's <limits.h> defines CHAR_WIDTH (the bits of a char) under _GNU_SOURCE, which would
+// replace the member of that name; nothing in the game uses the macro.
+#undef CHAR_WIDTH
 
 namespace quota {
 

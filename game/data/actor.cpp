@@ -1,0 +1,95 @@
+#include "game/data/actor.hpp"
+
+#include <cmath>
+
+#include "game/shell/config.hpp"
+
+namespace quota {
+
+namespace {
+
+// Hands a new inventory item of the named template to the inventory at (slot, 0).
+void give_start_item(inventory_container& inventory, const std::string& item_name,
+                     const std::string& slot_name) {
+  auto thing = std::make_shared<inventory_item>(item_templates().at(item_name));
+  inventory.acquire(thing);
+  inventory.place(thing, inventory_pos(quota::inventory().slot(slot_name), 0));
+}
+
+void add_record(temp& total, const temp& part) {
+  total.stats += part.stats;
+  total.specials.insert(total.specials.end(), part.specials.begin(), part.specials.end());
+  total.value += part.value;
+}
+
+}  // namespace
+
+actor::actor(bool with_view, const std::string& name)
+    : mOffsetX(config().HALF_LIFE), mOffsetY(config().HALF_LIFE),
+      mInventory(quota::inventory().mInventoryChart.get()) {
+  mBase = actor_templates().at(name);
+  if (name == "WIZARD") {
+    give_start_item(mInventory, "ROAST_CHICKEN", "Head");
+    give_start_item(mInventory, "MAGIC_WAND", "Hand");
+  }
+  recompute();
+  mHealth = mStats.stats.max_health;
+  mMana = mStats.stats.max_mana;
+  mAllegiance = WILDLIFE;
+  mCP = 30;
+  if (with_view) {
+    mView = std::make_shared<view_record>(config().mViewGrid.get());
+    mMemory = std::make_shared<view_record>(config().mViewGrid.get());
+  }
+}
+
+void actor::recompute() {
+  // The chart never changes during a run, so its positions are listed once.
+  static const tessel::range<inventory_pos> positions(quota::inventory().mInventoryChart.get());
+
+  mStats = static_cast<const temp&>(mBase);
+  int spent = 0;
+  for (const temp& levelup : mLevelups) {
+    if (mCP >= levelup.value + spent) {
+      add_record(mStats, levelup);
+      spent += levelup.value;
+    }
+  }
+  for (const inventory_pos& place : positions) {
+    std::shared_ptr<inventory_item> thing = mInventory.at(place);
+    if (thing && thing->mTemplate->slot == place.first) add_record(mStats, *thing->mTemplate);
+  }
+}
+
+int actor::health_bar_tile() const {
+  return config().FIRST_HEALTHBAR +
+         health_bar_choice(mHealth, mStats.stats.max_health, config().mHealthLevels);
+}
+
+bool hostile(int a, int b) {
+  switch (a) {
+    case POACHER: return b != POACHER;
+    case RANGER: return b == POACHER;
+    case WILDLIFE: return b != RANGER && b != WILDLIFE;
+    case LICENSED_WIZARD: return b == POACHER || b == WILDLIFE;
+    default: return true;
+  }
+}
+
+int health_bar_choice(int health, int max_health, const std::vector<int>& levels) {
+  QUOTA_CHECK(!levels.empty());
+  const float ratio = static_cast<float>(health) / static_cast<float>(max_health);
+  const float last = static_cast<float>(levels.back());
+  float best = 1.0f;
+  int choice = static_cast<int>(levels.size()) - 1;
+  for (std::size_t i = 0; i < levels.size(); ++i) {
+    const float distance = std::fabs(ratio - static_cast<float>(levels[i]) / last);
+    if (best > distance) {
+      best = distance;
+      choice = static_cast<int>(i);
+    }
+  }
+  return choice;
+}
+
+}  // namespace quota

@@ -1,0 +1,60 @@
+// game/data/data_table.hpp — a name-keyed table of records read from one JSON file, and the
+// four tables of the game: actor templates, item templates, temps and level-ups.
+//
+// Records are in the order of their names (ascending byte-wise); entry i of mEntries is named
+// by entry i of mNames and mIndex maps a name to i. A failure (missing file, bad JSON, missing
+// or mistyped key, unknown special or slot) throws a report prefixed by the file name, and the
+// table is then not built at all. The global tables are loaded on first use and never change.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/data/templates.hpp"
+
+namespace quota {
+
+template <class T>
+class data_table {
+ public:
+  data_table(const std::string& file, const record_sources& sources);
+
+  // The record of a name; an unknown name fails with "invalid map<K, T> key: NAME".
+  const T& at(const std::string& name) const { return mEntries[lookup(mIndex, name)]; }
+
+  std::vector<T> mEntries;
+  std::vector<std::string> mNames;
+  std::map<std::string, int> mIndex;
+};
+
+template <class T>
+data_table<T>::data_table(const std::string& file, const record_sources& sources) {
+  with_file_context(file, [&] {
+    json_document document(file);
+    json_node root = document.root();
+    // Built into locals and published only when the whole file has been read.
+    std::vector<T> entries;
+    std::vector<std::string> names;
+    std::map<std::string, int> index;
+    for (const auto& [name, value] : root.object()) {
+      index[name] = static_cast<int>(entries.size());
+      entries.push_back(T::from_json(root.child(value, name), sources));
+      names.push_back(name);
+    }
+    mEntries.swap(entries);
+    mNames.swap(names);
+    mIndex.swap(index);
+  });
+}
+
+// The sources of the game's own files: the specials table and the configuration's tile frame
+// (item_templates() adds the inventory slots).
+record_sources game_sources();
+
+const data_table<actor_template>& actor_templates();  // "Game/actors.json"
+const data_table<item_template>& item_templates();    // "Game/items.json"
+const data_table<temp>& temps();                      // "Game/temps.json"
+const data_table<temp>& levelups();                   // "Game/levelups.json"
+
+}  // namespace quota

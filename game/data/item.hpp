@@ -1,0 +1,34 @@
+// game/data/item.hpp — an item: a map item (positions map_pos) or an inventory item
+// (positions (slot, place)), each owning a private copy of its template.
+//
+// The locateable head comes from tessel: ids are drawn from one counter per position type, so
+// actors and map items share the object counter and inventory items use the slot-item counter.
+// Constructing from an unknown template name fails with "invalid map<K, T> key: NAME".
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/data/data_table.hpp"
+#include "game/data/inventory.hpp"
+#include "tessel/directions.hpp"
+#include "tessel/objects.hpp"
+
+namespace quota {
+
+template <class P>
+class item : public tessel::locateable<P, item<P>> {
+ public:
+  // From the item table's entry of that name.
+  explicit item(const std::string& name) : item(item_templates().at(name)) {}
+  // From a template record; the copy clones its specials with the slot as source.
+  explicit item(const item_template& record)
+      : mTemplate(std::make_shared<item_template>(record)) {}
+
+  std::shared_ptr<item_template> mTemplate;
+};
+
+using map_item = item<tessel::map_pos>;
+using inventory_item = item<inventory_pos>;
+
+}  // namespace quota

@@ -1,0 +1,56 @@
+// game/data/special.hpp — the special record (an ability or property bound to an effect kind)
+// and the specials table read from "Game/specials.json".
+//
+// A special's kind points into the effect-kind registry, which outlives every special; a copy
+// shares the kind. Loading fails with a report that names the file (missing file, bad JSON,
+// missing "effect", mistyped key, unknown effect name). Nothing of a bad file is published.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "game/common.hpp"
+
+namespace quota {
+
+class effect_kind;
+
+class special {
+ public:
+  // Reads the keys "effect", "name", "use_cost", "max_charge", "current_charge", "upkeep",
+  // "duration", "recharge_rate", "attack", "damage", "repeat", "use_resistance", "active",
+  // "channellable", "stacks" in that order; every key but "effect" is optional.
+  explicit special(const json_node& value);
+
+  // "name", then ": charge / max (cost)" while the special has a maximum charge.
+  std::string label() const;
+
+  std::string name;
+  const effect_kind* kind = nullptr;
+  int use_cost = 0;
+  int max_charge = 0;
+  int upkeep = 0;
+  int duration = -1;
+  int recharge_rate = 0;
+  int current_charge = 0;
+  int attack = 0;
+  int damage = 0;
+  int repeat = 1;
+  bool use_resistance = false;
+  bool active = false;
+  bool channellable = false;
+  bool stacks = false;
+  int source = 0;  // with `index`, the special's identity within its bearer
+  int index = 0;
+};
+
+using special_table = std::map<std::string, std::shared_ptr<special>>;
+
+// Reads a specials file: member name → special, in member-name order.
+special_table load_specials(const std::string& file);
+
+// The specials table of "Game/specials.json", loaded on the first call.
+const special_table& all_specials();
+
+}  // namespace quota

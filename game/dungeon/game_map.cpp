@@ -1,0 +1,203 @@
+#include "game/dungeon/game_map.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/common.hpp"
+#include "game/dungeon/dungeon_text.hpp"
+#include "game/shell/config.hpp"
+
+namespace quota {
+
+namespace {
+
+using tessel::dirN;
+using tessel::level_pos;
+using tessel::map_pos;
+using tessel::position;
+using tessel::symN;
+using glue = game_map::topology_type::glue;
+using cut = game_map::topology_type::cut;
+
+game_map::terrain_t terrain_of(char c) {
+  return c == WALL_CHARACTER ? game_map::WALL : game_map::FLOOR;
+}
+
+std::size_t cells_to_read(int levels, int width, int height) {
+  // A non-positive count of any kind means nothing to read, not a wrapped-around huge count.
+  if (levels <= 0 || width <= 0 || height <= 0) return 0;
+  return static_cast<std::size_t>(levels) * static_cast<std::size_t>(width) *
+         static_cast<std::size_t>(height);
+}
+
+// Runs the generator and reads what it left behind (or the fallback), then deletes the file
+// when so configured.
+dungeon_text fetch_dungeon() {
+  const configuration& settings = config();
+  // The command line itself names the file to write; its exit status tells nothing we use.
+  [[maybe_unused]] int status = std::system(settings.DUNGEON_GENERATOR.c_str());
+  dungeon_text text = read_dungeon_file(
+      settings.DUNGEON_FILENAME, settings.FALLBACK_DUNGEON_FILENAME,
+      cells_to_read(settings.DUNGEON_LEVELS, settings.LEVEL_WIDTH_TRIM, settings.LEVEL_HEIGHT_TRIM));
+  if (settings.DELETE_DUNGEON) std::remove(settings.DUNGEON_FILENAME.c_str());
+  return text;
+}
+
+}  // namespace
+
+game_map::game_map() : game_map(fetch_dungeon()) {}
+
+game_map::game_map(const dungeon_text& text) {
+  const configuration& settings = config();
+  const int levels = settings.DUNGEON_LEVELS;
+  const int width = settings.LEVEL_WIDTH;
+  const int height = settings.LEVEL_HEIGHT;
+  const int trimmed_width = settings.LEVEL_WIDTH_TRIM;
+  const int trimmed_height = settings.LEVEL_HEIGHT_TRIM;
+  const int padding = settings.LEVEL_PADDING;
+
+  mLevelWidth = width;
+  mLevelHeight = height;
+  std::vector<const tessel::chart<tessel::vec>*> grids;
+  std::vector<const tessel::topology<tessel::vec, dirN<8>>*> rectangles;
+  for (int level = 0; level < levels; ++level) {
+    mGrids.push_back(std::make_unique<tessel::aligned_grid>(width, height));
+    mRectangles.push_back(
+        std::make_unique<tessel::rectangle_topology<8>>(tessel::square8, 0, width, 0, height));
+    grids.push_back(mGrids.back().get());
+    rectangles.push_back(mRectangles.back().get());
+  }
+  mLevelChart = std::make_shared<level_chart_type>(grids);
+  mLevelTopology = std::make_shared<level_topology_type>(rectangles);
+
+  std::vector<terrain_t> scratch(static_cast<std::size_t>(mLevelChart->size()), WALL);
+
+  // Reading index -> level position; with a negative padding a read cell can fall outside its
+  // level, and such cells are dropped rather than written past the level.
+  auto cell_at = [&](std::size_t i) {
+    const std::size_t per_row = static_cast<std::size_t>(trimmed_width);
+    const std::size_t per_level = per_row * static_cast<std::size_t>(trimmed_height);
+    return position<level_pos>(level_pos(padding + static_cast<int>(i % per_row),
+                                         padding + static_cast<int>(i % per_level / per_row),
+                                         static_cast<unsigned>(i / per_level)));
+  };
+  const std::size_t read_cells =
+      std::min(text.mCells.size(), cells_to_read(levels, trimmed_width, trimmed_height));
+  for (std::size_t i = 0; i < read_cells; ++i) {
+    const position<level_pos> q = cell_at(i);
+    if (mLevelChart->contains(q))
+      scratch[static_cast<std::size_t>(mLevelChart->index(q))] = terrain_of(text.mCells[i]);
+  }
+
+  std::vector<glue> glues;
+  std::vector<cut> cuts;
+  for (const auto& marker : text.mMarkers) {
+    const std::vector<std::size_t>& cells = marker.second;
+    if (cells.size() < 2 || cells[1] >= read_cells) continue;
+    const position<level_pos> a = cell_at(cells[0]);
+    const position<level_pos> b = cell_at(cells[1]);
+    if (!mLevelChart->contains(a) || !mLevelChart->contains(b)) continue;
+    // B first, so B names the joined cell; the cuts make it a doorway from A's west to B's east.
+    glues.emplace_back(b.value(), map_pos(a.value(), symN<8>::identity()));
+    for (int direction : {2, 1, 3}) cuts.emplace_back(a.value(), dirN<8>(direction));
+    for (int direction : {6, 7, 5}) cuts.emplace_back(b.value(), dirN<8>(direction));
+  }
+
+  mChart = std::make_shared<chart_type>(mLevelChart.get());
+  mTopology =
+      std::make_shared<topology_type>(*mLevelTopology, cuts, tessel::dirs8, glues, mLevelChart);
+  mRange = std::make_shared<tessel::range<map_pos>>(mChart.get());
+  mTerrain = std::make_shared<tessel::container<map_pos, terrain_t>>(mChart.get());
+  mActors = std::make_shared<actor_container>(mChart.get());
+  mItems = std::make_shared<item_container>(mChart.get(), ITEMS_PER_CELL);
+
+  for (const map_pos& p : *mRange)
+    (*mTerrain)[p] = scratch[static_cast<std::size_t>(mChart->index(p))];
+
+  collect_floor();
+
+  mPlayerField = std::make_shared<field_type>(mTopology, mChart);
+
+  const std::size_t level_count = mGrids.size();
+  mWaypoints.resize(level_count);
+  mWaypointFields.resize(level_count);
+  auto passable = [this](position<map_pos> p) { return !is_blocked(p); };
+  auto same = [](const map_pos& p) { return p; };
+  for (std::size_t level = 0; level < level_count; ++level) {
+    const unsigned k = static_cast<unsigned>(level);
+    // Reserved, so that no field is ever copied when the next one is appended.
+    mWaypointFields[level].reserve(WAYPOINTS_PER_LEVEL);
+    for (int i = 0; i < WAYPOINTS_PER_LEVEL; ++i) {
+      // Without a floor cell on the level no draw can succeed: skip the hopeless search.
+      const position<map_pos> waypoint =
+          has_floor(k) ? random_position(
+                             [&](position<map_pos> p) { return p.level() == k && passable(p); },
+                             NO_LIMIT)
+                       : position<map_pos>(outside());
+      mWaypoints[level].push_back(waypoint.value());
+      mWaypointFields[level].emplace_back(mTopology, mChart);
+      // A new field starts cleared: no second reset.
+      field_type& field = mWaypointFields[level].back();
+      field.add_source(waypoint);
+      (void)same;
+    }
+  }
+}
+
+map_pos game_map::outside() {
+  return map_pos(level_pos(INT_MAX, INT_MAX, 0), symN<8>::identity());
+}
+
+int game_map::cell_index(const position<map_pos>& p) const {
+  // The chart's own numbering (levels of equal grids side by side, each row by row), in plain
+  // arithmetic: this runs for every cell that every flood and sight line looks at.
+  const int x = p.cell().x;
+  const int y = p.cell().y;
+  if (p.none || p.level() >= mGrids.size() || x < 0 || x >= mLevelWidth || y < 0 ||
+      y >= mLevelHeight)
+    return -1;
+  return (static_cast<int>(p.level()) * mLevelHeight + y) * mLevelWidth + x;
+}
+
+bool game_map::is_blocked(position<map_pos> p) const {
+  const int i = cell_index(p);
+  return i < 0 || mTerrain->by_index(i) != FLOOR;
+}
+
+map_pos game_map::random_floor() const {
+  if (mFloor.empty()) return outside();
+  return mFloor[static_cast<std::size_t>(std::rand()) % mFloor.size()];
+}
+
+position<map_pos> game_map::random_position(const predicate& accept, unsigned attempts) const {
+  position<map_pos> candidate(outside());
+  unsigned tried = 0;
+  while (!accept(candidate)) {
+    // ">=" rather than "==": a limit of 0 gives up at once instead of counting for ever.
+    if (++tried >= attempts) return outside();
+    candidate = random_floor();
+  }
+  return candidate;
+}
+
+void game_map::collect_floor() {
+  mFloor.clear();
+  mFloorPerLevel.assign(mGrids.size(), 0);
+  for (const map_pos& p : *mRange) {
+    // The topology names a joined cell only by its representative; an object placed on the
+    // other member would sit where no move, sight line or flood ever arrives.
+    if (mChart->contains(p) && (*mTerrain)[p] == FLOOR &&
+        mTopology->canonical(p).location() == p.location()) {
+      mFloor.push_back(p);
+      ++mFloorPerLevel[p.level()];
+    }
+  }
+}
+
+bool game_map::has_floor(unsigned level) const {
+  return level < mFloorPerLevel.size() && mFloorPerLevel[level] > 0;
+}
+
+}  // namespace quota

@@ -1,0 +1,103 @@
+// game/dungeon/game_map.hpp — the dungeon of one play-through: its levels glued into one space,
+// the terrain of every cell, the containers of actors and items, the list of floor cells for
+// random placement and six waypoints per level with their distance fields.
+//
+// Contract:
+// - The default constructor runs the configured generator, reads the dungeon file (or the fallback; if
+//   neither opens it throws quota::fatal_error naming both), deletes the dungeon file when so
+//   configured, and builds everything from the configuration. Sizes that break a grid's
+//   contract stop with that grid's check.
+// - A level without any floor cell gets the outside position as each of its six waypoints, and
+//   their fields reach nothing; has_floor tells callers that need a cell on a level.
+// - The map owns its grids and rectangle topologies; it is neither copied nor moved, because
+//   the charts and topologies inside it point at each other.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/data/actor.hpp"
+#include "game/data/item.hpp"
+#include "game/dungeon/dungeon_text.hpp"
+#include "tessel/chart.hpp"
+#include "tessel/directions.hpp"
+#include "tessel/objects.hpp"
+#include "tessel/paths.hpp"
+#include "tessel/topology.hpp"
+
+namespace quota {
+
+class game_map {
+ public:
+  enum terrain_t { FLOOR = 1, WALL = 2 };
+
+  using map_pos = tessel::map_pos;
+  using level_pos = tessel::level_pos;
+  using chart_type = tessel::augmented_chart<level_pos, tessel::symN<8>>;
+  using level_chart_type = tessel::union_chart<tessel::vec>;
+  using topology_type =
+      tessel::glue_topology<level_pos, tessel::dirN<8>, tessel::symN<8>, tessel::dihedral_subgroup<8>>;
+  using level_topology_type = tessel::union_topology<tessel::vec, tessel::dirN<8>>;
+  using actor_container = tessel::unique_container<
+      map_pos, actor, tessel::mover_container<map_pos, actor, tessel::cross_mover<map_pos, actor>>>;
+  using item_container = tessel::pile_container<
+      map_pos, item<map_pos>,
+      tessel::mover_container<map_pos, item<map_pos>, tessel::mover<map_pos, item<map_pos>>>>;
+  using field_type = tessel::distance_field<map_pos, tessel::dirN<8>, map_pos>;
+  using predicate = std::function<bool(tessel::position<map_pos>)>;
+
+  static constexpr int WAYPOINTS_PER_LEVEL = 6;
+  static constexpr unsigned ITEMS_PER_CELL = 10;
+  static constexpr unsigned NO_LIMIT = 4294967295u;
+
+  game_map();
+  // Builds from a dungeon already read (in reading order, as read_dungeon_text gives it): no
+  // generator runs and no file is touched. Cells beyond the configured count are ignored.
+  explicit game_map(const dungeon_text& text);
+  game_map(const game_map&) = delete;
+  game_map& operator=(const game_map&) = delete;
+
+  // False exactly for a cell of the map whose terrain is floor.
+  bool is_blocked(tessel::position<map_pos> p) const;
+  // A floor cell drawn with rand() % n, or the outside position when there is none.
+  map_pos random_floor() const;
+  // The first candidate `accept`s, starting with the outside position and then drawing floor
+  // cells; gives up with the outside position after `attempts` tries.
+  tessel::position<map_pos> random_position(const predicate& accept, unsigned attempts) const;
+  // Refills mFloor with every floor cell, in mRange order; of a joined pair of marker cells
+  // only the one that names the joined cell.
+  void collect_floor();
+  // Whether the level holds at least one floor cell.
+  bool has_floor(unsigned level) const;
+
+  // (INT_MAX, INT_MAX) on level 0 with the identity orientation: on no level, yet not none.
+  static map_pos outside();
+
+  std::shared_ptr<chart_type> mChart;
+  std::shared_ptr<level_chart_type> mLevelChart;
+  std::shared_ptr<topology_type> mTopology;
+  std::shared_ptr<level_topology_type> mLevelTopology;
+  std::shared_ptr<tessel::range<map_pos>> mRange;
+  std::shared_ptr<tessel::container<map_pos, terrain_t>> mTerrain;
+  std::shared_ptr<actor_container> mActors;
+  std::shared_ptr<item_container> mItems;
+  std::vector<map_pos> mFloor;
+  std::shared_ptr<field_type> mPlayerField;
+  std::vector<std::vector<map_pos>> mWaypoints;
+  std::vector<std::vector<field_type>> mWaypointFields;
+  int mPlayerFieldRound = -1;
+  std::vector<std::unique_ptr<tessel::aligned_grid>> mGrids;
+  std::vector<std::unique_ptr<tessel::rectangle_topology<8>>> mRectangles;
+
+ private:
+  // The chart index of a cell of the map, or -1 for anything else (none included).
+  int cell_index(const tessel::position<map_pos>& p) const;
+
+  std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor
+  int mLevelWidth = 0;
+  int mLevelHeight = 0;
+};
+
+}  // namespace quota

@@ -1,0 +1,24 @@
+#include "game/rules/effect_support.hpp"
+
+#include "game/shell/config.hpp"
+
+namespace quota {
+
+bool on_map(const game_map& map, const tessel::position<tessel::map_pos>& p) {
+  return !p.none && map.mChart->contains(p);
+}
+
+bool in_player_view(const actor& a) { return !a.mViewCell.none; }
+
+void flood_walkable(const game_map& map, game_map::field_type& field,
+                    const tessel::position<tessel::map_pos>& source) {
+  using tessel::map_pos;
+  field.reset();
+  field.add_source(source);
+  field.propagate(
+      static_cast<unsigned>(config().PATHING_MAX_DISTANCE),
+      [&map](const tessel::position<map_pos>& p) { return !map.is_blocked(p); },
+      [](const map_pos& p) { return p; }, [](const map_pos& p) { return p; });
+}
+
+}  // namespace quota

@@ -1,0 +1,162 @@
+#include "game/rules/events.hpp"
+
+#include "game/data/actor.hpp"
+#include "game/data/special.hpp"
+#include "game/rules/effect_kind.hpp"
+#include "game/rules/game.hpp"
+#include "game/view/message_log.hpp"
+
+namespace quota {
+
+void game_event::run_hooks(const specials_list& specials, std::int32_t hook, game& g) {
+  // The handlers are gathered before the first one runs: a handler may rebuild the very list
+  // it came from (a pick-up or a level-up recomputes its bearer), which must not disturb this
+  // chain. The kinds outlive every event, so their handlers are the whole snapshot needed.
+  std::vector<effect_handler> chain;
+  for (const std::shared_ptr<quota::special>& s : specials) {
+    if (effect_handler handler = s->kind->handler(hook)) chain.push_back(handler);
+  }
+  for (effect_handler handler : chain) handler(*this, g);
+}
+
+event_travel::event_travel(std::shared_ptr<actor> traveller, std::int32_t direction)
+    : game_event(TRAVEL), direction(direction), traveller(std::move(traveller)) {}
+
+bool event_travel::apply(game& g) {
+  run_hooks(traveller->mStats.specials, TRAVEL_CHECK, g);
+  if (allowed) run_hooks(traveller->mStats.specials, TRAVEL_RESOLVE, g);
+  return false;
+}
+
+event_strike::event_strike(std::shared_ptr<actor> striker, std::shared_ptr<actor> target)
+    : game_event(STRIKE), striker(std::move(striker)), target(std::move(target)) {
+  attack = this->striker->mStats.stats.attack;
+  defence = this->target->mStats.stats.defence;
+  damage = this->striker->mStats.stats.damage;
+}
+
+bool event_strike::apply(game& g) {
+  run_hooks(striker->mStats.specials, STRIKE_CHECK, g);
+  run_hooks(target->mStats.specials, STRUCK_CHECK, g);
+  if (confirmed) {
+    run_hooks(striker->mStats.specials, STRIKE_RESOLVE, g);
+    run_hooks(target->mStats.specials, STRUCK_RESOLVE, g);
+  }
+  return false;
+}
+
+event_attack::event_attack(std::shared_ptr<actor> attacker, std::shared_ptr<actor> defender,
+                           std::int32_t attack, std::int32_t defence, std::int32_t damage)
+    : game_event(ATTACK), attacker(std::move(attacker)), defender(std::move(defender)),
+      attack(attack), defence(defence), damage(damage) {}
+
+bool event_attack::apply(game& g) {
+  run_hooks(defender->mStats.specials, ATTACKED_CHECK, g);
+  if (hit) run_hooks(defender->mStats.specials, ATTACKED_RESOLVE, g);
+  return false;
+}
+
+event_damage::event_damage(std::shared_ptr<actor> victim, std::shared_ptr<actor> source,
+                           std::int32_t amount)
+    : game_event(DAMAGE), victim(std::move(victim)), source(std::move(source)), amount(amount) {}
+
+bool event_damage::apply(game& g) {
+  // The victim's chains run before the source's, in both phases.
+  run_hooks(victim->mStats.specials, TAKE_DAMAGE_CHECK, g);
+  run_hooks(source->mStats.specials, DEAL_DAMAGE_CHECK, g);
+  if (confirmed) {
+    run_hooks(victim->mStats.specials, TAKE_DAMAGE_RESOLVE, g);
+    run_hooks(source->mStats.specials, DEAL_DAMAGE_RESOLVE, g);
+  }
+  return false;
+}
+
+event_die::event_die(std::shared_ptr<actor> victim, std::shared_ptr<actor> killer)
+    : game_event(DIE), victim(std::move(victim)), killer(std::move(killer)) {}
+
+bool event_die::apply(game& g) {
+  run_hooks(victim->mStats.specials, DIE_CHECK, g);
+  run_hooks(killer->mStats.specials, KILL_CHECK, g);
+  if (confirmed) {
+    run_hooks(victim->mStats.specials, DIE_RESOLVE, g);
+    run_hooks(killer->mStats.specials, KILL_RESOLVE, g);
+  }
+  return false;
+}
+
+event_activate::event_activate(std::shared_ptr<actor> user, special_identity special_id)
+    : game_event(ACTIVATE), user(std::move(user)), special_id(special_id) {}
+
+bool event_activate::apply(game& g) {
+  // The first special of the identity that the user can pay for, from its charge or, when
+  // channellable, with the shortfall taken from mana.
+  int new_charge = 0;
+  int new_mana = 0;
+  bool affordable = false;
+  for (const std::shared_ptr<quota::special>& s : user->mStats.specials) {
+    if (special_identity(s->source, s->index) != special_id) continue;
+    special = s;
+    new_charge = s->current_charge - s->use_cost;
+    new_mana = user->mMana;
+    if (new_charge >= 0) {
+      affordable = true;
+    } else if (s->channellable && user->mMana >= -new_charge) {
+      new_mana = user->mMana + new_charge;
+      new_charge = 0;
+      affordable = true;
+    } else if (user == g.mPlayer) {
+      add_message(g.mMessages, "Insufficient charge or mana to use %s.", s->name.c_str());
+    }
+    if (affordable) break;
+  }
+  if (!affordable) return false;
+
+  // Only the used special's own kind is asked, never the user's other specials.
+  const std::shared_ptr<quota::special> used = special;
+  effect_handler check = used->kind->handler(USE_CHECK);
+  effect_handler resolve = used->kind->handler(USE_RESOLVE);
+  for (int repetition = 0; repetition < used->repeat; ++repetition) {
+    if (check) check(*this, g);
+    if (!performed) continue;
+    if (repetition == 0) {
+      const char* user_name = user->mStats.name.c_str();
+      if (user->mMana != new_mana) {
+        add_message(g.mMessages, "%s channelled %d mana to use %s.", user_name,
+                    user->mMana - new_mana, used->name.c_str());
+      } else {
+        add_message(g.mMessages, "%s used %s.", user_name, used->name.c_str());
+      }
+    }
+    // Storing the same values again on later repetitions charges the use only once.
+    user->mMana = new_mana;
+    used->current_charge = new_charge;
+    if (resolve) resolve(*this, g);
+  }
+  return false;
+}
+
+event_los::event_los(std::shared_ptr<actor> observer, std::int32_t distance)
+    : game_event(LOS), observer(std::move(observer)), distance(distance) {}
+
+bool event_los::apply(game& g) {
+  run_hooks(observer->mStats.specials, NOTICE_CHECK, g);
+  if (noticed) run_hooks(observer->mStats.specials, NOTICE_RESOLVE, g);
+  return false;
+}
+
+event_end_turn::event_end_turn(std::shared_ptr<quota::actor> actor, bool enabled)
+    : game_event(END_TURN), actor(std::move(actor)), enabled(enabled) {}
+
+bool event_end_turn::apply(game&) {
+  if (!enabled) return false;
+  // Alertness fades in steps of 5 per full threshold reached; below the threshold it stays.
+  actor->mAlert -= 5 * (actor->mAlert / actor->mBase.alert_threshold);
+  for (const std::shared_ptr<quota::special>& s : actor->mStats.specials) {
+    s->current_charge += s->recharge_rate;
+    if (s->current_charge < 0) s->current_charge = 0;
+    if (s->current_charge > s->max_charge) s->current_charge = s->max_charge;
+  }
+  return false;
+}
+
+}  // namespace quota

@@ -1,0 +1,64 @@
+// The "Inventory" kind: picking up the first item of the user's cell into its slot.
+#include <memory>
+
+#include "game/data/actor.hpp"
+#include "game/data/item.hpp"
+#include "game/rules/effect_handlers.hpp"
+#include "game/rules/effect_support.hpp"
+#include "game/rules/events.hpp"
+#include "game/rules/game.hpp"
+
+namespace quota {
+
+namespace {
+
+// The places after the first to which a displaced item may move.
+constexpr unsigned FIRST_SPARE_PLACE = 1;
+constexpr unsigned LAST_SPARE_PLACE = 7;
+
+// Moves the item at place 0 of the slot to the first free spare place; without one it is lost.
+void make_room(inventory_container& inventory, slot_t slot) {
+  const std::shared_ptr<inventory_item> old = inventory.at(inventory_pos(slot, 0));
+  if (!old) return;
+  for (unsigned place = FIRST_SPARE_PLACE; place <= LAST_SPARE_PLACE; ++place) {
+    if (inventory.can_move(old, inventory_pos(slot, place))) {
+      inventory.move(old, inventory_pos(slot, place));
+      return;
+    }
+  }
+  inventory.remove(old);
+  inventory.release(old);
+}
+
+}  // namespace
+
+void pickup_check(game_event& event, game& world) {
+  if (event.kind != ACTIVATE) return;
+  auto& use = static_cast<event_activate&>(event);
+  const game_map& map = world.mMap;
+  const auto& where = use.user->mPosition;
+  if (on_map(map, where) && !map.mItems->pile(where).empty()) use.performed = true;
+}
+
+void pickup(game_event& event, game& world) {
+  if (event.kind != ACTIVATE) return;
+  actor& user = *static_cast<event_activate&>(event).user;
+  game_map& map = world.mMap;
+  if (!on_map(map, user.mPosition)) return;
+  const auto& pile = map.mItems->pile(user.mPosition);
+  if (pile.empty()) return;
+
+  // A copy of the pointer: removing the item changes the pile it came from.
+  const std::shared_ptr<map_item> found = *pile.begin();
+  map.mItems->remove(found);
+  map.mItems->release(found);
+
+  auto carried = std::make_shared<inventory_item>(*found->mTemplate);
+  const slot_t slot = carried->mTemplate->slot;
+  make_room(user.mInventory, slot);
+  user.mInventory.acquire(carried);
+  user.mInventory.place(carried, inventory_pos(slot, 0));
+  user.recompute();
+}
+
+}  // namespace quota

@@ -1,0 +1,114 @@
+// How every actor but the player spends its turn: hunting the player or patrolling.
+#include <cstdlib>
+
+#include "game/data/actor.hpp"
+#include "game/data/special.hpp"
+#include "game/rules/effect_kind.hpp"
+#include "game/rules/events.hpp"
+#include "game/rules/game.hpp"
+
+namespace quota {
+
+namespace {
+
+using tessel::map_pos;
+using tessel::position;
+
+// Orientation plays no part in where somebody stands.
+bool same_cell(const position<map_pos>& a, const position<map_pos>& b) {
+  return !a.none && !b.none && a.location() == b.location();
+}
+
+bool on_map(const game_map& map, const position<map_pos>& p) {
+  return !p.none && map.mChart->contains(p);
+}
+
+// The next cell toward the field's source from the actor's cell; none where the field did not
+// reach it, and for an actor off the map.
+position<map_pos> next_toward(const game_map& map, const game_map::field_type& field,
+                              const position<map_pos>& from) {
+  return on_map(map, from) ? field.mPrevious[from] : position<map_pos>();
+}
+
+void step_in(game& g, const std::shared_ptr<actor>& a, int direction) {
+  event_travel travel(a, direction);
+  travel.apply(g);
+  if (travel.allowed) {
+    if (a->mFrustration > 0 && std::rand() % 3 == 0) --a->mFrustration;
+  } else {
+    ++a->mFrustration;
+  }
+}
+
+// Strikes the player when adjacent, else steps onto `next` when it is free, else steps in the
+// fallback direction.
+void approach(game& g, const std::shared_ptr<actor>& a, const position<map_pos>& next,
+              int fallback) {
+  for (int d = 0; d < 8; ++d) {
+    const position<map_pos> n = g.mMap.mTopology->neighbour(a->mPosition, tessel::dirN<8>(d));
+    if (same_cell(n, g.mPlayer->mPosition)) {
+      event_strike strike(a, g.mPlayer);
+      strike.apply(g);
+      if (!strike.confirmed) step_in(g, a, fallback);
+      return;
+    }
+    if (same_cell(n, next) && !g.mMap.is_blocked(next) && !g.mMap.mActors->full(next)) {
+      step_in(g, a, d);
+      return;
+    }
+  }
+  step_in(g, a, fallback);
+}
+
+// Uses the template's own specials on the player, each with a chance of one in three; true
+// when one of them was performed.
+bool use_specials(game& g, const std::shared_ptr<actor>& a) {
+  // A copy: a use may rebuild the bearer's records.
+  const std::vector<std::shared_ptr<special>> specials = a->mBase.specials;
+  for (const std::shared_ptr<special>& s : specials) {
+    if (s->name == "Travel" || !s->kind->handler(USE_CHECK) || std::rand() % 3 != 0) continue;
+    event_activate use(a, special_identity(s->source, s->index));
+    use.target = g.mPlayer;
+    use.target_position = g.mPlayer->mPosition;
+    use.apply(g);
+    if (use.performed) return true;
+  }
+  return false;
+}
+
+void hunt(game& g, const std::shared_ptr<actor>& a, int fallback) {
+  if (!a->mViewCell.none && use_specials(g, a)) return;
+  approach(g, a, next_toward(g.mMap, *g.mMap.mPlayerField, a->mPosition), fallback);
+}
+
+void patrol(game& g, const std::shared_ptr<actor>& a, int fallback) {
+  const game_map& map = g.mMap;
+  const int levels = static_cast<int>(map.mWaypoints.size());
+  if (a->mHomeLevel < 0 || a->mHomeLevel >= levels || a->mWaypoint < 0 ||
+      a->mWaypoint >= static_cast<int>(map.mWaypoints[a->mHomeLevel].size())) {
+    step_in(g, a, fallback);
+    return;
+  }
+  const std::vector<map_pos>& waypoints = map.mWaypoints[a->mHomeLevel];
+  const position<map_pos> next =
+      next_toward(map, map.mWaypointFields[a->mHomeLevel][a->mWaypoint], a->mPosition);
+  if (same_cell(a->mPosition, waypoints[a->mWaypoint]) || std::rand() % 200 == 0 ||
+      a->mFrustration > 4) {
+    a->mFrustration = 1;
+    a->mWaypoint = static_cast<int>(static_cast<unsigned>(std::rand()) % waypoints.size());
+  }
+  approach(g, a, next, fallback);
+}
+
+}  // namespace
+
+void game::monster_turn(const std::shared_ptr<actor>& a) {
+  const int fallback = std::rand() % 8;
+  if (hostile(a->mAllegiance, mPlayer->mAllegiance) && a->mAlert >= a->mBase.alert_threshold) {
+    hunt(*this, a, fallback);
+  } else {
+    patrol(*this, a, fallback);
+  }
+}
+
+}  // namespace quota

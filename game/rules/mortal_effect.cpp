@@ -1,0 +1,76 @@
+// The "Mortal" kind: dying, with the registration of the kill by a ranger in view, the
+// player's experience and the licence rules.
+#include <algorithm>
+#include <memory>
+
+#include "game/data/actor.hpp"
+#include "game/rules/effect_handlers.hpp"
+#include "game/rules/effect_support.hpp"
+#include "game/rules/events.hpp"
+#include "game/rules/game.hpp"
+#include "game/rules/level_table.hpp"
+#include "game/view/message_log.hpp"
+
+namespace quota {
+
+namespace {
+
+// Registered kills the licence allows; the next one breaks it.
+constexpr int KILL_QUOTA = 20;
+
+// Experience for killing a creature of this template depth.
+int kill_experience(int depth) {
+  const int d = std::max(depth, 0);
+  return 10 * d * d;
+}
+
+// Character points that go with a level.
+int character_points(int level) { return 15 * (level + 2); }
+
+}  // namespace
+
+void die_check(game_event& event, game& world) {
+  if (event.kind != DIE) return;
+  auto& death = static_cast<event_die&>(event);
+  death.confirmed = world.mMap.mActors->can_remove(death.victim);
+}
+
+void die_resolve(game_event& event, game& world) {
+  if (event.kind != DIE) return;
+  auto& death = static_cast<event_die&>(event);
+  actor& victim = *death.victim;
+  actor& killer = *death.killer;
+
+  const bool registered =
+      std::any_of(world.mWitnesses.begin(), world.mWitnesses.end(),
+                  [](const std::shared_ptr<actor>& ranger) { return in_player_view(*ranger); });
+  if (registered) {
+    ++killer.mKills;
+    add_message(world.mMessages, "Your kill of a %s has been noted.", victim.mStats.name.c_str());
+  }
+
+  if (death.killer == world.mPlayer) {
+    if (world.mEasy || registered) {
+      killer.mXP += kill_experience(victim.mBase.depth);
+      killer.mLevel = level_for(killer.mXP);
+      killer.mCP = character_points(killer.mLevel);
+    } else {
+      add_message(world.mMessages, "No experience awarded for unregistered kills.");
+    }
+  }
+
+  if (killer.mAllegiance == LICENSED_WIZARD &&
+      (victim.mAllegiance == RANGER || killer.mKills > KILL_QUOTA)) {
+    add_message(world.mMessages, "You are a poacher!");
+    killer.mAllegiance = POACHER;
+  }
+
+  victim.mAlive = false;
+  if (in_player_view(victim)) world.mMessages.push_back(victim.mStats.name + " died.");
+
+  game_map& map = world.mMap;
+  if (on_map(map, victim.mPosition)) map.mActors->remove(death.victim);
+  map.mActors->release(death.victim);
+}
+
+}  // namespace quota

@@ -1,0 +1,97 @@
+// The turn scheduler: rounds of turns in actor-id order, pausing at the player's turn until
+// input uses it, and the player's auto-travel.
+#include <algorithm>
+#include <vector>
+
+#include "game/data/actor.hpp"
+#include "game/rules/events.hpp"
+#include "game/rules/game.hpp"
+#include "terminal/key_codes.hpp"
+#include "terminal/terminal.hpp"
+
+namespace quota {
+
+namespace {
+
+// Orientation plays no part in where somebody stands.
+bool same_cell(const tessel::position<tessel::map_pos>& a,
+               const tessel::position<tessel::map_pos>& b) {
+  return !a.none && !b.none && a.location() == b.location();
+}
+
+// The player's part of a turn: true when something used the turn.
+bool player_turn(game& g) {
+  g.field_of_view(g.mPlayer);
+  g.draw_frame();
+  return g.handle_input(g.mPlayer) || g.continue_travel(g.mPlayer);
+}
+
+void end_turn(game& g, const std::shared_ptr<actor>& a) {
+  a->recompute();
+  a->mHealth = std::min(a->mHealth, a->mStats.stats.max_health);
+  a->mHealth = std::max(a->mHealth, 0);
+  event_end_turn(a, true).apply(g);
+}
+
+}  // namespace
+
+void game::step() {
+  if (!mPlayer->mAlive) {
+    if (terminal_read_ext(TK_READ_NOREMOVE) == terminal_keys::CLOSE) mOver = true;
+    return;
+  }
+
+  std::vector<std::int32_t> purged;
+  for (const auto& [id, a] : mTurnOrder) {
+    if (!a->mAlive && a->mPosition.none) purged.push_back(id);
+  }
+  for (std::int32_t id : purged) mTurnOrder.erase(id);
+
+  // Looked up afresh for every turn: a turn may add actors, and they act in this round when
+  // their id lies ahead.
+  for (auto entry = mTurnOrder.lower_bound(mResume); entry != mTurnOrder.end();
+       entry = mTurnOrder.lower_bound(mResume)) {
+    const std::int32_t id = entry->first;
+    const std::shared_ptr<actor> a = entry->second;
+    if (a->mAlive) {
+      if (a == mPlayer) {
+        if (!player_turn(*this)) return;
+      } else {
+        monster_turn(a);
+      }
+      end_turn(*this, a);
+    }
+    mResume = id + 1;
+  }
+  mRound += 1;
+  mResume = 0;
+
+  if (!mBoss->mAlive) {
+    mMessages.emplace_back("The dragon Vazave has been defeated!");
+    mMessages.emplace_back("You have had your revenge!");
+    mPlayer->mAllegiance = 0;
+    mMessages.emplace_back("You are a poacher.");
+    mMessages.emplace_back("VEVUVAD will not be pleased.");
+  }
+}
+
+bool game::continue_travel(const std::shared_ptr<actor>& player) {
+  if (!player->mTravelling) return false;
+  if (mMap.is_blocked(player->mDestination) || same_cell(player->mPosition, player->mDestination)) {
+    player->mTravelling = false;
+    return false;
+  }
+  // The travel field has results only for cells of the map.
+  if (player->mPosition.none || !mMap.mChart->contains(player->mPosition)) return false;
+  const tessel::position<tessel::map_pos> next = player->mTravelField->mPrevious[player->mPosition];
+  for (int d = 0; d < 8; ++d) {
+    if (same_cell(mMap.mTopology->neighbour(player->mPosition, tessel::dirN<8>(d)), next)) {
+      event_travel travel(player, d);
+      travel.apply(*this);
+      return travel.acted;
+    }
+  }
+  return false;
+}
+
+}  // namespace quota

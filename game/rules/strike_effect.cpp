@@ -1,0 +1,25 @@
+// The "Strike" kind: a bump into a hostile actor becomes a blow.
+#include "game/data/actor.hpp"
+#include "game/rules/effect_handlers.hpp"
+#include "game/rules/events.hpp"
+#include "game/rules/game.hpp"
+
+namespace quota {
+
+void strike_check(game_event& event, game&) {
+  if (event.kind != STRIKE) return;
+  auto& strike = static_cast<event_strike&>(event);
+  if (strike.striker && strike.target &&
+      hostile(strike.striker->mAllegiance, strike.target->mAllegiance))
+    strike.confirmed = true;
+}
+
+void strike_resolve(game_event& event, game& world) {
+  if (event.kind != STRIKE) return;
+  auto& strike = static_cast<event_strike&>(event);
+  // The numbers copied when the strike was built, not the actors' current ones.
+  event_attack(strike.striker, strike.target, strike.attack, strike.defence, strike.damage)
+      .apply(world);
+}
+
+}  // namespace quota

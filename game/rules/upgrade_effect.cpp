@@ -1,0 +1,32 @@
+// The "Upgrade" kind: buying a random level-up with character points.
+#include <cstdlib>
+
+#include "game/data/actor.hpp"
+#include "game/data/data_table.hpp"
+#include "game/rules/effect_handlers.hpp"
+#include "game/rules/events.hpp"
+#include "game/rules/game.hpp"
+
+namespace quota {
+
+void upgrade_use(game_event& event, game&) {
+  if (event.kind != ACTIVATE) return;
+  auto& use = static_cast<event_activate&>(event);
+  const std::vector<temp>& choices = levelups().mEntries;
+  // An empty table offers nothing to draw from (and rand() % 0 is undefined).
+  if (choices.empty()) return;
+  use.user->mLevelups.push_back(
+      choices[static_cast<std::size_t>(std::rand()) % choices.size()]);
+  use.user->recompute();
+  use.performed = true;
+}
+
+void upgrade_settle(game_event& event, game&) {
+  if (event.kind != ACTIVATE) return;
+  actor& user = *static_cast<event_activate&>(event).user;
+  user.recompute();
+  if (user.mHealth > user.mStats.stats.max_health) user.mHealth = user.mStats.stats.max_health;
+  if (user.mHealth < 0) user.mHealth = 0;
+}
+
+}  // namespace quota

@@ -1,0 +1,65 @@
+// The "Vulnerable" kind: being attacked (the roll) and dealing damage.
+#include <cstdlib>
+#include <string>
+
+#include "game/data/actor.hpp"
+#include "game/rules/effect_handlers.hpp"
+#include "game/rules/effect_support.hpp"
+#include "game/rules/events.hpp"
+#include "game/rules/game.hpp"
+
+namespace quota {
+
+namespace {
+
+constexpr int ROLL_SIDES = 10;
+constexpr int MISS_ROLL = 0;
+constexpr int CRITICAL_ROLL = 9;
+// A roll r of 1 .. 8 hits when attack + r − defence exceeds this margin.
+constexpr int HIT_MARGIN = 4;
+
+}  // namespace
+
+void attacked_check(game_event& event, game&) {
+  if (event.kind != ATTACK) return;
+  static_cast<event_attack&>(event).hit = true;
+}
+
+void attacked_resolve(game_event& event, game& world) {
+  if (event.kind != ATTACK) return;
+  auto& attack = static_cast<event_attack&>(event);
+
+  const int roll = std::rand() % ROLL_SIDES;
+  if (roll == MISS_ROLL) {
+    attack.hit = false;
+    return;
+  }
+  if (roll == CRITICAL_ROLL) {
+    attack.hit = true;
+    attack.amount = attack.damage;  // whole, even when it is 0 or negative
+  } else {
+    attack.hit = attack.attack + roll - attack.defence > HIT_MARGIN;
+    if (attack.damage < 1 || !attack.hit) return;
+    attack.amount = std::rand() % attack.damage + 1;
+  }
+  event_damage(attack.defender, attack.attacker, attack.amount).apply(world);
+}
+
+void deal_damage_check(game_event& event, game&) {
+  if (event.kind != DAMAGE) return;
+  static_cast<event_damage&>(event).confirmed = true;
+}
+
+void deal_damage_resolve(game_event& event, game& world) {
+  if (event.kind != DAMAGE) return;
+  auto& damage = static_cast<event_damage&>(event);
+  actor& victim = *damage.victim;
+
+  victim.mHealth -= damage.amount;
+  if (in_player_view(victim))
+    world.mMessages.push_back(victim.mStats.name + " took " + std::to_string(damage.amount) +
+                              " damage.");
+  if (victim.mHealth < 1) event_die(damage.victim, damage.source).apply(world);
+}
+
+}  // namespace quota

@@ -1,0 +1,15 @@
+#include "game/shell/frame_loop.hpp"
+
+namespace quota {
+
+std::unique_ptr<game> play_through(int mode) {
+  auto played = std::make_unique<game>(mode);
+  // No pacing: one frame per step, as fast as refresh and input allow; the step never blocks.
+  while (!played->mOver) {
+    played->draw_frame();
+    played->step();
+  }
+  return played;
+}
+
+}  // namespace quota

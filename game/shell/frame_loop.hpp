@@ -1,0 +1,17 @@
+// game/shell/frame_loop.hpp — one play-through: the game and its frame loop.
+//
+// Contract: the terminal is open and "Loading..." is showing. play_through returns when the
+// window-close event has ended the game; the finished game is handed back so that the caller
+// can keep it alive until the next title choice has been read.
+#pragma once
+
+#include <memory>
+
+#include "game/rules/game.hpp"
+
+namespace quota {
+
+// Builds a game in `mode` and draws and steps it, frame after frame, until it is over.
+std::unique_ptr<game> play_through(int mode);
+
+}  // namespace quota

@@ -1,0 +1,51 @@
+// The entry point: start-up, the window, the title screen and one play-through per choice.
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <string>
+
+#include "game/shell/command_line.hpp"
+#include "game/shell/frame_loop.hpp"
+#include "game/shell/startup.hpp"
+#include "game/shell/terminal_setup.hpp"
+#include "game/shell/title_screen.hpp"
+#include "terminal/terminal.hpp"
+
+namespace {
+
+int run(const quota::command_line& options) {
+  if (options.seed)
+    setenv("QUOTA_DUNGEON_SEED", std::to_string(*options.seed).c_str(), 1);
+  quota::start_up(options.seed);
+  quota::open_terminal();
+  int mode = quota::title_screen();
+  while (mode != quota::MODE_QUIT) {
+    quota::show_loading();
+    // The finished game stays alive until the next title choice has been made.
+    const std::unique_ptr<quota::game> finished = quota::play_through(mode);
+    mode = quota::title_screen();
+  }
+  terminal_close();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  quota::command_line options;
+  try {
+    options = quota::parse_command_line(argc, argv);
+  } catch (const quota::usage_error& failure) {
+    std::cerr << "quota: " << failure.what() << "; " << quota::USAGE << '\n';
+    return 2;
+  }
+  try {
+    return run(options);
+  } catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+  } catch (...) {
+    std::cerr << "quota: stopped by an unknown failure\n";
+    return 1;
+  }
+}

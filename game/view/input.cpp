@@ -1,0 +1,96 @@
+// The player's input: draining the terminal's queue at the player's turn, the two abilities at
+// the cell under the mouse (or their choice on the panel), and the mouse-to-view-cell mapping.
+#include "game/data/actor.hpp"
+#include "game/data/special.hpp"
+#include "game/rules/effect_kind.hpp"
+#include "game/rules/events.hpp"
+#include "game/rules/game.hpp"
+#include "game/rules/hooks.hpp"
+#include "game/shell/config.hpp"
+#include "game/view/fov.hpp"
+#include "terminal/terminal.hpp"
+
+namespace quota {
+
+namespace {
+
+constexpr int CLOSE_EVENT = 3;
+constexpr int FIRST_SPECIAL_ROW = 8;
+
+struct mouse_cell {
+  int column;
+  int row;
+};
+
+mouse_cell read_mouse() { return {terminal_state(TK_MOUSE_X), terminal_state(TK_MOUSE_Y)}; }
+
+bool in_map_area(mouse_cell m) {
+  const configuration& c = config();
+  return m.column >= c.UI_LEFT * c.REL_TILE_WIDTH &&
+         m.column < (c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH &&
+         m.row >= c.UI_TOP * c.REL_TILE_HEIGHT &&
+         m.row < (c.UI_TOP + c.FOV_HEIGHT) * c.REL_TILE_HEIGHT;
+}
+
+// Makes the special on the panel row under the mouse the chosen ability, if it can be used.
+void choose_ability(actor& player, int mouse_row, bool primary) {
+  const auto specials = player.mStats.specials;
+  const int i = mouse_row - FIRST_SPECIAL_ROW;
+  if (i < 0 || static_cast<std::size_t>(i) >= specials.size()) return;
+  const special& s = *specials[static_cast<std::size_t>(i)];
+  if (s.kind->handler(USE_CHECK) == nullptr) return;
+  (primary ? player.mLeftClick : player.mRightClick) = special_id{s.source, s.index};
+}
+
+}  // namespace
+
+bool game::handle_input(const std::shared_ptr<actor>& player) {
+  while (terminal_has_input()) {
+    if (mOver) return false;
+    const int code = terminal_read_ext(TK_READ_NOREMOVE);
+    if (code == CLOSE_EVENT) mOver = true;  // and still looked up: the key map may bind it
+    const int command = config().mKeys.command_for(code);
+    if (command != CMD_NONE) player->mTravelling = false;
+    bool used = false;
+    if (command >= CMD_NORTH && command <= CMD_NORTHWEST) {
+      event_travel travel(player, command - CMD_NORTH);
+      travel.apply(*this);
+      used = travel.acted;
+    } else if (command == CMD_REST) {
+      used = true;
+    } else if (command == CMD_ABILITY1 || command == CMD_ABILITY2) {
+      used = use_ability(player, command == CMD_ABILITY1);
+    }
+    if (used) return true;
+  }
+  return false;
+}
+
+bool game::use_ability(const std::shared_ptr<actor>& player, bool primary) {
+  const mouse_cell mouse = read_mouse();
+  if (!in_map_area(mouse)) {
+    choose_ability(*player, mouse.row, primary);
+    return false;
+  }
+  event_activate activation(player, primary ? player->mLeftClick : player->mRightClick);
+  activation.target_position = mMap.mChart->member_or_none(look_target());
+  if (!activation.target_position.none)
+    activation.target = mMap.mActors->at(activation.target_position);
+  activation.apply(*this);
+  return activation.performed;
+}
+
+bool game::mouse_in_map() const { return in_map_area(read_mouse()); }
+
+tessel::position<tessel::map_pos> game::look_target() const {
+  const mouse_cell mouse = read_mouse();
+  if (!in_map_area(mouse)) return {};
+  const configuration& c = config();
+  const tessel::vec cell(mouse.column / c.REL_TILE_WIDTH - c.UI_LEFT + c.FOV_SPARE,
+                         mouse.row / c.REL_TILE_HEIGHT - c.UI_TOP + c.FOV_SPARE);
+  const auto seen = (*mPlayer->mView)[cell];
+  if (!mMap.mChart->member_or_none(seen).none) return seen;
+  return (*mPlayer->mMemory)[cell];
+}
+
+}  // namespace quota

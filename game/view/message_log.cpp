@@ -1,0 +1,49 @@
+#include "game/view/message_log.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/common.hpp"
+#include "game/shell/config.hpp"
+
+namespace quota {
+
+std::size_t message_limit(int map_width_cells) {
+  return static_cast<std::size_t>(std::max(1, map_width_cells));
+}
+
+void append_message(message_log& log, std::size_t limit, const char* format,
+                    std::va_list arguments) {
+  // vsnprintf writes at most limit characters and always terminates within limit + 1.
+  std::vector<char> buffer(limit + 1, '\0');
+  std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
+  log.emplace_back(buffer.data());
+}
+
+void add_message(message_log& log, const char* format, ...) {
+  std::va_list arguments;
+  va_start(arguments, format);
+  append_message(log, message_limit(config().MAP_WIDTH_CELLS), format, arguments);
+  va_end(arguments);
+}
+
+message_log welcome_notice(const std::tm& today) {
+  message_log log{"Welcome to the dungeon.", "",
+                  "Please follow all instructions given to you by the dungeon rangers.", ""};
+  // The dungeon's calendar counts years from 500 where the machine's counts them from 1900.
+  add_message(log, "Additional notices (%d/%d/%d):", today.tm_mday, today.tm_mon + 1,
+              today.tm_year + 500);
+  log.emplace_back(
+      "Critically endangered species such as dragons may not be slain under "
+      "[color=red]any[color=white] circumstances.");
+  return log;
+}
+
+message_log welcome_notice() {
+  std::time_t now = std::time(nullptr);
+  std::tm today{};
+  localtime_r(&now, &today);
+  return welcome_notice(today);
+}
+
+}  // namespace quota

@@ -1,0 +1,73 @@
+#include "game/view/wrap_text.hpp"
+
+#include <algorithm>
+
+namespace quota {
+
+namespace {
+
+// The length of the colour tag starting at `at`, or 0 when none starts there.
+std::size_t tag_length(const std::string& text, std::size_t at) {
+  if (text.compare(at, 7, "[color=") != 0 && text.compare(at, 8, "[/color]") != 0) return 0;
+  const std::size_t close = text.find(']', at);
+  return close == std::string::npos ? 0 : close - at + 1;
+}
+
+bool continues_code_point(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// One piece of the line: a tag, or one code point of text.
+struct piece {
+  std::string bytes;
+  bool tag;
+};
+
+std::vector<piece> pieces_of(const std::string& text) {
+  std::vector<piece> pieces;
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t length = tag_length(text, at);
+    const bool tag = length != 0;
+    if (!tag) {
+      length = 1;
+      while (at + length < text.size() && continues_code_point(text[at + length])) ++length;
+    }
+    pieces.push_back({text.substr(at, length), tag});
+    at += length;
+  }
+  return pieces;
+}
+
+}  // namespace
+
+std::vector<std::string> wrap_text(const std::string& text, int width) {
+  const std::size_t room = static_cast<std::size_t>(std::max(width, 1));
+  const std::vector<piece> pieces = pieces_of(text);
+  std::vector<std::string> rows;
+  std::string colour;  // the tag in force where the current row starts
+  std::size_t start = 0;
+  while (start < pieces.size()) {
+    // Take as many pieces as fit; remember the last blank to break after.
+    std::size_t end = start, used = 0, blank = pieces.size();
+    while (end < pieces.size() && (pieces[end].tag || used < room)) {
+      if (!pieces[end].tag) {
+        ++used;
+        if (pieces[end].bytes == " ") blank = end;
+      }
+      ++end;
+    }
+    // Inside a word, go back to the last blank; the blanks at a break are dropped.
+    if (end < pieces.size() && pieces[end].bytes != " " && blank < pieces.size()) end = blank + 1;
+    std::string row = colour;
+    for (std::size_t i = start; i < end; ++i) {
+      row += pieces[i].bytes;
+      if (pieces[i].tag) colour = pieces[i].bytes == "[/color]" ? "" : pieces[i].bytes;
+    }
+    while (!row.empty() && row.back() == ' ') row.pop_back();
+    rows.push_back(row);
+    start = end;
+    while (start < pieces.size() && pieces[start].bytes == " ") ++start;
+  }
+  if (rows.empty()) rows.emplace_back();
+  return rows;
+}
+
+}  // namespace quota

@@ -1,0 +1,60 @@
+// terminal/frame_model.hpp — the drawing state of the terminal: 256 layers of recorded items.
+//
+// Contract: every drawing call is recorded as one item in the current layer, in call order,
+// with the current colour; nothing is rendered here. A put or print with composition off replaces the
+// items anchored in the same cell of that layer; clear_area removes the items anchored inside
+// the rectangle (a print is anchored at its first cell). Layer numbers outside 0..255 are
+// clamped. Both backends and the frame text and picture are built from this one model.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace terminal_core {
+
+struct drawn_item {
+  enum class kind { put, print };
+  kind what = kind::put;
+  int x = 0, y = 0;    // the anchor cell
+  int dx = 0, dy = 0;  // pixel offset of a put
+  int code = 0;        // the tile or character of a put
+  std::uint32_t color = 0xFFFFFFFF;  // ARGB
+  std::string text;    // a print's text exactly as given, markup included
+
+  bool operator==(const drawn_item& other) const {
+    return what == other.what && x == other.x && y == other.y && dx == other.dx &&
+           dy == other.dy && code == other.code && color == other.color && text == other.text;
+  }
+};
+
+class frame_model {
+ public:
+  static constexpr int LAYER_COUNT = 256;
+  using layer_items = std::vector<drawn_item>;
+
+  void set_layer(int layer);
+  void set_color(std::uint32_t argb) { mColor = argb; }
+  void set_composition(bool on) { mComposition = on; }
+
+  void put(int x, int y, int dx, int dy, int code);
+  void print(int x, int y, const char* text);
+  void clear();
+  void clear_area(int x, int y, int width, int height);
+
+  const layer_items& layer(int index) const { return mLayers[index]; }
+  // Whether both hold the same items, so that their pictures are the same.
+  bool same_items(const frame_model& other) const { return mLayers == other.mLayers; }
+  int current_layer() const { return mLayer; }
+
+ private:
+  void replace_cell(int x, int y);
+
+  std::array<layer_items, LAYER_COUNT> mLayers;
+  int mLayer = 0;
+  std::uint32_t mColor = 0xFFFFFFFF;
+  bool mComposition = false;
+};
+
+}  // namespace terminal_core

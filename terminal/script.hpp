@@ -1,0 +1,37 @@
+// terminal/script.hpp — the input script of the headless backend.
+//
+// Contract: parse_script is a pure function of the script text, safe on any bytes. One event
+// per line: a key name of terminal/key_codes.hpp ("UP", "1", "CLOSE", "LBUTTON"), "MOUSE X Y"
+// (the mouse moves to cell X, Y), "WAIT N" (N refreshes pass without input) or
+// "SNAPSHOT NAME" (the last refreshed frame is written as NAME.txt and NAME.png). Blank lines
+// and lines whose first non-blank character is '#' are skipped. The first line that is none of
+// these stops the reading: the result then carries its line number (from 1) and a message.
+// Snapshot names are limited to letters, digits, '_', '-' and '.', not starting with '.', so
+// that a script cannot write outside the dump folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace terminal_core {
+
+struct script_event {
+  enum class kind { key, mouse, wait, snapshot };
+  kind what = kind::key;
+  int code = 0;        // key: its code
+  int x = 0, y = 0;    // mouse: the cell
+  int refreshes = 0;   // wait: how many
+  std::string name;    // snapshot: the file name without extension
+  int line = 0;        // where the event stands in the script
+};
+
+struct script {
+  std::vector<script_event> events;
+  int error_line = 0;  // 0 when the whole text was read
+  std::string error;   // e.g. "unknown event 'FOO'"
+};
+
+script parse_script(std::string_view text);
+
+}  // namespace terminal_core

@@ -1,0 +1,39 @@
+#include "terminal/sdl_runtime.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+namespace terminal_core {
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+  throw std::runtime_error(std::string("terminal: cannot start ") + what + ": " + SDL_GetError());
+}
+
+}  // namespace
+
+sdl_runtime::sdl_runtime(bool video) {
+  if (SDL_Init(video ? SDL_INIT_VIDEO : 0) != 0) fail("SDL");
+  if (TTF_Init() != 0) {
+    SDL_Quit();
+    fail("SDL_ttf");
+  }
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    TTF_Quit();
+    SDL_Quit();
+    fail("SDL_image");
+  }
+}
+
+sdl_runtime::~sdl_runtime() {
+  IMG_Quit();
+  TTF_Quit();
+  SDL_Quit();
+}
+
+}  // namespace terminal_core

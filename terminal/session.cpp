@@ -1,0 +1,109 @@
+#include "terminal/session.hpp"
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "terminal/headless_backend.hpp"
+#include "terminal/key_codes.hpp"
+#include "terminal/settings.hpp"
+#include "terminal/terminal.hpp"
+#include "terminal/window_backend.hpp"
+
+namespace terminal_core {
+
+namespace {
+
+bool headless_chosen() {
+  const char* name = std::getenv("TERMINAL_BACKEND");
+  const std::string chosen = name == nullptr ? "" : name;
+  if (chosen == "headless") return true;
+  if (chosen.empty() || chosen == "window") return false;
+  throw std::runtime_error("terminal: unknown TERMINAL_BACKEND '" + chosen + "'");
+}
+
+}  // namespace
+
+terminal_session::terminal_session() : mHeadless(headless_chosen()), mRuntime(!mHeadless) {
+  if (mHeadless)
+    mBackend = std::make_unique<headless_backend>(mGrid, mAssets);
+  else
+    mBackend = std::make_unique<window_backend>(mGrid, mAssets);
+}
+
+int terminal_session::configure(const char* text) {
+  const auto parsed = text == nullptr ? std::nullopt : parse_setting(text);
+  if (!parsed) return 0;
+  std::string failure;
+  if (const auto* window = std::get_if<window_setting>(&*parsed)) {
+    mGrid.columns = window->columns.value_or(mGrid.columns);
+    mGrid.rows = window->rows.value_or(mGrid.rows);
+    mGrid.cell_width = window->cell_width.value_or(mGrid.cell_width);
+    mGrid.cell_height = window->cell_height.value_or(mGrid.cell_height);
+    mBackend->configure(window->title);
+  } else if (const auto* tiles = std::get_if<tileset_setting>(&*parsed)) {
+    failure = mAssets.load_tileset(*tiles);
+  } else if (const auto* font = std::get_if<font_setting>(&*parsed)) {
+    failure = mAssets.load_font(*font);
+  } else if (const auto* input = std::get_if<input_setting>(&*parsed)) {
+    mKeypressEvents = input->keypress.value_or(mKeypressEvents);
+    mMouseMoveEvents = input->mousemove.value_or(mMouseMoveEvents);
+    mStickyClose = input->sticky_close.value_or(mStickyClose);
+  }
+  // The game ignores results, so a missing tileset or font would otherwise pass unnoticed.
+  if (!failure.empty()) std::cerr << "terminal: " << failure << "\n";
+  return failure.empty() ? 1 : 0;
+}
+
+void terminal_session::refresh() { mBackend->present(mFrame, ++mFrameCount); }
+
+std::optional<input_event> terminal_session::filtered(input_event event) {
+  if (event.code == terminal_keys::MOUSE_MOVE_CODE && !mMouseMoveEvents) {
+    mMouseX = event.mouse_x;
+    mMouseY = event.mouse_y;
+    return std::nullopt;
+  }
+  const bool key = event.code != terminal_keys::MOUSE_MOVE_CODE && event.code != terminal_keys::CLOSE;
+  if (key && !mKeypressEvents) return std::nullopt;
+  return event;
+}
+
+bool terminal_session::has_input() {
+  while (!mPending && !(mClosed && mStickyClose)) {
+    auto polled = mBackend->poll();
+    if (!polled) return false;
+    mPending = filtered(*polled);
+  }
+  return true;
+}
+
+int terminal_session::take(const input_event& event) {
+  if (event.code == terminal_keys::MOUSE_MOVE_CODE) {
+    mMouseX = event.mouse_x;
+    mMouseY = event.mouse_y;
+  }
+  if (event.code == terminal_keys::CLOSE) mClosed = true;
+  return event.code;
+}
+
+int terminal_session::read() {
+  if (mPending) {
+    const input_event event = *mPending;
+    mPending.reset();
+    return take(event);
+  }
+  if (mClosed && mStickyClose) return terminal_keys::CLOSE;
+  while (true)
+    if (auto event = filtered(mBackend->wait())) return take(*event);
+}
+
+int terminal_session::mouse_state(int slot) const {
+  if (slot == TK_MOUSE_X) return mMouseX;
+  if (slot == TK_MOUSE_Y) return mMouseY;
+  return 0;
+}
+
+void terminal_session::close() { mBackend->finish(); }
+
+}  // namespace terminal_core

@@ -1,0 +1,51 @@
+// terminal/session.hpp — one open terminal: drawing state, assets, geometry, input and backend.
+//
+// Contract: the backend is the window unless TERMINAL_BACKEND is "headless" (any value other
+// than "", "window" and "headless" throws std::runtime_error, as do the backends' own start-up
+// failures). Drawing goes to frame() and becomes a picture at refresh(). Input: events pass
+// the filter of the "input:" setting (key presses on, mouse movement off until enabled); the
+// mouse cell of terminal_state changes when a movement event is read (or dropped by the
+// filter). With sticky-close=true, every read after the close event gives it again.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "terminal/backend.hpp"
+#include "terminal/frame_model.hpp"
+#include "terminal/renderer.hpp"
+#include "terminal/sdl_runtime.hpp"
+#include "terminal/tile_assets.hpp"
+
+namespace terminal_core {
+
+class terminal_session {
+ public:
+  terminal_session();
+
+  int configure(const char* setting);  // 1 when understood and applied, else 0
+  frame_model& frame() { return mFrame; }
+  void refresh();
+  bool has_input();
+  int read();
+  int mouse_state(int slot) const;  // 208: column, 209: row; other slots 0
+  void close();
+
+ private:
+  std::optional<input_event> filtered(input_event event);
+  int take(const input_event& event);
+
+  const bool mHeadless;
+  sdl_runtime mRuntime;  // first in, last out: everything below uses SDL
+  tile_assets mAssets;
+  grid_geometry mGrid;
+  frame_model mFrame;
+  int mFrameCount = 0;
+  bool mKeypressEvents = true, mMouseMoveEvents = false, mStickyClose = false;
+  bool mClosed = false;  // the close event was read
+  std::optional<input_event> mPending;  // polled by has_input, not read yet
+  int mMouseX = 0, mMouseY = 0;
+  std::unique_ptr<backend> mBackend;
+};
+
+}  // namespace terminal_core

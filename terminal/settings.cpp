@@ -1,0 +1,211 @@
+#include "terminal/settings.hpp"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace terminal_core {
+
+namespace {
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    text.remove_prefix(1);
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    text.remove_suffix(1);
+  return text;
+}
+
+// Splits at commas outside quotes and removes the quotes; nullopt when a quote is left open.
+std::optional<std::vector<std::string>> split_fields(std::string_view text) {
+  std::vector<std::string> fields(1);
+  char quote = 0;
+  for (char c : text) {
+    if (quote != 0 && c == quote)
+      quote = 0;
+    else if (quote == 0 && (c == '\'' || c == '"'))
+      quote = c;
+    else if (quote == 0 && c == ',')
+      fields.emplace_back();
+    else
+      fields.back() += c;
+  }
+  if (quote != 0) return std::nullopt;
+  return fields;
+}
+
+struct fields {
+  std::optional<std::string> positional;  // a first field without '='
+  std::map<std::string, std::string> named;
+};
+
+std::optional<fields> read_fields(std::string_view body) {
+  auto split = split_fields(body);
+  if (!split) return std::nullopt;
+  fields result;
+  for (std::size_t i = 0; i < split->size(); ++i) {
+    std::string_view field = trim((*split)[i]);
+    std::size_t equals = field.find('=');
+    if (equals == std::string_view::npos) {
+      if (i != 0 || field.empty()) return std::nullopt;
+      result.positional = std::string(field);
+      continue;
+    }
+    std::string key(trim(field.substr(0, equals)));
+    if (key.empty() || result.named.count(key) != 0) return std::nullopt;
+    result.named[key] = std::string(trim(field.substr(equals + 1)));
+  }
+  return result;
+}
+
+// Sizes are bounded so that pixel sizes (cells times cell size) cannot overflow.
+std::optional<int> positive_number(std::string_view text) {
+  constexpr int LARGEST = 4096;
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value <= 0 || value > LARGEST) return std::nullopt;
+  return value;
+}
+
+std::optional<std::pair<int, int>> size_pair(std::string_view text) {
+  std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  auto width = positive_number(text.substr(0, x));
+  auto height = positive_number(text.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return std::make_pair(*width, *height);
+}
+
+std::optional<bool> boolean(std::string_view text) {
+  if (text == "true") return true;
+  if (text == "false") return false;
+  return std::nullopt;
+}
+
+bool only_keys(const fields& f, std::initializer_list<const char*> allowed) {
+  for (const auto& [key, value] : f.named) {
+    bool known = false;
+    for (const char* name : allowed) known = known || key == name;
+    if (!known) return false;
+  }
+  return true;
+}
+
+std::optional<setting> window_from(const fields& f) {
+  if (f.positional || !only_keys(f, {"size", "cellsize", "title"})) return std::nullopt;
+  window_setting window;
+  if (auto size = f.named.find("size"); size != f.named.end()) {
+    auto pair = size_pair(size->second);
+    if (!pair) return std::nullopt;
+    window.columns = pair->first;
+    window.rows = pair->second;
+  }
+  if (auto cell = f.named.find("cellsize"); cell != f.named.end()) {
+    auto pair = size_pair(cell->second);
+    if (!pair) return std::nullopt;
+    window.cell_width = pair->first;
+    window.cell_height = pair->second;
+  }
+  if (auto title = f.named.find("title"); title != f.named.end()) window.title = title->second;
+  return window;
+}
+
+std::optional<tile_align> align_from(std::string_view text) {
+  static const std::map<std::string_view, tile_align> names = {
+      {"top-left", tile_align::top_left},       {"top-right", tile_align::top_right},
+      {"bottom-left", tile_align::bottom_left}, {"bottom-right", tile_align::bottom_right},
+      {"center", tile_align::center}};
+  auto found = names.find(text);
+  if (found == names.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<setting> tileset_from(int base_code, const fields& f) {
+  if (!f.positional || !only_keys(f, {"size", "align"})) return std::nullopt;
+  auto size = f.named.find("size");
+  if (size == f.named.end()) return std::nullopt;
+  auto pair = size_pair(size->second);
+  if (!pair) return std::nullopt;
+  tileset_setting tileset{base_code, *f.positional, pair->first, pair->second,
+                          tile_align::top_left};
+  if (auto align = f.named.find("align"); align != f.named.end()) {
+    auto value = align_from(align->second);
+    if (!value) return std::nullopt;
+    tileset.align = *value;
+  }
+  return tileset;
+}
+
+std::optional<setting> font_from(const fields& f) {
+  if (!f.positional || !only_keys(f, {"size"})) return std::nullopt;
+  auto size = f.named.find("size");
+  if (size == f.named.end()) return std::nullopt;
+  auto points = positive_number(size->second);
+  if (!points) return std::nullopt;
+  return font_setting{*f.positional, *points};
+}
+
+std::optional<setting> input_from(const fields& f) {
+  if (f.positional || !only_keys(f, {"events", "sticky-close"})) return std::nullopt;
+  input_setting input;
+  if (auto events = f.named.find("events"); events != f.named.end()) {
+    input.keypress = false;
+    input.mousemove = false;
+    std::string_view rest = events->second;
+    while (true) {
+      std::size_t plus = rest.find('+');
+      std::string_view name = trim(rest.substr(0, plus));
+      if (name == "keypress")
+        input.keypress = true;
+      else if (name == "mousemove")
+        input.mousemove = true;
+      else if (name != "none")
+        return std::nullopt;
+      if (plus == std::string_view::npos) break;
+      rest.remove_prefix(plus + 1);
+    }
+  }
+  if (auto sticky = f.named.find("sticky-close"); sticky != f.named.end()) {
+    input.sticky_close = boolean(sticky->second);
+    if (!input.sticky_close) return std::nullopt;
+  }
+  return input;
+}
+
+// "0xE000" as a group name: the first code of a tileset.
+std::optional<int> code_group(std::string_view group) {
+  if (group.size() < 3 || group.size() > 8 || group[0] != '0' ||
+      (group[1] != 'x' && group[1] != 'X'))
+    return std::nullopt;
+  int code = 0;
+  for (char c : group.substr(2)) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    code = code * 16 + (std::isdigit(static_cast<unsigned char>(c))
+                            ? c - '0'
+                            : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+  }
+  if (code > 0x10FFFF) return std::nullopt;
+  return code;
+}
+
+}  // namespace
+
+std::optional<setting> parse_setting(std::string_view text) {
+  std::size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  std::string_view group = trim(text.substr(0, colon));
+  auto body = read_fields(text.substr(colon + 1));
+  if (!body) return std::nullopt;
+  if (group == "window") return window_from(*body);
+  if (group == "font") return font_from(*body);
+  if (group == "input") return input_from(*body);
+  if (auto code = code_group(group)) return tileset_from(*code, *body);
+  return std::nullopt;
+}
+
+}  // namespace terminal_core

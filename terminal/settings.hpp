@@ -1,0 +1,48 @@
+// terminal/settings.hpp — reading the configuration strings given to terminal_set8.
+//
+// Contract: parse_setting is a pure function of its text. It understands
+//   "window: size=WxH, cellsize=WxH, title='T'"   (every key optional)
+//   "0xCODE: FILE, size=WxH, align=A"              (a tileset loaded from code CODE on)
+//   "font: FILE, size=N"
+//   "input: events=keypress+mousemove, sticky-close=BOOL"
+// Values may be quoted with ' or " (so a title or file name may hold commas). Anything else,
+// including sizes that are not between 1 and 4096, gives no setting.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace terminal_core {
+
+struct window_setting {
+  std::optional<int> columns, rows;             // the grid in cells
+  std::optional<int> cell_width, cell_height;   // one cell in pixels
+  std::optional<std::string> title;
+};
+
+// Where a tile larger or smaller than a cell sits relative to its cell.
+enum class tile_align { top_left, top_right, bottom_left, bottom_right, center };
+
+struct tileset_setting {
+  int base_code = 0;
+  std::string file;
+  int tile_width = 0, tile_height = 0;
+  tile_align align = tile_align::top_left;
+};
+
+struct font_setting {
+  std::string file;
+  int size = 0;
+};
+
+struct input_setting {
+  std::optional<bool> keypress, mousemove, sticky_close;
+};
+
+using setting = std::variant<window_setting, tileset_setting, font_setting, input_setting>;
+
+std::optional<setting> parse_setting(std::string_view text);
+
+}  // namespace terminal_core

@@ -1,0 +1,129 @@
+#include "terminal/window_backend.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "terminal/key_codes.hpp"
+#include "terminal/sdl_keys.hpp"
+
+namespace terminal_core {
+
+namespace {
+
+constexpr double FRAME_SECONDS = 1.0 / 60.0;
+
+// Cells of the grid for a point of the picture; a point on the border maps to the nearest cell.
+int cell_of(int pixel, int cell_size, int cells) {
+  const int cell = pixel < 0 ? -1 : pixel / cell_size;
+  return std::clamp(cell, 0, cells - 1);
+}
+
+}  // namespace
+
+window_backend::window_backend(const grid_geometry& grid, const tile_assets& assets)
+    : mGrid(grid), mAssets(assets) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  mWindow = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             grid.pixel_width(), grid.pixel_height(),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (mWindow == nullptr)
+    throw std::runtime_error(std::string("terminal: cannot open the window: ") + SDL_GetError());
+  mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (mRenderer == nullptr) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
+  if (mRenderer == nullptr) {
+    SDL_DestroyWindow(mWindow);
+    throw std::runtime_error(std::string("terminal: cannot draw in the window: ") +
+                             SDL_GetError());
+  }
+  SDL_RenderSetIntegerScale(mRenderer, SDL_TRUE);
+  SDL_RenderSetLogicalSize(mRenderer, grid.pixel_width(), grid.pixel_height());
+  mPainter = std::make_unique<frame_renderer>(mRenderer, assets);
+  mLastPresent = SDL_GetPerformanceCounter();
+}
+
+window_backend::~window_backend() {
+  mPainter.reset();  // textures before their renderer
+  SDL_DestroyRenderer(mRenderer);
+  SDL_DestroyWindow(mWindow);
+}
+
+void window_backend::configure(const std::optional<std::string>& title) {
+  if (title) SDL_SetWindowTitle(mWindow, title->c_str());
+  if ((SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0)
+    SDL_SetWindowSize(mWindow, mGrid.pixel_width(), mGrid.pixel_height());
+  SDL_RenderSetLogicalSize(mRenderer, mGrid.pixel_width(), mGrid.pixel_height());
+  mGeometryChanged = true;
+}
+
+void window_backend::present(const frame_model& frame, int) {
+  const bool unchanged = !mGeometryChanged && mShownAssetsVersion == mAssets.version() &&
+                         frame.same_items(mShown);
+  if (!unchanged) {
+    mShown = frame;
+    mShownAssetsVersion = mAssets.version();
+    mGeometryChanged = false;
+    show_last_frame();
+  }
+  pace();
+}
+
+void window_backend::show_last_frame() {
+  mPainter->draw(mShown, mGrid);
+  SDL_RenderPresent(mRenderer);
+}
+
+void window_backend::pace() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double elapsed = (SDL_GetPerformanceCounter() - mLastPresent) / frequency;
+  if (elapsed < FRAME_SECONDS)
+    SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - elapsed) * 1000.0));
+  mLastPresent = SDL_GetPerformanceCounter();
+}
+
+std::optional<input_event> window_backend::translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return input_event{terminal_keys::CLOSE};
+    case SDL_KEYDOWN:
+      if (int code = key_code_of(event.key.keysym.scancode)) return input_event{code};
+      return std::nullopt;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) return input_event{1};
+      if (event.button.button == SDL_BUTTON_RIGHT) return input_event{2};
+      if (event.button.button == SDL_BUTTON_MIDDLE) return input_event{7};
+      return std::nullopt;
+    case SDL_MOUSEMOTION: {
+      // The renderer's logical size makes these picture coordinates, whatever the scale.
+      const int x = cell_of(event.motion.x, mGrid.cell_width, mGrid.columns);
+      const int y = cell_of(event.motion.y, mGrid.cell_height, mGrid.rows);
+      if (x == mMouseX && y == mMouseY) return std::nullopt;
+      mMouseX = x;
+      mMouseY = y;
+      return input_event{terminal_keys::MOUSE_MOVE_CODE, x, y};
+    }
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        show_last_frame();
+      return std::nullopt;
+    default:
+      return std::nullopt;
+  }
+}
+
+std::optional<input_event> window_backend::poll() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event))
+    if (auto translated = translate(event)) return translated;
+  return std::nullopt;
+}
+
+input_event window_backend::wait() {
+  SDL_Event event;
+  while (true) {
+    if (SDL_WaitEvent(&event) == 0) return {terminal_keys::CLOSE};  // the event queue broke
+    if (auto translated = translate(event)) return *translated;
+  }
+}
+
+}  // namespace terminal_core

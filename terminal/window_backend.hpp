@@ -1,0 +1,51 @@
+// terminal/window_backend.hpp — frames in an SDL window, input from its keyboard and mouse.
+//
+// Contract: the constructor opens the window or throws std::runtime_error with SDL's reason.
+// The picture has the grid's pixel size and is scaled by a whole factor to fit the window
+// (nearest-neighbour, centred, black borders), so a maximised or high-DPI window stays crisp.
+// present() renders, shows and paces to the display (vsync, and a sleep to about 60 frames a
+// second when presenting returned sooner). Key presses (repeats included) give the codes of
+// terminal/key_codes.hpp, unnamed keys nothing; mouse buttons left 1, right 2, middle 7;
+// closing the window 3; mouse movement an event only when the mouse enters another cell.
+// A frame with the same items, assets and geometry as the one shown is not drawn again, so a
+// game that redraws an unchanged screen every frame costs little more than the pacing sleep.
+// A window that is uncovered or resized while the game waits shows the last frame again.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "terminal/backend.hpp"
+#include "terminal/renderer.hpp"
+
+namespace terminal_core {
+
+class window_backend : public backend {
+ public:
+  window_backend(const grid_geometry& grid, const tile_assets& assets);
+  ~window_backend() override;
+
+  void configure(const std::optional<std::string>& title) override;
+  void present(const frame_model& frame, int frame_number) override;
+  std::optional<input_event> poll() override;
+  input_event wait() override;
+  void finish() override {}
+
+ private:
+  std::optional<input_event> translate(const SDL_Event& event);
+  void show_last_frame();
+  void pace();
+
+  const grid_geometry& mGrid;
+  const tile_assets& mAssets;
+  SDL_Window* mWindow = nullptr;
+  SDL_Renderer* mRenderer = nullptr;
+  std::unique_ptr<frame_renderer> mPainter;
+  frame_model mShown;
+  int mShownAssetsVersion = -1;
+  bool mGeometryChanged = true;
+  int mMouseX = -1, mMouseY = -1;
+  std::uint64_t mLastPresent = 0;
+};
+
+}  // namespace terminal_core

@@ -1,0 +1,268 @@
+// tessel/objects.hpp — object containers that place shared objects on the positions of a
+// chart, with ownership locks that keep an object in at most one container at a time.
+//
+// Contract:
+// - An object type T held by a container has the locateable head: members mId (int),
+//   mPosition (position<P>) and mLock (const mover<P, T>*), and operations lock(key) and
+//   unlock(key). Deriving from locateable<P, T> gives exactly that, with mId drawn from a
+//   counter per position type P starting at 0.
+// - lock throws std::runtime_error("Tried to lock locateable with foreign lock.") when another
+//   key holds the object; unlock additionally throws "Tried to unlock placed locateable." for a
+//   placed object. Every other refusal of a container is silent (ask the can_ operations).
+// - Life of an object: acquire -> place -> move* -> remove -> release.
+// - take, at, move_from and pile stop with a check failure for a position outside the chart;
+//   no operation touches memory outside the container's slots, and null objects are refused.
+// - Containers have no virtual destructor: own them through their concrete type.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "tessel/chart.hpp"
+#include "tessel/directions.hpp"
+
+namespace tessel {
+
+template <class P, class T>
+class mover;
+
+// The next identity for a new object placed on positions of type P.
+template <class P>
+int next_locateable_id() {
+  static int counter = 0;
+  return counter++;
+}
+
+// The head every held object begins with.
+template <class P, class T>
+struct locateable {
+  int mId = next_locateable_id<P>();
+  position<P> mPosition;
+  const mover<P, T>* mLock = nullptr;
+
+  void lock(const mover<P, T>* key) {
+    if (mLock != nullptr && mLock != key) {
+      throw std::runtime_error("Tried to lock locateable with foreign lock.");
+    }
+    mLock = key;
+  }
+
+  void unlock(const mover<P, T>* key) {
+    lock(key);
+    if (!mPosition.none) throw std::runtime_error("Tried to unlock placed locateable.");
+    mLock = nullptr;
+  }
+};
+
+// The key that locks objects.
+template <class P, class T>
+class mover {
+ public:
+  virtual void release(std::shared_ptr<T> obj) { obj->unlock(this); }
+  virtual void acquire(std::shared_ptr<T> obj) { obj->lock(this); }
+};
+
+// A mover that also keeps every object it acquired alive until it releases it.
+template <class P, class T>
+class cross_mover : public mover<P, T> {
+ public:
+  using order = bool (*)(const std::shared_ptr<T>&, const std::shared_ptr<T>&);
+
+  void acquire(std::shared_ptr<T> obj) override {
+    mover<P, T>::acquire(obj);
+    mHeld.insert(obj);
+  }
+
+  void release(std::shared_ptr<T> obj) override {
+    mover<P, T>::release(obj);
+    mHeld.erase(obj);
+  }
+
+  std::set<std::shared_ptr<T>, order> mHeld{&by_id};
+
+ private:
+  static bool by_id(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
+    return a->mId < b->mId;
+  }
+};
+
+template <class P, class T>
+class object_container_base {
+ public:
+  using object = std::shared_ptr<T>;
+
+  virtual void acquire(object obj) = 0;
+  virtual void release(object obj) = 0;
+  virtual void place(object obj, position<P> pos) = 0;
+  virtual void remove(object obj) = 0;
+  virtual void move(object obj, position<P> pos) = 0;
+  virtual bool can_acquire(object obj) const = 0;
+  virtual bool can_release(object obj) const = 0;
+  virtual bool can_place(object obj, position<P> pos, bool moving) const = 0;
+  virtual bool can_remove(object obj) const = 0;
+  virtual bool can_move(object obj, position<P> pos) const = 0;
+  virtual bool holds(position<P> pos, object obj) const = 0;
+  virtual bool full(position<P> pos) const = 0;
+  virtual bool owns(object obj) const = 0;
+
+ protected:
+  ~object_container_base() = default;
+};
+
+// A container whose key is its own mover part M.
+template <class P, class T, class M>
+class mover_container : public object_container_base<P, T>, public M {
+ public:
+  using object = std::shared_ptr<T>;
+
+  void acquire(object obj) override {
+    if (can_acquire(obj)) M::acquire(obj);
+  }
+
+  void release(object obj) override {
+    if (can_release(obj)) M::release(obj);
+  }
+
+  bool can_acquire(object obj) const override {
+    return obj != nullptr && (obj->mLock == nullptr || owns(obj));
+  }
+
+  bool can_release(object obj) const override {
+    return can_acquire(obj) && obj->mPosition.none;
+  }
+
+  bool owns(object obj) const override { return obj != nullptr && obj->mLock == key(); }
+
+  bool can_remove(object obj) const override { return can_acquire(obj); }
+
+  bool can_move(object obj, position<P> pos) const override {
+    return can_remove(obj) && this->can_place(obj, pos, true);
+  }
+
+  void move(object obj, position<P> pos) override {
+    if (!can_move(obj, pos)) return;
+    this->remove(obj);
+    this->place(obj, pos);
+  }
+
+ protected:
+  ~mover_container() = default;
+
+  const mover<P, T>* key() const { return static_cast<const M*>(this); }
+
+  // The shared rule of both containers; `placed_here` tells whether pos already holds obj.
+  bool placement_allowed(const object& obj, bool placed_here, bool moving, bool is_full) const {
+    if (placed_here) return true;
+    if (!obj->mPosition.none && !moving) return false;
+    return !is_full;
+  }
+};
+
+template <class P, class T>
+using plain_mover_container = mover_container<P, T, mover<P, T>>;
+
+// At most one object per position; an empty slot holds a null pointer.
+template <class P, class T, class MC = plain_mover_container<P, T>>
+class unique_container : public MC, private container<P, std::shared_ptr<T>> {
+  using slots = container<P, std::shared_ptr<T>>;
+
+ public:
+  using object = std::shared_ptr<T>;
+
+  explicit unique_container(const chart<P>* cells) : slots(cells) {}
+
+  bool can_place(object obj, position<P> pos, bool moving) const override {
+    if (!in_chart(pos) || !this->owns(obj)) return false;
+    return this->placement_allowed(obj, holds(pos, obj), moving, full(pos));
+  }
+
+  void place(object obj, position<P> pos) override {
+    if (!can_place(obj, pos, false)) return;
+    slots::operator[](pos) = obj;
+    obj->lock(this->key());
+    obj->mPosition = pos;
+  }
+
+  void remove(object obj) override {
+    if (!this->can_remove(obj)) return;
+    // Only a slot that really holds the object is cleared: a stale or missing position must
+    // not empty another object's slot or index outside the chart.
+    if (holds(obj->mPosition, obj)) slots::operator[](obj->mPosition) = nullptr;
+    obj->lock(this->key());
+    obj->mPosition = position<P>();
+  }
+
+  bool holds(position<P> pos, object obj) const override {
+    return in_chart(pos) && slots::operator[](pos) == obj;
+  }
+
+  bool full(position<P> pos) const override {
+    return in_chart(pos) && slots::operator[](pos) != nullptr;
+  }
+
+  object take(position<P> pos) {
+    object r = slots::operator[](pos);
+    remove(r);
+    return r;
+  }
+
+  void move_from(position<P> from, position<P> to) { this->move(slots::operator[](from), to); }
+
+  object at(position<P> pos) const { return slots::operator[](pos); }
+
+ private:
+  bool in_chart(const position<P>& pos) const { return !pos.none && this->mIndex->contains(pos); }
+};
+
+// Up to mCapacity objects per position, each position's set ordered by object address.
+template <class P, class T, class MC = plain_mover_container<P, T>>
+class pile_container : public MC, private container<P, std::set<std::shared_ptr<T>>> {
+  using slots = container<P, std::set<std::shared_ptr<T>>>;
+
+ public:
+  using object = std::shared_ptr<T>;
+
+  pile_container(const chart<P>* cells, unsigned capacity) : slots(cells), mCapacity(capacity) {}
+
+  bool can_place(object obj, position<P> pos, bool moving) const override {
+    if (!in_chart(pos) || !this->owns(obj)) return false;
+    return this->placement_allowed(obj, holds(pos, obj), moving, full(pos));
+  }
+
+  void place(object obj, position<P> pos) override {
+    if (!can_place(obj, pos, false)) return;
+    slots::operator[](pos).insert(obj);
+    obj->lock(this->key());
+    obj->mPosition = pos;
+  }
+
+  // Even when the object is held elsewhere this re-locks it, which raises the foreign-lock
+  // error instead of silently dropping the request.
+  void remove(object obj) override {
+    if (obj == nullptr) return;
+    if (this->can_remove(obj) && in_chart(obj->mPosition)) {
+      slots::operator[](obj->mPosition).erase(obj);
+    }
+    obj->lock(this->key());
+    obj->mPosition = position<P>();
+  }
+
+  bool holds(position<P> pos, object obj) const override {
+    return in_chart(pos) && slots::operator[](pos).count(obj) != 0;
+  }
+
+  bool full(position<P> pos) const override {
+    return !in_chart(pos) || slots::operator[](pos).size() >= mCapacity;
+  }
+
+  const std::set<object>& pile(position<P> pos) const { return slots::operator[](pos); }
+
+  unsigned mCapacity;
+
+ private:
+  bool in_chart(const position<P>& pos) const { return !pos.none && this->mIndex->contains(pos); }
+};
+
+}  // namespace tessel

@@ -1,0 +1,10 @@
+// tessel/tessel.hpp — the whole grid library in one include: directions, charts, topologies,
+// object containers, distance fields and line walks. Adds nothing of its own.
+#pragma once
+
+#include "tessel/chart.hpp"
+#include "tessel/check.hpp"
+#include "tessel/directions.hpp"
+#include "tessel/objects.hpp"
+#include "tessel/paths.hpp"
+#include "tessel/topology.hpp"

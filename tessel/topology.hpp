@@ -1,0 +1,373 @@
+// tessel/topology.hpp — topologies: which position lies next to a position in a direction.
+// Plain grids (cartesian, rectangle), grids side by side (union), cut connections (blocking)
+// and cells merged by glues that may turn or mirror the direction frame (glue).
+//
+// Contract:
+// - Topologies are immutable after construction. Moves that lead nowhere give the none
+//   position (rectangle, blocking, glue) or, for a union, a position with the undefined cell
+//   and the none flag clear, which no chart contains.
+// - Union, blocking and glue topologies point at their components and bases without owning
+//   them; those must outlive them. The glue topology owns its blocking layer and shares its
+//   chart, so it is neither copied nor moved.
+// - There is no virtual destructor: a topology is destroyed through its concrete type (a
+//   shared_ptr made for the concrete type does that).
+// - glue_topology::neighbour allocates nothing, and for a class of one cell with trivial
+//   holonomy it makes exactly one base move.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "tessel/chart.hpp"
+#include "tessel/check.hpp"
+#include "tessel/directions.hpp"
+#include "tessel/function_ref.hpp"
+
+namespace tessel {
+
+template <class P, class D>
+class topology {
+ public:
+  using position_type = P;
+  using direction_type = D;
+  using visitor = function_ref<bool(position<P>)>;
+
+  // Calls f for the neighbour in each direction, in the direction set's order, until f
+  // returns false. None neighbours are passed on too.
+  virtual void for_each_neighbour(position<P> p, visitor f) const = 0;
+  virtual position<P> neighbour(position<P> p, D d) const = 0;
+
+  // Appends to out the neighbours that for_each_neighbour visits, in the same order. A flood
+  // loops over them without a callback per neighbour; grids override it with a tight loop.
+  virtual void append_neighbours(position<P> p, std::vector<position<P>>& out) const {
+    for_each_neighbour(p, visitor([&out](const position<P>& q) {
+                         out.push_back(q);
+                         return true;
+                       }));
+  }
+
+  // The same walk for a callback that returns nothing: every neighbour is visited.
+  template <class F, class = std::enable_if_t<
+                         std::is_void_v<std::invoke_result_t<F&, position<P>>>>>
+  void for_each_neighbour(position<P> p, F&& f) const {
+    for_each_neighbour(p, visitor([&f](position<P> q) {
+                         f(q);
+                         return true;
+                       }));
+  }
+
+ protected:
+  ~topology() = default;
+};
+
+// Moves by adding the unit step that the neighbourhood gives for a direction.
+template <class P, class D, class Delta, class It>
+class step_topology : public topology<P, D> {
+ public:
+  using visitor = typename topology<P, D>::visitor;
+  using topology<P, D>::for_each_neighbour;
+
+  explicit step_topology(const neighbourhood<D, Delta, It>& steps) : mNeighbourhood(&steps) {}
+
+  void for_each_neighbour(position<P> p, visitor f) const override {
+    for (It d = mNeighbourhood->dirs->begin(); d != mNeighbourhood->dirs->end(); ++d) {
+      if (!f(translate(p, mNeighbourhood->deltas->delta(*d)))) return;
+    }
+  }
+
+  position<P> neighbour(position<P> p, D d) const override {
+    return translate(p, mNeighbourhood->deltas->delta(d));
+  }
+
+  virtual position<P> translate(position<P> p, Delta delta) const = 0;
+
+  const neighbourhood<D, Delta, It>* mNeighbourhood;
+
+ protected:
+  ~step_topology() = default;
+};
+
+template <int N>
+using standard_step_topology =
+    step_topology<vec, dirN<N>, vec, typename std::vector<dirN<N>>::const_iterator>;
+
+// The unbounded plane.
+template <int N>
+class cartesian_topology : public standard_step_topology<N> {
+ public:
+  explicit cartesian_topology(const standard_neighbourhood<N>& steps)
+      : standard_step_topology<N>(steps) {}
+
+  // The input's none flag is not consulted.
+  position<vec> translate(position<vec> p, vec delta) const override {
+    return position<vec>(p.value() + delta);
+  }
+};
+
+// The plane cut to the cells x in [left, right), y in [top, bottom). Final, so that its
+// neighbour walk may test the bounds itself instead of calling translate per direction.
+template <int N>
+class rectangle_topology final : public cartesian_topology<N> {
+ public:
+  using visitor = typename topology<vec, dirN<N>>::visitor;
+  using topology<vec, dirN<N>>::for_each_neighbour;
+
+  rectangle_topology(const standard_neighbourhood<N>& steps, int left_, int right_, int top_,
+                     int bottom_)
+      : cartesian_topology<N>(steps), left(left_), right(right_), top(top_), bottom(bottom_) {
+    for (dirN<N> d : *steps.dirs) mSteps.push_back(steps.deltas->delta(d));
+  }
+
+  position<vec> translate(position<vec> p, vec delta) const override {
+    vec r = p.value() + delta;
+    if (inside(r)) return position<vec>(r);
+    return position<vec>();
+  }
+
+  // Same visits as the step walk, with the steps looked up once at construction.
+  void for_each_neighbour(position<vec> p, visitor f) const override {
+    for (vec step : mSteps) {
+      if (!f(step_from(p.value(), step))) return;
+    }
+  }
+
+  void append_neighbours(position<vec> p, std::vector<position<vec>>& out) const override {
+    for (vec step : mSteps) out.push_back(step_from(p.value(), step));
+  }
+
+  int left;
+  int right;
+  int top;
+  int bottom;
+
+ private:
+  bool inside(vec r) const { return left <= r.x && r.x < right && top <= r.y && r.y < bottom; }
+
+  position<vec> step_from(vec from, vec step) const {
+    const vec r = from + step;
+    return inside(r) ? position<vec>(r) : position<vec>();
+  }
+
+  std::vector<vec> mSteps;
+};
+
+// Component topologies side by side, told apart by an index. A move off a component keeps
+// the index and the undefined cell, with the none flag clear.
+template <class P, class D>
+class union_topology : public topology<pair_of<P, unsigned>, D> {
+ public:
+  using value_type = pair_of<P, unsigned>;
+  using visitor = typename topology<value_type, D>::visitor;
+  using topology<value_type, D>::for_each_neighbour;
+
+  explicit union_topology(std::vector<const topology<P, D>*> components)
+      : mComponents(std::move(components)) {}
+
+  position<value_type> neighbour(position<value_type> p, D d) const override {
+    position<P> r = component(p.second).neighbour(position<P>(p.first), d);
+    return position<value_type>(value_type(r.value(), p.second));
+  }
+
+  void for_each_neighbour(position<value_type> p, visitor f) const override {
+    const unsigned i = p.second;
+    component(i).for_each_neighbour(position<P>(p.first), [&](position<P> q) {
+      return f(position<value_type>(value_type(q.value(), i)));
+    });
+  }
+
+  std::vector<const topology<P, D>*> mComponents;
+
+ private:
+  // A component index past the end is a broken precondition; stop rather than read past it.
+  const topology<P, D>& component(unsigned i) const {
+    TESSEL_CHECK(i < mComponents.size());
+    return *mComponents[i];
+  }
+};
+
+// Another topology with some single moves cut: a cut (p, d) removes the move from p in
+// direction d only, not the move back.
+template <class P, class D>
+class blocking_topology : public topology<P, D> {
+ public:
+  using cut = std::pair<P, D>;
+  using visitor = typename topology<P, D>::visitor;
+  using topology<P, D>::for_each_neighbour;
+
+  blocking_topology(const topology<P, D>& base, const std::vector<cut>& cuts,
+                    const direction_set<D>& dirs)
+      : mBlocked(cuts.begin(), cuts.end()), mBase(&base), mDirections(&dirs) {}
+
+  position<P> neighbour(position<P> p, D d) const override {
+    if (!mBlocked.empty() && mBlocked.count(cut(p.value(), d)) != 0) return position<P>();
+    return mBase->neighbour(p, d);
+  }
+
+  void for_each_neighbour(position<P> p, visitor f) const override {
+    for (D d : *mDirections) {
+      if (!f(neighbour(p, d))) return;
+    }
+  }
+
+  std::set<cut> mBlocked;
+  const topology<P, D>* mBase;
+  const direction_set<D>* mDirections;
+};
+
+// Topologies whose positions carry an extra state S that transforms the directions of travel.
+template <class P, class D, class S>
+class augmented_topology : public topology<pair_of<P, S>, D> {
+ protected:
+  ~augmented_topology() = default;
+};
+
+template <class P, class D, class S>
+class transforming_topology : public augmented_topology<P, D, S> {
+ protected:
+  ~transforming_topology() = default;
+};
+
+// Cells merged into classes by glues. Every position it hands out is canonical: its cell is
+// the class representative and its orientation is read in the representative's frame.
+template <class P, class D, class S, class G>
+class glue_topology : public transforming_topology<P, D, S> {
+ public:
+  using value_type = pair_of<P, S>;
+  using cut = typename blocking_topology<P, D>::cut;
+  // (a, (b, s)): cells a and b become one; s maps a's direction frame to b's.
+  using glue = std::pair<P, value_type>;
+  using visitor = typename topology<value_type, D>::visitor;
+  using topology<value_type, D>::for_each_neighbour;
+
+  glue_topology(const topology<P, D>& base, const std::vector<cut>& cuts,
+                const direction_set<D>& dirs, const std::vector<glue>& glues,
+                std::shared_ptr<const chart<P>> cells)
+      : mBase(&mCuts), mDirections(&dirs), mCuts(base, cuts, dirs), mCellChart(std::move(cells)),
+        mRepresentative(mCellChart.get()), mMembers(mCellChart.get()),
+        mHolonomy(mCellChart.get()), mFrame(mCellChart.get()) {
+    container<P, bool> resolved(mCellChart.get());
+    mCellChart->for_each([&](position<P> c) {
+      mRepresentative[c] = c.value();
+      mMembers[c] = {c.value()};
+      return true;
+    });
+    merge(glues);
+    mCellChart->for_each([&](position<P> c) {
+      resolved[mRepresentative[c]] = true;
+      return true;
+    });
+    std::set<glue> pending = propagate_frames(glues, resolved);
+    for (const glue& g : pending) {
+      const S h = compose(compose(mFrame[g.first], g.second.second), mFrame[g.second.first].inverse());
+      mHolonomy[mRepresentative[g.first]].add(h);
+    }
+  }
+
+  glue_topology(const glue_topology&) = delete;
+  glue_topology& operator=(const glue_topology&) = delete;
+
+  // The cell's representative, with the orientation re-expressed in the representative's frame.
+  value_type canonical(value_type p) const {
+    const int i = cell_index(p.first);
+    return value_type(mRepresentative.by_index(i), compose(p.second, mFrame.by_index(i).inverse()));
+  }
+
+  position<value_type> neighbour(position<value_type> p, D d) const override {
+    if (p.none) return position<value_type>();
+    const position<P> cell(p.first);
+    if (!mCellChart->contains(cell)) return position<value_type>();
+    // Chart lookups are the costly part: a cell that is its own representative (every cell
+    // outside a glued class) reuses the index it already has.
+    const int i = mCellChart->index(cell);
+    const P& representative = mRepresentative.by_index(i);
+    const int r = representative == p.first ? i : cell_index(representative);
+    const G& holonomy = mHolonomy.by_index(r);
+    for (const P& m : mMembers.by_index(r)) {
+      const S frame = mFrame.by_index(m == p.first ? i : cell_index(m));
+      for (S g : holonomy) {
+        const S u = compose(compose(p.second, g), frame);
+        const position<P> q(mCuts.neighbour(position<P>(m), u.apply(d)).value());
+        if (mCellChart->contains(q)) {
+          const int j = mCellChart->index(q);
+          return position<value_type>(
+              value_type(mRepresentative.by_index(j), compose(u, mFrame.by_index(j).inverse())));
+        }
+      }
+    }
+    return position<value_type>();
+  }
+
+  void for_each_neighbour(position<value_type> p, visitor f) const override {
+    for (D d : *mDirections) {
+      if (!f(neighbour(p, d))) return;
+    }
+  }
+
+  const topology<P, D>* mBase;
+  const direction_set<D>* mDirections;
+  blocking_topology<P, D> mCuts;
+  std::shared_ptr<const chart<P>> mCellChart;
+  container<P, P> mRepresentative;
+  container<P, std::set<P>> mMembers;
+  container<P, G> mHolonomy;
+  container<P, S> mFrame;
+
+ private:
+  int cell_index(const P& cell) const {
+    const position<P> c(cell);
+    TESSEL_CHECK(mCellChart->contains(c));
+    return mCellChart->index(c);
+  }
+
+  // Joins the classes of each glue's two cells, in the order given.
+  void merge(const std::vector<glue>& glues) {
+    for (const glue& g : glues) {
+      const P ra = mRepresentative[g.first];
+      const P rb = mRepresentative[g.second.first];
+      if (ra == rb) continue;
+      const std::set<P> moved = mMembers[rb];
+      for (const P& m : moved) {
+        mMembers[ra].insert(m);
+        mRepresentative[m] = ra;
+        mMembers[m].clear();
+      }
+    }
+  }
+
+  // Spreads frames from the representatives along the glues, in passes until one makes no
+  // progress; returns the glues that closed a cycle (both ends already resolved).
+  std::set<glue> propagate_frames(const std::vector<glue>& glues, container<P, bool>& resolved) {
+    std::set<glue> pending(glues.begin(), glues.end());
+    bool progress = true;
+    while (progress) {
+      progress = false;
+      const std::set<glue> current = std::move(pending);
+      pending.clear();
+      for (const glue& g : current) {
+        P first = g.first;
+        P second = g.second.first;
+        S t = g.second.second;
+        if (resolved[second] && !resolved[first]) {
+          std::swap(first, second);
+          t = t.inverse();
+        }
+        if (!resolved[first] || resolved[second]) {
+          pending.insert(g);
+          continue;
+        }
+        mFrame[second] = compose(mFrame[first], t);
+        resolved[second] = true;
+        progress = true;
+      }
+    }
+    return pending;
+  }
+};
+
+// The glued dungeon space of the game: level cells with an orientation.
+using map_topology = glue_topology<level_pos, dirN<8>, symN<8>, dihedral_subgroup<8>>;
+
+}  // namespace tessel

@@ -1,0 +1,77 @@
+#include "game/rules/effect_kind.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/common.hpp"
+#include "game/rules/hooks.hpp"
+
+namespace quota {
+namespace {
+
+struct kind_row {
+  const char* name;
+  std::set<std::int32_t> hooks;
+};
+
+const std::vector<kind_row> registry_rows = {
+    {"Travel", {USE_CHECK, TRAVEL_CHECK, TRAVEL_RESOLVE}},
+    {"Strike", {STRIKE_CHECK, STRIKE_RESOLVE}},
+    {"Vulnerable", {ATTACKED_CHECK, ATTACKED_RESOLVE, DEAL_DAMAGE_CHECK, DEAL_DAMAGE_RESOLVE}},
+    {"Mortal", {DIE_CHECK, DIE_RESOLVE}},
+    {"Loved", {DIE_RESOLVE}},
+    {"Free Heal", {USE_CHECK, USE_RESOLVE}},
+    {"Bite Tongue", {USE_CHECK, USE_RESOLVE}},
+    {"Instakill", {USE_CHECK, USE_RESOLVE}},
+    {"Missile Attack", {USE_CHECK, USE_RESOLVE}},
+    {"Inventory", {USE_CHECK, USE_RESOLVE}},
+    {"Upgrade", {USE_CHECK, USE_RESOLVE}},
+    {"Notice", {NOTICE_CHECK, NOTICE_RESOLVE}},
+};
+
+TEST(EffectKindRegistry, KindsHaveTheirIdsNamesAndExactlyTheirHooks) {
+  const auto& kinds = all_effect_kinds();
+  ASSERT_EQ(kinds.size(), registry_rows.size());
+  for (std::size_t id = 0; id < kinds.size(); ++id) {
+    const effect_kind* kind = kinds[id];
+    SCOPED_TRACE(registry_rows[id].name);
+    EXPECT_EQ(kind->mId, static_cast<std::int32_t>(id));
+    EXPECT_EQ(kind->mName, registry_rows[id].name);
+    EXPECT_EQ(find_effect_kind(kind->mName), kind);
+    EXPECT_EQ(lookup(effect_kind_index().mById, kind->mId), kind);
+    for (std::int32_t hook = FIRST_HOOK; hook <= LAST_HOOK; ++hook) {
+      const bool filed = registry_rows[id].hooks.count(hook) != 0;
+      EXPECT_EQ(kind->handler(hook) != nullptr, filed) << "hook " << hook;
+    }
+    EXPECT_EQ(kind->handler(0), nullptr);
+    EXPECT_EQ(kind->handler(LAST_HOOK + 1), nullptr);
+  }
+}
+
+TEST(EffectKindRegistry, KindsThatShareAHandlerShareTheFunction) {
+  EXPECT_EQ(find_effect_kind("Free Heal")->handler(USE_CHECK),
+            find_effect_kind("Bite Tongue")->handler(USE_CHECK));
+  EXPECT_NE(find_effect_kind("Free Heal")->handler(USE_RESOLVE),
+            find_effect_kind("Bite Tongue")->handler(USE_RESOLVE));
+}
+
+TEST(EffectKindRegistry, CallsReturnTheSameKinds) {
+  EXPECT_EQ(&all_effect_kinds(), &all_effect_kinds());
+  EXPECT_EQ(find_effect_kind("Missile Attack")->mId, 8);
+  EXPECT_EQ(find_effect_kind("Notice")->mId, 11);
+}
+
+TEST(EffectKindRegistry, UnknownNamesFailTheLookup) {
+  for (const char* name : {"travel", "Travel ", "", "Heal"}) {
+    try {
+      find_effect_kind(name);
+      ADD_FAILURE() << "found a kind named '" << name << "'";
+    } catch (const std::out_of_range& failure) {
+      EXPECT_EQ(std::string(failure.what()), std::string("invalid map<K, T> key: ") + name);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quota

@@ -1,0 +1,70 @@
+#include "game/dungeon/dungeon_text.hpp"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace quota {
+namespace {
+
+dungeon_text read(const std::string& content, std::size_t cells) {
+  std::istringstream in(content);
+  return read_dungeon_text(in, cells);
+}
+
+TEST(DungeonText, LayoutAndWhitespaceDoNotMatter) {
+  // Two levels of 3 columns by 2 rows.
+  const std::string lines = "#.a\n..#\n\n#a.\r\n#..\n";
+  const dungeon_text expected = read(lines, 12);
+  for (const std::string& layout : {std::string("#.a..##a.#.."), std::string(" #.a ..#\t#a.\v#\f.. "),
+                                    std::string("#\n.\na\n.\n.\n#\n#\na\n.\n#\n.\n.\n")}) {
+    const dungeon_text text = read(layout, 12);
+    EXPECT_EQ(text.mCells, expected.mCells) << layout;
+    EXPECT_EQ(text.mMarkers, expected.mMarkers) << layout;
+  }
+  EXPECT_EQ(expected.mCells, "#.a..##a.#..");
+}
+
+TEST(DungeonText, MarkersKeepReadingOrderAndSignedByteOrder) {
+  const std::string content = std::string("b.a") + static_cast<char>(0xE9) + "a.a";
+  const dungeon_text text = read(content + "#####", 7);
+  ASSERT_EQ(text.mMarkers.size(), 3u);
+  auto first = text.mMarkers.begin();
+  EXPECT_EQ(first->first, static_cast<signed char>(0xE9));  // negative as a signed byte
+  EXPECT_EQ(first->second, std::vector<std::size_t>({3}));
+  EXPECT_EQ(text.mMarkers.at('a'), std::vector<std::size_t>({2, 4, 6}));
+  EXPECT_EQ(text.mMarkers.at('b'), std::vector<std::size_t>({0}));
+}
+
+TEST(DungeonText, EarlyEndRepeatsTheLastCharacterRead) {
+  struct early_end {
+    std::string content;
+    std::string cells;
+    std::vector<std::size_t> markerCells;  // of marker 'x'
+  };
+  const early_end cases[] = {
+      {"#.\n", "#.....", {}},
+      {"..#  \n\n", "..####", {}},
+      {".x", ".xxxxx", {1, 2, 3, 4, 5}},
+      {"", "######", {}},           // nothing read at all: every cell is wall
+      {" \n\t\r\n", "######", {}},  // whitespace only reads as nothing
+  };
+  for (const early_end& c : cases) {
+    const dungeon_text text = read(c.content, 6);
+    EXPECT_EQ(text.mCells, c.cells) << c.content;
+    if (c.markerCells.empty()) {
+      EXPECT_TRUE(text.mMarkers.empty()) << c.content;
+    } else {
+      EXPECT_EQ(text.mMarkers.at('x'), c.markerCells) << c.content;
+    }
+  }
+}
+
+TEST(DungeonText, CharactersAfterTheLastCellAreIgnored) {
+  const dungeon_text text = read("..##zz\nmore", 4);
+  EXPECT_EQ(text.mCells, "..##");
+  EXPECT_TRUE(text.mMarkers.empty());
+}
+
+}  // namespace
+}  // namespace quota

@@ -1,0 +1,92 @@
+// The generator's dungeons read through the game's own map: everything is reachable from
+// level 0 and every doorway leads through in both directions.
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/dungeon/dungeon_text.hpp"
+#include "game/dungeon/game_map.hpp"
+#include "tests/dungeon/map_fixture.hpp"
+
+namespace quota {
+namespace {
+
+using tessel::dirN;
+using tessel::level_pos;
+using tessel::map_pos;
+using tessel::position;
+
+using generated_dungeon = testing::map_files;
+
+std::string generate(unsigned seed) {
+  std::ostringstream command;
+  command << QUOTA_BINARY_DIR "/quota-dungeon --levels " << config().DUNGEON_LEVELS << " --width "
+          << config().LEVEL_WIDTH_TRIM << " --height " << config().LEVEL_HEIGHT_TRIM
+          << " --output " << config().DUNGEON_FILENAME << " --seed " << seed;
+  EXPECT_EQ(std::system(command.str().c_str()), 0) << command.str();
+  std::ifstream in(config().DUNGEON_FILENAME, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+position<map_pos> beside(const level_pos& cell, int dx) {
+  return position<map_pos>(map_pos(level_pos(cell.cell().x + dx, cell.cell().y, cell.level())));
+}
+
+TEST_F(generated_dungeon, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays) {
+  const int p = padding();
+  const std::size_t cells = static_cast<std::size_t>(levels() * width() * height());
+  auto cell_of = [&](std::size_t i) {
+    const std::size_t per_level = static_cast<std::size_t>(width() * height());
+    return level_pos(p + static_cast<int>(i % width()), p + static_cast<int>(i % per_level / width()),
+                     static_cast<unsigned>(i / per_level));
+  };
+  for (unsigned seed = 1; seed <= 200; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::istringstream file(generate(seed));
+    const dungeon_text text = read_dungeon_text(file, cells);
+    const game_map map;
+    ASSERT_TRUE(map.has_floor(0));
+
+    game_map::field_type reach(map.mTopology, map.mChart);
+    const auto start =
+        std::find_if(map.mFloor.begin(), map.mFloor.end(), [](const map_pos& q) { return q.level() == 0; });
+    reach.add_source(position<map_pos>(*start));
+    auto same = [](const map_pos& q) { return q; };
+    reach.propagate(game_map::NO_LIMIT, [&](position<map_pos> q) { return !map.is_blocked(q); },
+                    same, same);
+    // Every floor cell, including the second cell of each joined pair through the cell that
+    // names the pair.
+    for (const map_pos& floor : *map.mRange) {
+      if (map.is_blocked(position<map_pos>(floor))) continue;
+      const position<map_pos> named(map.mTopology->canonical(floor));
+      ASSERT_NE(reach.mDistance[named], tessel::unreached_distance)
+          << floor.cell().x << "," << floor.cell().y << "," << floor.level();
+    }
+
+    int doorways = 0;
+    for (const auto& marker : text.mMarkers) {
+      if (marker.second.size() < 2) continue;
+      ++doorways;
+      const level_pos a = cell_of(marker.second[0]);
+      const level_pos b = cell_of(marker.second[1]);
+      const position<map_pos> joined(map_pos{b});
+      EXPECT_FALSE(map.is_blocked(beside(a, -1)));
+      EXPECT_FALSE(map.is_blocked(beside(b, 1)));
+      const auto east = [&](position<map_pos> q) { return map.mTopology->neighbour(q, dirN<8>(2)); };
+      const auto west = [&](position<map_pos> q) { return map.mTopology->neighbour(q, dirN<8>(6)); };
+      EXPECT_EQ(east(beside(a, -1)), joined) << marker.first;
+      EXPECT_EQ(east(east(beside(a, -1))), beside(b, 1)) << marker.first;
+      EXPECT_EQ(west(beside(b, 1)), joined) << marker.first;
+      EXPECT_EQ(west(west(beside(b, 1))), beside(a, -1)) << marker.first;
+    }
+    EXPECT_GE(doorways, levels() - 1);
+  }
+}
+
+}  // namespace
+}  // namespace quota

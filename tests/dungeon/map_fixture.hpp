@@ -1,0 +1,78 @@
+// tests/dungeon/map_fixture.hpp — writing dungeon files for the game_map tests.
+//
+// The tests run in tests/dungeon/workdir, whose config.json describes 3 levels of 20 × 10 cells
+// with a padding of 2, a generator that does nothing, "test_dungeon.txt" as the dungeon file
+// (deleted after reading) and "test_fallback_dungeon.txt" as the fallback. Tests of this folder
+// may run in parallel processes, so every test that touches those files holds an exclusive
+// lock on "map_tests.lock" for its whole run.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/common.hpp"
+#include "game/shell/config.hpp"
+
+namespace quota::testing {
+
+class map_files : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    mLock = ::open("map_tests.lock", O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(mLock, 0);
+    ASSERT_EQ(::flock(mLock, LOCK_EX), 0);
+    std::remove(config().DUNGEON_FILENAME.c_str());
+    std::remove(config().FALLBACK_DUNGEON_FILENAME.c_str());
+  }
+
+  void TearDown() override {
+    std::remove(config().DUNGEON_FILENAME.c_str());
+    std::remove(config().FALLBACK_DUNGEON_FILENAME.c_str());
+    if (mLock >= 0) ::close(mLock);  // closing releases the lock
+  }
+
+  static int levels() { return config().DUNGEON_LEVELS; }
+  static int width() { return config().LEVEL_WIDTH_TRIM; }
+  static int height() { return config().LEVEL_HEIGHT_TRIM; }
+  static int padding() { return config().LEVEL_PADDING; }
+
+  // Every cell of every level as `fill`, in reading order without whitespace.
+  static std::string filled(char fill) {
+    return std::string(static_cast<std::size_t>(levels() * width() * height()), fill);
+  }
+
+  // The reading index of the file cell at row r, column c of level l.
+  static std::size_t at(int level, int row, int column) {
+    return static_cast<std::size_t>((level * height() + row) * width() + column);
+  }
+
+  // The same characters with every row on a line of its own and a blank line between levels.
+  static std::string as_lines(const std::string& cells) {
+    std::string text;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      text += cells[i];
+      if ((i + 1) % static_cast<std::size_t>(width()) == 0) text += '\n';
+      if ((i + 1) % static_cast<std::size_t>(width() * height()) == 0) text += '\n';
+    }
+    return text;
+  }
+
+  static void write(const std::string& file, const std::string& content) {
+    std::ofstream out(file, std::ios::binary);
+    out << content;
+  }
+
+  static bool exists(const std::string& file) { return std::ifstream(file).good(); }
+
+ private:
+  int mLock = -1;
+};
+
+}  // namespace quota::testing

@@ -1,0 +1,71 @@
+// tests/effects/effects_fixture.hpp — games on small dungeons drawn in the tests, emptied so
+// that every test places exactly the actors it needs, and helpers to steer the combat roll.
+//
+// A level picture has LEVEL_HEIGHT_TRIM rows of LEVEL_WIDTH_TRIM characters (6 × 10 in this
+// folder's configuration): '#' wall, '.' floor, an upper-case letter a named floor spot (the
+// player starts on 'P' when the picture has one), a lower-case letter a glue marker. The tests
+// run in tests/effects/workdir, whose config.json names the dungeon file written here.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/actor.hpp"
+#include "game/rules/events.hpp"
+#include "game/rules/game.hpp"
+
+namespace effects_test {
+
+using quota::actor;
+using quota::game;
+using tessel::map_pos;
+using tessel::position;
+
+using level_picture = std::vector<std::string>;
+
+// A level of floor inside its wall frame.
+level_picture open_level();
+// A level without any floor cell.
+level_picture solid_level();
+
+struct scenario {
+  // Builds a game (srand(seed), the mode) on the levels, filling the missing ones with open
+  // levels, then leaves only the player on the map and in the turn order: every other actor
+  // and every item is taken off, and the ranger list is cleared.
+  explicit scenario(std::vector<level_picture> levels, unsigned seed = 1, int mode = 2);
+
+  map_pos at(char spot) const;
+  const std::shared_ptr<actor>& player() const { return world->mPlayer; }
+  // Puts an actor (on the map or not yet) at the spot.
+  void put(const std::shared_ptr<actor>& a, char spot);
+  // A new monster of the template with the allegiance, at the spot or (spot 0) off the map.
+  std::shared_ptr<actor> spawn(const std::string& name, int allegiance, char spot = 0);
+  // A ranger in the game's ranger list, in the player's view or not, off the map.
+  std::shared_ptr<actor> witness(bool in_view);
+  // The messages added since the game was set up.
+  std::vector<std::string> news() const;
+
+  std::unique_ptr<game> world;
+  std::map<char, map_pos> spots;
+  std::size_t mOldMessages = 0;
+};
+
+// Marks the actor as seen by the player, as a field-of-view pass would.
+void show(actor& a);
+
+// The identity of the actor's first effective special with this name.
+quota::special_id identity_of(const actor& a, const std::string& special_name);
+
+// Adds a copy of the specials table's entry to the actor's effective specials (until its next
+// recompute) under an identity no other special has, and returns that identity.
+quota::special_id grant(actor& a, const std::string& table_name);
+
+// Removes every effective special of the named kind (until the next recompute).
+void strip_kind(actor& a, const std::string& kind_name);
+
+// Seeds rand() so that its next value modulo 10 is `roll`.
+void seed_for_roll(int roll);
+
+}  // namespace effects_test

@@ -1,0 +1,152 @@
+// Walking through the glued dungeon and choosing auto-travel destinations.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "effects_fixture.hpp"
+#include "game/shell/config.hpp"
+
+namespace effects_test {
+namespace {
+
+using quota::event_activate;
+using quota::event_travel;
+
+constexpr int EAST = 2;
+constexpr int SOUTH_EAST = 3;
+
+// D steps east into the doorway 'a', which is glued to the 'a' of level 1 with E east of it;
+// C is west of D.
+// N is two steps from P, F seven steps: beyond the configuration's pathing limit of 4.
+const level_picture WALKS = {
+    "..........",
+    "N.P#.....F",
+    "..........",
+    ".....CDa..",
+    "..........",
+    "..........",
+};
+const level_picture ARRIVALS = {
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+    "....aE....",
+    "..........",
+};
+
+bool same_cell(const position<map_pos>& p, const map_pos& q) {
+  return !p.none && p.location() == q.location();
+}
+
+TEST(TravelStep, IntoAWallNothingHappensAndNoTurnIsUsed) {
+  scenario s({WALKS, ARRIVALS});
+  event_travel step(s.player(), EAST);
+  step.apply(*s.world);
+  EXPECT_TRUE(step.blocked);
+  EXPECT_FALSE(step.allowed);
+  EXPECT_FALSE(step.acted);
+  EXPECT_TRUE(same_cell(s.player()->mPosition, s.at('P')));
+}
+
+TEST(TravelStep, OntoFreeFloorMovesSlidesAndRefreshesTheView) {
+  scenario s({WALKS, ARRIVALS});
+  const quota::configuration& c = quota::config();
+  event_travel step(s.player(), SOUTH_EAST);
+  step.apply(*s.world);
+
+  EXPECT_TRUE(step.allowed);
+  EXPECT_TRUE(step.acted);
+  const map_pos target(tessel::level_pos(s.at('P').cell() + tessel::vec(1, 1), 0));
+  EXPECT_TRUE(same_cell(s.player()->mPosition, target));
+  EXPECT_FLOAT_EQ(s.player()->mOffsetX.value, static_cast<float>(c.TILE_PIXEL_WIDTH));
+  EXPECT_FLOAT_EQ(s.player()->mOffsetY.value, static_cast<float>(c.TILE_PIXEL_HEIGHT));
+  const auto& seen = s.player()->mView->mCells;
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(),
+                          [&](const position<map_pos>& p) { return same_cell(p, target); }));
+}
+
+TEST(TravelStep, ThroughAGluedDoorwayArrivesOnTheOtherLevel) {
+  scenario s({WALKS, ARRIVALS});
+  s.put(s.player(), 'D');
+
+  event_travel into_doorway(s.player(), EAST);
+  into_doorway.apply(*s.world);
+  ASSERT_TRUE(into_doorway.acted);
+  EXPECT_EQ(s.player()->mPosition.level(), 1u);
+
+  event_travel out_of_doorway(s.player(), EAST);
+  out_of_doorway.apply(*s.world);
+  EXPECT_TRUE(out_of_doorway.acted);
+  EXPECT_TRUE(same_cell(s.player()->mPosition, s.at('E')));
+}
+
+TEST(TravelStep, IntoAnOccupiedCellStrikesOnlyAnEnemyAndNeverMoves) {
+  struct row {
+    int allegiance;
+    bool acted;
+  };
+  for (const row r : {row{quota::RANGER, false}, row{quota::WILDLIFE, true}}) {
+    SCOPED_TRACE(r.allegiance);
+    scenario s({WALKS, ARRIVALS});
+    s.put(s.player(), 'D');
+    const auto occupant = s.spawn("RAT", r.allegiance, 'C');
+    occupant->mHealth = 100;  // survives any blow, so the cell stays taken
+
+    event_travel step(s.player(), 6);  // west, into the occupant
+    step.apply(*s.world);
+    EXPECT_FALSE(step.allowed);
+    EXPECT_EQ(step.acted, r.acted);
+    EXPECT_EQ(step.occupant, occupant);
+    EXPECT_TRUE(same_cell(s.player()->mPosition, s.at('D')));
+  }
+}
+
+TEST(TravelStep, FromOffTheMapThereIsNoNeighbour) {
+  scenario s({WALKS, ARRIVALS});
+  const auto stray = s.spawn("RAT", quota::WILDLIFE);
+  event_travel step(stray, EAST);
+  step.apply(*s.world);
+  EXPECT_TRUE(step.to.none);
+  EXPECT_FALSE(step.acted);
+  EXPECT_TRUE(stray->mPosition.none);
+}
+
+// Activates the player's Travel special aimed at a cell.
+void choose_destination(scenario& s, const position<map_pos>& cell) {
+  event_activate use(s.player(), identity_of(*s.player(), "Travel"));
+  use.target_position = cell;
+  use.apply(*s.world);
+  EXPECT_FALSE(use.performed);  // choosing costs nothing and ends no turn
+}
+
+TEST(TravelUse, OwnCellOrNoCellStartsNoTravel) {
+  scenario s({WALKS, ARRIVALS});
+  choose_destination(s, position<map_pos>());
+  EXPECT_TRUE(s.player()->mDestination.none);
+  EXPECT_FALSE(s.player()->mTravelling);
+
+  choose_destination(s, s.at('P'));
+  EXPECT_TRUE(same_cell(s.player()->mDestination, s.at('P')));
+  EXPECT_FALSE(s.player()->mTravelling);
+}
+
+TEST(TravelUse, ANearDestinationIsWalkedTowards) {
+  scenario s({WALKS, ARRIVALS});
+  choose_destination(s, s.at('N'));
+  ASSERT_TRUE(s.player()->mTravelling);
+  EXPECT_TRUE(s.world->continue_travel(s.player()));
+  EXPECT_EQ(s.player()->mPosition.cell().x, s.at('N').cell().x + 1);
+}
+
+TEST(TravelUse, ADestinationBeyondThePathingLimitGivesNoStep) {
+  scenario s({WALKS, ARRIVALS});
+  choose_destination(s, s.at('F'));
+  EXPECT_TRUE(s.player()->mTravelling);
+  EXPECT_EQ(s.player()->mTravelField->mDistance[s.at('P')], tessel::unreached_distance);
+  EXPECT_FALSE(s.world->continue_travel(s.player()));
+  EXPECT_TRUE(same_cell(s.player()->mPosition, s.at('P')));
+}
+
+}  // namespace
+}  // namespace effects_test

@@ -1,0 +1,126 @@
+// The player's field of view: walls, glued seams, the actors in view and their sight events.
+#include <gtest/gtest.h>
+
+#include "game/shell/config.hpp"
+#include "rules_fixture.hpp"
+
+namespace rules_test {
+namespace {
+
+using namespace quota;
+
+const tessel::vec centre(12, 9);  // of the 24 × 19 view grid
+
+position<map_pos> view_at(const game& g, int dx, int dy) {
+  return (*g.mPlayer->mView)[tessel::vec(centre.x + dx, centre.y + dy)];
+}
+
+bool is_unlit(const position<map_pos>& p) {
+  return !p.none && p.cell() == tessel::vec(INT_MAX, INT_MAX) && p.level() == 0;
+}
+
+tessel::level_pos cell_of(const position<map_pos>& p) { return p.location(); }
+
+TEST(field_of_view, a_wall_is_seen_and_hides_what_lies_behind_it) {
+  scenario room({"............", "............", "..P#........", "............",
+                 "............", "............", "............", "............",
+                 "............", "............", "............", "............",
+                 "............", "............", "............", "............"});
+  room.empty();
+  game& g = *room.world;
+  room.put(g.mPlayer, 'P');
+  g.field_of_view(g.mPlayer);
+
+  const map_pos p = room.at('P');
+  EXPECT_EQ(cell_of(view_at(g, 0, 0)), p.location());
+  EXPECT_EQ(cell_of(view_at(g, 1, 0)), tessel::level_pos(p.cell().x + 1, p.cell().y, 0));
+  EXPECT_TRUE(is_unlit(view_at(g, 2, 0)));
+  EXPECT_EQ(cell_of(view_at(g, -1, 0)), tessel::level_pos(p.cell().x - 1, p.cell().y, 0));
+  EXPECT_TRUE(is_unlit(view_at(g, -10, 0))) << "beyond the level's edge";
+  EXPECT_TRUE((*g.mPlayer->mView)[tessel::vec(0, 0)].none) << "out of sight range";
+  EXPECT_TRUE((*g.mPlayer->mMemory)[centre].none) << "the memory's centre is not written";
+  EXPECT_EQ(cell_of((*g.mPlayer->mMemory)[tessel::vec(13, 9)]), cell_of(view_at(g, 1, 0)));
+  EXPECT_TRUE((*g.mPlayer->mMemory)[tessel::vec(14, 9)].none);
+}
+
+TEST(field_of_view, a_line_through_a_glued_doorway_continues_on_the_other_level) {
+  const std::string wall(12, '#');
+  scenario room({wall, wall, "#Pa#########", wall, wall, wall, wall, "...........Q",
+                 wall, wall, "#a..........", wall, wall, wall, wall, wall});
+  room.empty();
+  game& g = *room.world;
+  room.put(g.mPlayer, 'P');
+  g.field_of_view(g.mPlayer);
+
+  // The doorway's own cell is the level-1 one; beyond it the corridor of level 1.
+  EXPECT_EQ(cell_of(view_at(g, 1, 0)), tessel::level_pos(2, 3, 1));
+  EXPECT_EQ(cell_of(view_at(g, 2, 0)), tessel::level_pos(3, 3, 1));
+  EXPECT_EQ(cell_of(view_at(g, 5, 0)), tessel::level_pos(6, 3, 1));
+}
+
+class sight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    room.empty();
+    room.put(g.mPlayer, 'P');
+    journal().clear();
+  }
+  scenario room{{"............", "............", "..P..K......", "............",
+                 "............", "######......", "#H..#.......", "######......",
+                 "............", "............", "............", "............",
+                 "............", "............", "............", "............"}};
+  game& g = *room.world;
+};
+
+TEST_F(sight, an_actor_in_view_gets_its_view_cell_and_one_sight_event_per_round) {
+  std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
+  std::shared_ptr<actor> hidden = room.spawn("KOBOLD", 2, 'H');
+  give(*near, {make_special(recorder_kind())});
+  give(*hidden, {make_special(recorder_kind())});
+  hidden->mViewCell = position<tessel::vec>(tessel::vec(1, 1));
+
+  g.field_of_view(g.mPlayer);
+  EXPECT_EQ(near->mViewCell, position<tessel::vec>(tessel::vec(15, 9)));
+  EXPECT_TRUE(hidden->mViewCell.none);
+  EXPECT_EQ(g.mPlayer->mViewCell, position<tessel::vec>(tessel::vec(0, 0)));
+  EXPECT_EQ(journal(), (std::vector<record>{{NOTICE_CHECK, near->mId}}));
+
+  journal().clear();
+  g.field_of_view(g.mPlayer);
+  EXPECT_TRUE(journal().empty()) << "a second pass in the same round";
+  EXPECT_FALSE(near->mViewCell.none);
+
+  g.mRound += 1;
+  g.field_of_view(g.mPlayer);
+  EXPECT_EQ(journal(), (std::vector<record>{{NOTICE_CHECK, near->mId}}));
+}
+
+TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
+  static int distance;
+  static const effect_kind measuring("Measuring", {{NOTICE_CHECK, [](game_event& e, game&) {
+                                                     distance = static_cast<event_los&>(e).distance;
+                                                   }}});
+  std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
+  give(*near, {make_special(&measuring)});
+  distance = -1;
+  g.field_of_view(g.mPlayer);
+  EXPECT_EQ(distance, 3);
+}
+
+TEST_F(sight, only_an_enemy_in_view_stops_auto_travel) {
+  struct row {
+    const char* who;
+    int allegiance;
+    bool travelling_after;
+  };
+  for (const row& r : std::vector<row>{{"wild creature", 2, false}, {"ranger", 1, true}}) {
+    std::shared_ptr<actor> seen = room.spawn("KOBOLD", r.allegiance, 'K');
+    g.mPlayer->mTravelling = true;
+    g.field_of_view(g.mPlayer);
+    EXPECT_EQ(g.mPlayer->mTravelling, r.travelling_after) << r.who;
+    g.mMap.mActors->remove(seen);
+  }
+}
+
+}  // namespace
+}  // namespace rules_test

@@ -1,0 +1,71 @@
+// The message log's length limit and the welcome notice.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/shell/config.hpp"
+#include "game/view/message_log.hpp"
+
+namespace {
+
+using namespace quota;
+
+TEST(message_log, the_limit_is_the_map_width_in_cells_but_at_least_one) {
+  struct row {
+    int width;
+    std::size_t limit;
+  };
+  for (const row& r : std::vector<row>{{40, 40}, {2, 2}, {1, 1}, {0, 1}, {-7, 1}})
+    EXPECT_EQ(message_limit(r.width), r.limit) << r.width;
+}
+
+TEST(message_log, add_message_formats_and_cuts_at_the_configured_width) {
+  ASSERT_EQ(config().MAP_WIDTH_CELLS, 40);
+  message_log log{"old"};
+  add_message(log, "%s used %s.", "Wizard", "Magic Missile");
+  add_message(log, "%s", std::string(60, 'x').c_str());
+  add_message(log, "%s", "");
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log[0], "old");
+  EXPECT_EQ(log[1], "Wizard used Magic Missile.");
+  EXPECT_EQ(log[2], std::string(40, 'x'));
+  EXPECT_EQ(log[3], "");
+}
+
+TEST(message_log, a_limit_of_one_keeps_one_character) {
+  message_log log;
+  auto append = [&log](const char* format, ...) {
+    std::va_list arguments;
+    va_start(arguments, format);
+    append_message(log, message_limit(0), format, arguments);
+    va_end(arguments);
+  };
+  append("%d apples", 12);
+  EXPECT_EQ(log, message_log{"1"});
+}
+
+TEST(message_log, the_welcome_notice_carries_the_dungeon_date_and_whole_long_lines) {
+  std::tm day{};
+  day.tm_mday = 17;
+  day.tm_mon = 11;  // December
+  day.tm_year = 124;  // 2024
+  const message_log notice = welcome_notice(day);
+  const message_log expected{
+      "Welcome to the dungeon.",
+      "",
+      "Please follow all instructions given to you by the dungeon rangers.",
+      "",
+      "Additional notices (17/12/624):",
+      "Critically endangered species such as dragons may not be slain under "
+      "[color=red]any[color=white] circumstances."};
+  EXPECT_EQ(notice, expected);
+}
+
+TEST(message_log, the_current_notice_is_dated_today) {
+  const std::time_t now = std::time(nullptr);
+  std::tm today{};
+  localtime_r(&now, &today);
+  EXPECT_EQ(welcome_notice(), welcome_notice(today));  // fails only across midnight
+}
+
+}  // namespace

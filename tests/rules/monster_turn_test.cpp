@@ -1,0 +1,198 @@
+// Monster behaviour: hunting the player, patrolling between waypoints, random steps.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "rules_fixture.hpp"
+
+namespace rules_test {
+namespace {
+
+using namespace quota;
+
+// The directions of the steps tried, in order; whether each was allowed is `allow`.
+std::vector<int> steps;
+bool allow = false;
+
+void walk(game_event& e, game&) {
+  if (e.kind != TRAVEL) return;
+  auto& travel = static_cast<event_travel&>(e);
+  steps.push_back(travel.direction);
+  travel.allowed = allow;
+}
+
+const effect_kind* walker_kind() {
+  static const effect_kind kind("Walker", {{TRAVEL_CHECK, walk}});
+  return &kind;
+}
+
+const effect_kind* usable_kind() {
+  static const effect_kind kind("Usable", {{USE_CHECK, [](game_event& e, game&) {
+                                             static_cast<event_activate&>(e).performed = true;
+                                           }}});
+  return &kind;
+}
+
+// The player stands in a corridor of level 0; the rest is open.
+const std::vector<std::string> corridor = {
+    "############", "..PS.NK.....", "############", "............",
+    "............", "............", "............", "............",
+    "............", "............", "............", "............",
+    "............", "............", "............", "............",
+};
+
+class behaviour : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    room.empty();
+    room.put(g.mPlayer, 'P');
+    journal().clear();
+    steps.clear();
+    allow = false;
+  }
+  // A creature at the spot that walks with the walker and strikes with `strike_kind`.
+  std::shared_ptr<actor> creature(char spot, int allegiance, int alert,
+                                  const effect_kind* strike_kind = recorder_kind()) {
+    std::shared_ptr<actor> a = room.spawn("KOBOLD", allegiance, spot);
+    a->mAlert = alert;
+    a->mBase.specials.clear();
+    give(*a, {make_special(walker_kind()), make_special(strike_kind)});
+    return a;
+  }
+  // The fallback direction the next turn will draw.
+  static int fallback_for(unsigned seed) {
+    std::srand(seed);
+    return std::rand() % 8;
+  }
+  scenario room{corridor};
+  game& g = *room.world;
+};
+
+TEST_F(behaviour, a_hunter_follows_the_field_toward_the_player) {
+  std::shared_ptr<actor> hunter = creature('K', 2, 30);
+  fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
+  g.monster_turn(hunter);
+  EXPECT_EQ(steps, std::vector<int>{6});  // west along the corridor
+}
+
+TEST_F(behaviour, a_hunter_whose_path_is_held_or_unknown_steps_at_random) {
+  std::shared_ptr<actor> hunter = creature('K', 2, 30);
+  g.monster_turn(hunter);  // nobody has filled the player's field yet
+  fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
+  room.spawn("KOBOLD", 2, 'N');
+  const int fallback = fallback_for(5);
+  std::srand(5);
+  const int first_fallback = steps.at(0);
+  g.monster_turn(hunter);
+  EXPECT_EQ(steps, (std::vector<int>{first_fallback, fallback}));
+}
+
+TEST_F(behaviour, next_to_the_player_a_confirmed_strike_ends_the_turn_and_a_refused_one_steps) {
+  for (const effect_kind* kind : {opener_kind(), recorder_kind()}) {
+    steps.clear();
+    journal().clear();
+    std::shared_ptr<actor> striker = creature('S', 2, 0, kind);  // patrolling, home level −1
+    striker->mHomeLevel = 0;
+    striker->mWaypoint = 0;
+    const int fallback = fallback_for(9);
+    std::srand(9);
+    g.monster_turn(striker);
+    ASSERT_FALSE(journal().empty());
+    EXPECT_EQ(journal().front(), (record{STRIKE_CHECK, striker->mId}));
+    if (kind == opener_kind()) {
+      EXPECT_TRUE(steps.empty());
+    } else {
+      EXPECT_EQ(steps, std::vector<int>{fallback});
+    }
+    g.mMap.mActors->remove(striker);
+  }
+}
+
+TEST_F(behaviour, a_hunter_in_view_uses_each_template_special_one_time_in_three) {
+  std::shared_ptr<actor> hunter = creature('K', 2, 30);
+  hunter->mViewCell = position<tessel::vec>(tessel::vec(15, 9));
+  auto travel = make_special(usable_kind(), R"({"name": "Travel"})");
+  auto spit = make_special(usable_kind(), R"({"name": "Spit"})");
+  spit->index = 1;
+  hunter->mBase.specials = {travel, spit, make_special(walker_kind())};
+  fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
+  int used = 0;
+  for (unsigned seed = 1; seed <= 30; ++seed) {
+    std::srand(seed);
+    std::rand();  // the fallback direction
+    const bool uses = std::rand() % 3 == 0;  // drawn for Spit only: Travel is skipped
+    steps.clear();
+    give(*hunter, {make_special(walker_kind()), spit});
+    std::srand(seed);
+    g.monster_turn(hunter);
+    EXPECT_EQ(steps.empty(), uses) << "seed " << seed;
+    used += uses;
+  }
+  EXPECT_GT(used, 0);
+  EXPECT_LT(used, 30);
+}
+
+TEST_F(behaviour, a_patroller_on_its_waypoint_or_frustrated_picks_a_new_one) {
+  std::shared_ptr<actor> patroller = creature('K', 1, 0);
+  patroller->mHomeLevel = 1;
+  const map_pos waypoint = g.mMap.mWaypoints[1][0];
+  g.mMap.mActors->move(patroller, waypoint);
+  ASSERT_EQ(patroller->mPosition.location(), waypoint.location());
+
+  struct row {
+    const char* why;
+    int waypoint;
+    int frustration;
+    bool on_waypoint;
+  };
+  for (const row& r : std::vector<row>{{"on its waypoint", 0, 0, true}, {"frustrated", 5, 5, false}}) {
+    patroller->mWaypoint = r.waypoint;
+    patroller->mFrustration = r.frustration;
+    std::srand(11);
+    const int fallback = std::rand() % 8;
+    if (!r.on_waypoint) std::rand();  // the one-in-200 chance, drawn off the waypoint only
+    const int chosen = static_cast<int>(static_cast<unsigned>(std::rand()) % 6);
+    steps.clear();
+    std::srand(11);
+    g.monster_turn(patroller);
+    EXPECT_EQ(patroller->mWaypoint, chosen) << r.why;
+    EXPECT_EQ(patroller->mFrustration, 2) << r.why << ": reset to 1, then a failed step";
+    if (r.on_waypoint) {
+      EXPECT_EQ(steps, std::vector<int>{fallback}) << "no next cell at the source";
+    }
+  }
+}
+
+TEST_F(behaviour, random_steps_count_failures_and_slowly_forgive_them) {
+  std::shared_ptr<actor> wanderer = creature('K', 2, 0);  // home level −1
+  g.monster_turn(wanderer);
+  EXPECT_EQ(wanderer->mFrustration, 1);
+  ASSERT_EQ(steps.size(), 1u);
+
+  allow = true;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    wanderer->mFrustration = 2;
+    std::srand(seed);
+    std::rand();
+    const bool forgiven = std::rand() % 3 == 0;
+    std::srand(seed);
+    g.monster_turn(wanderer);
+    EXPECT_EQ(wanderer->mFrustration, forgiven ? 1 : 2) << "seed " << seed;
+  }
+}
+
+TEST_F(behaviour, an_actor_off_the_map_only_fails_its_steps) {
+  std::shared_ptr<actor> stray = creature('K', 2, 30);
+  g.mMap.mActors->remove(stray);
+  fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
+  g.monster_turn(stray);  // hunting
+  stray->mAlert = 0;
+  stray->mHomeLevel = 0;
+  stray->mWaypoint = 2;
+  g.monster_turn(stray);  // patrolling
+  EXPECT_EQ(steps.size(), 2u);
+  EXPECT_EQ(stray->mFrustration, 2);
+}
+
+}  // namespace
+}  // namespace rules_test

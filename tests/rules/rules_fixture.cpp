@@ -1,0 +1,234 @@
+#include "rules_fixture.hpp"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <stdexcept>
+#include <utility>
+
+#include "game/shell/config.hpp"
+#include "terminal/terminal.hpp"
+
+namespace rules_test {
+
+namespace {
+
+using namespace quota;
+
+// Holds an exclusive lock on a file while it lives.
+class file_lock {
+ public:
+  explicit file_lock(const std::string& file) : mDescriptor(::open(file.c_str(), O_RDWR | O_CREAT, 0644)) {
+    if (mDescriptor < 0 || ::flock(mDescriptor, LOCK_EX) != 0)
+      throw std::runtime_error("cannot lock " + file);
+  }
+  ~file_lock() { ::close(mDescriptor); }
+  file_lock(const file_lock&) = delete;
+  file_lock& operator=(const file_lock&) = delete;
+
+ private:
+  int mDescriptor;
+};
+
+std::string dungeon_text(const std::vector<std::string>& picture) {
+  std::string text;
+  for (const std::string& row : picture) {
+    for (char c : row) text += (c >= 'A' && c <= 'Z') ? '.' : c;
+    text += '\n';
+  }
+  return text;
+}
+
+actor* participant(game_event& event, std::int32_t hook) {
+  switch (hook) {
+    case TRAVEL_CHECK:
+    case TRAVEL_RESOLVE:
+      return event.kind == TRAVEL ? static_cast<event_travel&>(event).traveller.get() : nullptr;
+    case STRIKE_CHECK:
+    case STRIKE_RESOLVE:
+      return event.kind == STRIKE ? static_cast<event_strike&>(event).striker.get() : nullptr;
+    case STRUCK_CHECK:
+    case STRUCK_RESOLVE:
+      return event.kind == STRIKE ? static_cast<event_strike&>(event).target.get() : nullptr;
+    case ATTACKED_CHECK:
+    case ATTACKED_RESOLVE:
+      return event.kind == ATTACK ? static_cast<event_attack&>(event).defender.get() : nullptr;
+    case DEAL_DAMAGE_CHECK:
+    case DEAL_DAMAGE_RESOLVE:
+      return event.kind == DAMAGE ? static_cast<event_damage&>(event).source.get() : nullptr;
+    case TAKE_DAMAGE_CHECK:
+    case TAKE_DAMAGE_RESOLVE:
+      return event.kind == DAMAGE ? static_cast<event_damage&>(event).victim.get() : nullptr;
+    case DIE_CHECK:
+    case DIE_RESOLVE:
+      return event.kind == DIE ? static_cast<event_die&>(event).victim.get() : nullptr;
+    case KILL_CHECK:
+    case KILL_RESOLVE:
+      return event.kind == DIE ? static_cast<event_die&>(event).killer.get() : nullptr;
+    case USE_CHECK:
+    case USE_RESOLVE:
+      return event.kind == ACTIVATE ? static_cast<event_activate&>(event).user.get() : nullptr;
+    default:
+      return event.kind == LOS ? static_cast<event_los&>(event).observer.get() : nullptr;
+  }
+}
+
+void open_gate(game_event& event) {
+  switch (event.kind) {
+    case TRAVEL: static_cast<event_travel&>(event).allowed = true; break;
+    case STRIKE: static_cast<event_strike&>(event).confirmed = true; break;
+    case ATTACK: static_cast<event_attack&>(event).hit = true; break;
+    case DAMAGE: static_cast<event_damage&>(event).confirmed = true; break;
+    case DIE: static_cast<event_die&>(event).confirmed = true; break;
+    case ACTIVATE: static_cast<event_activate&>(event).performed = true; break;
+    case LOS: static_cast<event_los&>(event).noticed = true; break;
+    default: break;
+  }
+}
+
+template <std::int32_t Hook, bool Opens>
+void recording_handler(game_event& event, game&) {
+  actor* who = participant(event, Hook);
+  if (who == nullptr) return;
+  journal().push_back({Hook, who->mId});
+  if (Opens && Hook % 2 == 1) open_gate(event);  // check hooks are the odd ones
+}
+
+template <bool Opens, std::int32_t... Hooks>
+std::vector<std::pair<std::int32_t, effect_handler>> recording_table(
+    std::integer_sequence<std::int32_t, Hooks...>) {
+  return {{Hooks + 1, &recording_handler<Hooks + 1, Opens>}...};
+}
+
+}  // namespace
+
+std::unique_ptr<game> build_game(const std::vector<std::string>& picture, unsigned seed,
+                                 int mode) {
+  const std::string& file = config().DUNGEON_FILENAME;
+  file_lock lock(file);
+  {
+    std::ofstream out(file, std::ios::trunc);
+    out << dungeon_text(picture);
+  }
+  std::srand(seed);
+  return std::make_unique<game>(mode);
+}
+
+scenario::scenario(const std::vector<std::string>& picture, unsigned seed)
+    : world(build_game(picture, seed)) {
+  const configuration& c = config();
+  for (std::size_t row = 0; row < picture.size(); ++row) {
+    for (std::size_t column = 0; column < picture[row].size(); ++column) {
+      const char spot = picture[row][column];
+      if (spot < 'A' || spot > 'Z') continue;
+      const int level = static_cast<int>(row) / c.LEVEL_HEIGHT_TRIM;
+      const int y = static_cast<int>(row) % c.LEVEL_HEIGHT_TRIM + c.LEVEL_PADDING;
+      const int x = static_cast<int>(column) + c.LEVEL_PADDING;
+      spots[spot] = map_pos(tessel::level_pos(x, y, static_cast<unsigned>(level)));
+    }
+  }
+}
+
+scenario& scenario::empty() {
+  game& g = *world;
+  for (auto entry = g.mTurnOrder.begin(); entry != g.mTurnOrder.end();) {
+    if (entry->second == g.mPlayer) {
+      ++entry;
+      continue;
+    }
+    g.mMap.mActors->remove(entry->second);
+    g.mMap.mActors->release(entry->second);
+    entry = g.mTurnOrder.erase(entry);
+  }
+  g.mWitnesses.clear();
+  for (const map_pos& cell : *g.mMap.mRange) {
+    const auto pile = g.mMap.mItems->pile(cell);
+    for (const auto& thing : pile) {
+      g.mMap.mItems->remove(thing);
+      g.mMap.mItems->release(thing);
+    }
+  }
+  return *this;
+}
+
+map_pos scenario::at(char spot) const { return spots.at(spot); }
+
+void scenario::put(const std::shared_ptr<actor>& a, char spot) {
+  auto& actors = *world->mMap.mActors;
+  actors.acquire(a);
+  if (a->mPosition.none)
+    actors.place(a, at(spot));
+  else
+    actors.move(a, at(spot));
+  if (a->mPosition.none || !(a->mPosition.location() == at(spot).location()))
+    throw std::runtime_error(std::string("cannot put an actor at ") + spot);
+}
+
+std::shared_ptr<actor> scenario::spawn(const std::string& name, int allegiance, char spot) {
+  std::shared_ptr<actor> a = world->create_monster(name);
+  a->mAllegiance = allegiance;
+  put(a, spot);
+  return a;
+}
+
+std::vector<record>& journal() {
+  static std::vector<record> seen;
+  return seen;
+}
+
+const effect_kind* recorder_kind() {
+  static const effect_kind kind(
+      "Recorder", recording_table<false>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()));
+  return &kind;
+}
+
+const effect_kind* opener_kind() {
+  static const effect_kind kind(
+      "Opener", recording_table<true>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()));
+  return &kind;
+}
+
+std::shared_ptr<special> make_special(const effect_kind* kind, const std::string& json) {
+  picojson::value value;
+  const std::string error = picojson::parse(value, json);
+  if (!error.empty() || !value.is<picojson::object>()) throw std::runtime_error("bad special");
+  // Any registered effect name will do for reading; the kind is replaced afterwards.
+  value.get<picojson::object>()["effect"] = picojson::value("Travel");
+  auto s = std::make_shared<special>(json_node(value, ""));
+  s->kind = kind;
+  return s;
+}
+
+void give(actor& a, std::vector<std::shared_ptr<special>> specials) {
+  a.mStats.specials = std::move(specials);
+}
+
+scripted_terminal::scripted_terminal(const std::vector<std::string>& lines)
+    : mFile("/tmp/quota-rules-script-" + std::to_string(::getpid()) + ".txt") {
+  std::ofstream out(mFile, std::ios::trunc);
+  for (const std::string& line : lines) out << line << '\n';
+  out.close();
+  ::setenv("TERMINAL_SCRIPT", mFile.c_str(), 1);
+  terminal_open();
+}
+
+scripted_terminal::~scripted_terminal() {
+  terminal_close();
+  ::unsetenv("TERMINAL_SCRIPT");
+  std::remove(mFile.c_str());
+}
+
+void fill_field(const game& g, game_map::field_type& field, position<map_pos> source) {
+  field.reset();
+  field.add_source(source);
+  const game_map& map = g.mMap;
+  field.propagate(
+      static_cast<unsigned>(config().PATHING_MAX_DISTANCE),
+      [&map](position<map_pos> p) { return !map.is_blocked(p); },
+      [](const map_pos& p) { return p; }, [](const map_pos& p) { return p; });
+}
+
+}  // namespace rules_test

@@ -1,0 +1,88 @@
+// tests/rules/rules_fixture.hpp — games built on dungeons drawn inside the tests, test specials
+// with recording handlers, and scripted terminal input.
+//
+// A picture lists the levels one after another, LEVEL_HEIGHT_TRIM rows of LEVEL_WIDTH_TRIM
+// characters each (8 × 12 in this folder's configuration): '#' wall, '.' floor, an upper-case
+// letter a named floor spot, a lower-case letter a glue marker. The tests run in
+// tests/rules/workdir, whose config.json names the dungeon file the fixture writes.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/actor.hpp"
+#include "game/data/special.hpp"
+#include "game/rules/effect_kind.hpp"
+#include "game/rules/events.hpp"
+#include "game/rules/game.hpp"
+
+namespace rules_test {
+
+using quota::actor;
+using quota::game;
+using tessel::map_pos;
+using tessel::position;
+
+// Writes the dungeon file and builds a game on it with srand(seed) and the given mode; the
+// file is locked meanwhile, so test programs running side by side do not read each other's.
+std::unique_ptr<game> build_game(const std::vector<std::string>& picture, unsigned seed = 1,
+                                 int mode = 2);
+
+// A game on a drawn dungeon with its named spots.
+struct scenario {
+  explicit scenario(const std::vector<std::string>& picture, unsigned seed = 1);
+
+  // Leaves only the player on the map and in the turn order: every other actor and every item
+  // is taken off the map (the dragon stays alive, off the map), and the witnesses are cleared.
+  scenario& empty();
+
+  map_pos at(char spot) const;
+  // Puts an actor (on the map or not) at the spot.
+  void put(const std::shared_ptr<actor>& a, char spot);
+  // A new monster of the template with the allegiance, placed at the spot.
+  std::shared_ptr<actor> spawn(const std::string& name, int allegiance, char spot);
+
+  std::unique_ptr<game> world;
+  std::map<char, map_pos> spots;
+};
+
+// One handler call seen by a recording kind: which hook ran for which actor.
+struct record {
+  std::int32_t hook;
+  int actor_id;
+  friend bool operator==(const record& a, const record& b) {
+    return a.hook == b.hook && a.actor_id == b.actor_id;
+  }
+};
+
+// Everything the recording kinds have seen since the last clear.
+std::vector<record>& journal();
+
+// A kind that records every hook into the journal under the id of the participant whose chain
+// is running (the traveller, the striker for strike hooks, the target for struck hooks …).
+const quota::effect_kind* recorder_kind();
+// Like recorder_kind, and each of its check hooks opens the event's gate.
+const quota::effect_kind* opener_kind();
+
+// A special of the kind, read from a JSON object of special keys (such as "use_cost").
+std::shared_ptr<quota::special> make_special(const quota::effect_kind* kind,
+                                             const std::string& json = "{}");
+
+// Replaces the actor's effective specials (until its next recompute).
+void give(actor& a, std::vector<std::shared_ptr<quota::special>> specials);
+
+// Opens the headless terminal with these script lines as its input; closes it when destroyed.
+struct scripted_terminal {
+  explicit scripted_terminal(const std::vector<std::string>& lines);
+  ~scripted_terminal();
+  scripted_terminal(const scripted_terminal&) = delete;
+  scripted_terminal& operator=(const scripted_terminal&) = delete;
+  std::string mFile;
+};
+
+// Fills the field from one source across open floor, as the Travel and Notice rules do.
+void fill_field(const game& g, quota::game_map::field_type& field, position<map_pos> source);
+
+}  // namespace rules_test

@@ -1,0 +1,266 @@
+// The turn scheduler: round and resume order, the purge, end-of-turn upkeep, the dragon's
+// death, the player's death, auto-travel, and the population of a new game.
+#include <gtest/gtest.h>
+
+#include "game/common.hpp"
+#include "game/shell/config.hpp"
+#include "rules_fixture.hpp"
+
+namespace rules_test {
+namespace {
+
+using namespace quota;
+
+// K and L are walled in, so their random steps never reach anybody.
+const std::vector<std::string> pockets = {
+    "P.D.........", ".##.........", "............", "############",
+    "###K###L####", "############", "............", "............",
+    "............", "............", "............", "............",
+    "............", "............", "............", "............",
+};
+
+void add_recorder(actor& a) {
+  a.mBase.specials.push_back(make_special(recorder_kind()));
+  a.recompute();
+}
+
+std::vector<record> travels_of(const std::vector<std::shared_ptr<actor>>& actors) {
+  std::vector<record> seen;
+  for (const auto& a : actors) seen.push_back({TRAVEL_CHECK, a->mId});
+  return seen;
+}
+
+class scheduler : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    journal().clear();
+    room.empty();
+    room.put(room.world->mPlayer, 'P');
+    first = room.spawn("KOBOLD", 2, 'K');
+    second = room.spawn("KOBOLD", 2, 'L');
+    add_recorder(*first);
+    add_recorder(*second);
+  }
+  scenario room{pockets};
+  game& g = *room.world;
+  std::shared_ptr<actor> first;
+  std::shared_ptr<actor> second;
+};
+
+TEST_F(scheduler, a_round_pauses_at_the_player_until_input_uses_the_turn) {
+  ASSERT_LT(g.mPlayer->mId, first->mId);
+  ASSERT_LT(first->mId, second->mId);
+  scripted_terminal input({"WAIT 1", "PERIOD"});
+
+  g.step();  // no input yet
+  EXPECT_EQ(g.mResume, 0);
+  EXPECT_EQ(g.mRound, 0);
+  EXPECT_TRUE(journal().empty());
+  EXPECT_EQ(g.mNoticeRound, 0) << "the player's turn runs the field of view";
+
+  g.step();  // the player rests, then both monsters act
+  EXPECT_EQ(journal(), travels_of({first, second}));
+  EXPECT_EQ(g.mRound, 1);
+  EXPECT_EQ(g.mResume, 0);
+
+  journal().clear();
+  g.step();  // the script has ended: the close event, read at the player's turn
+  EXPECT_TRUE(g.mOver);
+  EXPECT_TRUE(journal().empty());
+  EXPECT_EQ(g.mRound, 1);
+}
+
+TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_the_map) {
+  static std::shared_ptr<actor> victim;
+  victim = second;
+  static const effect_kind killer("Killer", {{TRAVEL_CHECK, [](game_event&, game&) {
+                                                victim->mAlive = false;
+                                              }}});
+  first->mBase.specials.push_back(make_special(&killer));
+  first->recompute();
+  scripted_terminal input({"PERIOD", "PERIOD"});
+
+  g.step();
+  EXPECT_EQ(journal(), travels_of({first}));
+  EXPECT_EQ(g.mTurnOrder.count(second->mId), 1u) << "still on the map";
+
+  g.mMap.mActors->remove(second);
+  g.step();
+  EXPECT_EQ(g.mTurnOrder.count(second->mId), 0u);
+  victim.reset();
+}
+
+TEST_F(scheduler, a_monster_made_during_the_round_acts_in_the_same_round) {
+  static std::shared_ptr<actor> newcomer;
+  static const effect_kind summoner("Summoner", {{TRAVEL_CHECK, [](game_event&, game& world) {
+                                                   if (newcomer) return;
+                                                   newcomer = world.create_monster("KOBOLD");
+                                                   add_recorder(*newcomer);
+                                                 }}});
+  first->mBase.specials.insert(first->mBase.specials.begin(), make_special(&summoner));
+  first->recompute();
+  scripted_terminal input({"PERIOD"});
+
+  g.step();
+  ASSERT_NE(newcomer, nullptr);
+  EXPECT_EQ(journal(), travels_of({first, second, newcomer}));
+  EXPECT_EQ(g.mRound, 1);
+  newcomer.reset();
+}
+
+TEST_F(scheduler, health_is_clamped_into_range_at_the_end_of_each_turn) {
+  first->mHealth = 999;
+  second->mHealth = -5;
+  scripted_terminal input({"PERIOD"});
+  g.step();
+  EXPECT_EQ(first->mHealth, first->mStats.stats.max_health);
+  EXPECT_EQ(second->mHealth, 0);
+}
+
+TEST_F(scheduler, the_dead_dragon_is_announced_after_every_round) {
+  g.mBoss->mAlive = false;
+  const std::vector<std::string> lines = {"The dragon Vazave has been defeated!",
+                                          "You have had your revenge!", "You are a poacher.",
+                                          "VEVUVAD will not be pleased."};
+  scripted_terminal input({"PERIOD", "PERIOD"});
+  const std::size_t before = g.mMessages.size();
+  g.step();
+  EXPECT_EQ(g.mPlayer->mAllegiance, 0);
+  g.step();
+  std::vector<std::string> expected = lines;
+  expected.insert(expected.end(), lines.begin(), lines.end());
+  EXPECT_EQ(std::vector<std::string>(g.mMessages.begin() + before, g.mMessages.end()), expected);
+  EXPECT_FALSE(g.mOver);
+}
+
+TEST_F(scheduler, after_the_players_death_only_the_close_event_ends_the_game) {
+  g.mPlayer->mAlive = false;
+  scripted_terminal input({"PERIOD", "RIGHT", "CLOSE"});
+  g.step();
+  g.step();
+  EXPECT_FALSE(g.mOver);
+  g.step();
+  EXPECT_TRUE(g.mOver);
+  EXPECT_TRUE(journal().empty()) << "nobody acts any more";
+  EXPECT_EQ(g.mRound, 0);
+}
+
+TEST_F(scheduler, auto_travel_to_a_cell_the_field_missed_waits_at_the_player) {
+  g.mPlayer->mDestination = room.at('D');
+  g.mPlayer->mTravelling = true;
+  g.mPlayer->mTravelField->reset();
+  scripted_terminal input({"WAIT 1"});
+  g.step();
+  EXPECT_TRUE(g.mPlayer->mTravelling);
+  EXPECT_EQ(g.mResume, 0);
+  EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arrival_or_a_wall) {
+  std::shared_ptr<actor> player = g.mPlayer;
+  give(*player, {make_special(recorder_kind())});
+  const auto travel_direction = [&]() -> int {
+    int direction = -1;
+    static int* seen;
+    seen = &direction;
+    static const effect_kind watcher("Watcher", {{TRAVEL_CHECK, [](game_event& e, game&) {
+                                                    *seen = static_cast<event_travel&>(e).direction;
+                                                  }}});
+    give(*player, {make_special(&watcher)});
+    g.continue_travel(player);
+    return direction;
+  };
+
+  player->mDestination = room.at('D');
+  player->mTravelling = true;
+  fill_field(g, *player->mTravelField, room.at('D'));
+  EXPECT_EQ(travel_direction(), 2);  // east, along the top row
+  EXPECT_TRUE(player->mTravelling);
+
+  player->mDestination = player->mPosition.value();
+  EXPECT_FALSE(g.continue_travel(player));
+  EXPECT_FALSE(player->mTravelling) << "arrived";
+
+  player->mDestination = map_pos(tessel::level_pos(1, 4, 0));  // a wall
+  player->mTravelling = true;
+  EXPECT_FALSE(g.continue_travel(player));
+  EXPECT_FALSE(player->mTravelling) << "blocked destination";
+}
+
+TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
+  const std::vector<std::string> open(16, "............");
+  std::unique_ptr<game> built = build_game(open, 7);
+  const game& g = *built;
+  const unsigned last = static_cast<unsigned>(config().DUNGEON_LEVELS - 1);
+
+  EXPECT_EQ(g.mTurnOrder.begin()->second, g.mPlayer) << "the player acts first";
+  EXPECT_EQ(g.mPlayer->mAllegiance, 3);
+  EXPECT_TRUE(g.mPlayer->mIsPlayer);
+  ASSERT_FALSE(g.mPlayer->mPosition.none);
+  EXPECT_EQ(g.mPlayer->mPosition.level(), 0u);
+  ASSERT_FALSE(g.mBoss->mPosition.none);
+  EXPECT_EQ(g.mBoss->mPosition.level(), last);
+  EXPECT_EQ(g.mBoss->mHomeLevel, static_cast<int>(last));
+  EXPECT_EQ(g.mMessages.front(), "Welcome to the dungeon.");
+  EXPECT_FALSE(g.mEasy);
+
+  ASSERT_EQ(g.mWitnesses.size(), 6u * (last + 1));
+  int i = 0;
+  for (const auto& ranger : g.mWitnesses) {
+    const int level = i / 6;
+    EXPECT_EQ(ranger->mBase.name, i % 6 < 3 ? "Ranger" : "Ranger Archer") << i;
+    EXPECT_EQ(ranger->mAllegiance, 1);
+    EXPECT_EQ(ranger->mHomeLevel, level);
+    EXPECT_GE(ranger->mWaypoint, 0);
+    EXPECT_LT(ranger->mWaypoint, 4);
+    ASSERT_FALSE(ranger->mPosition.none);
+    EXPECT_EQ(ranger->mPosition.level(), static_cast<unsigned>(level));
+    ++i;
+  }
+  for (const auto& [id, a] : g.mTurnOrder) {
+    EXPECT_EQ(id, a->mId);
+    if (a->mAllegiance != 2 || a == g.mBoss) continue;
+    ASSERT_FALSE(a->mPosition.none);
+    EXPECT_EQ(a->mPosition.level(), static_cast<unsigned>(a->mHomeLevel)) << a->mBase.name;
+  }
+  std::vector<int> items(last + 1, 0);
+  for (const map_pos& cell : *g.mMap.mRange) items[cell.level()] += static_cast<int>(g.mMap.mItems->pile(cell).size());
+  for (int count : items) EXPECT_LE(count, 7);
+}
+
+TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported) {
+  const std::string walls(12, '#');
+  const std::string floor(12, '.');
+  std::vector<std::string> no_first(16, floor);
+  std::fill(no_first.begin(), no_first.begin() + 8, walls);
+  std::vector<std::string> no_last(16, floor);
+  std::fill(no_last.begin() + 8, no_last.end(), walls);
+  EXPECT_THROW(build_game(no_first), fatal_error);
+  EXPECT_THROW(build_game(no_last), fatal_error);
+}
+
+TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
+  // Level 1 has two floor cells: one for the dragon, one for the first ranger.
+  std::vector<std::string> crowded(8, "............");
+  crowded.push_back("..##########");
+  crowded.resize(16, "############");
+  std::unique_ptr<game> built = build_game(crowded, 3);
+  game& g = *built;
+  int off_map = 0;
+  for (const auto& ranger : g.mWitnesses) {
+    if (ranger->mPosition.none) {
+      ++off_map;
+      ranger->mAlert = 60;  // hunting reads the player's field at the ranger's cell
+    }
+  }
+  EXPECT_EQ(off_map, 5);
+  EXPECT_EQ(g.mWitnesses.size(), 12u);
+  g.mPlayer->mAllegiance = 0;
+  scripted_terminal input({"PERIOD", "PERIOD"});
+  g.step();
+  g.step();
+  EXPECT_EQ(g.mRound, 2);
+}
+
+}  // namespace
+}  // namespace rules_test

@@ -1,0 +1,170 @@
+// The configuration read from JSON: conversions, derived sizes, the tile table and the reports
+// that a bad file produces.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <ostream>
+
+#include "game/shell/config.hpp"
+#include "tests/shell/config_fixture.hpp"
+
+namespace {
+
+using quota::configuration;
+using quota_test::build_configuration;
+
+struct value_case {
+  const char* name;
+  const char* patch;
+  std::function<int(const configuration&)> member;
+  int expected;
+};
+
+void PrintTo(const value_case& c, std::ostream* out) { *out << c.name; }
+
+class configuration_value : public testing::TestWithParam<value_case> {};
+
+TEST_P(configuration_value, is_read_or_derived) {
+  const value_case& c = GetParam();
+  EXPECT_EQ(c.member(build_configuration(c.patch)), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, configuration_value,
+    testing::Values(
+        value_case{"font_size_truncates_down", R"({"FONT_SIZE": 12.9})",
+                   [](const configuration& c) { return c.FONT_SIZE; }, 12},
+        value_case{"negative_font_size_truncates_toward_zero", R"({"FONT_SIZE": -3.7})",
+                   [](const configuration& c) { return c.FONT_SIZE; }, -3},
+        value_case{"window_width_in_cells", "{}",
+                   [](const configuration& c) { return c.WINDOW_WIDTH_CELLS; }, 62},
+        value_case{"window_height_in_cells", R"({"REL_TILE_HEIGHT": 2})",
+                   [](const configuration& c) { return c.WINDOW_HEIGHT_CELLS; }, 38},
+        value_case{"view_width", "{}", [](const configuration& c) { return c.VIEW_WIDTH; }, 24},
+        value_case{"view_height", "{}", [](const configuration& c) { return c.VIEW_HEIGHT; },
+                   19},
+        value_case{"padded_level_width", "{}",
+                   [](const configuration& c) { return c.LEVEL_WIDTH; }, 64},
+        value_case{"padded_level_height", "{}",
+                   [](const configuration& c) { return c.LEVEL_HEIGHT; }, 34},
+        value_case{"tile_pixel_width", "{}",
+                   [](const configuration& c) { return c.TILE_PIXEL_WIDTH; }, 32},
+        value_case{"screen_height_in_tiles", "{}",
+                   [](const configuration& c) { return c.SCREEN_HEIGHT_TILES; }, 19},
+        value_case{"map_width_in_cells", "{}",
+                   [](const configuration& c) { return c.MAP_WIDTH_CELLS; }, 40},
+        value_case{"first_healthbar", "{}",
+                   [](const configuration& c) { return c.FIRST_HEALTHBAR; }, 100}),
+    [](const testing::TestParamInfo<value_case>& info) { return info.param.name; });
+
+TEST(configuration, keeps_half_life_as_a_fraction_and_health_in_order) {
+  configuration c = build_configuration("{}");
+  EXPECT_FLOAT_EQ(c.HALF_LIFE, 40.5f);
+  EXPECT_THAT(c.mHealthLevels, testing::ElementsAre(0, 4, 8));
+  EXPECT_TRUE(c.DELETE_DUNGEON);
+  EXPECT_EQ(c.DUNGEON_FILENAME, "dungeon.txt");
+}
+
+struct tiles_case {
+  const char* name;
+  const char* tiles;
+  std::map<int, int> expected;
+};
+
+void PrintTo(const tiles_case& c, std::ostream* out) { *out << c.name; }
+
+class tile_table : public testing::TestWithParam<tiles_case> {};
+
+TEST_P(tile_table, keys_are_the_leading_integer_of_the_name) {
+  const tiles_case& c = GetParam();
+  std::string patch = std::string(R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_ACTOR": 0,)") +
+                      R"("FIRST_HEALTHBAR": 100)" + c.tiles + "}}";
+  EXPECT_EQ(build_configuration(patch).mTiles, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, tile_table,
+    testing::Values(
+        tiles_case{"column_then_row", R"(, "1": [2, 3])", {{1, 57394}}},
+        tiles_case{"trailing_letters_ignored", R"(, "12abc": [0, 0])", {{12, 57344}}},
+        tiles_case{"leading_space_and_signs", R"(, " 7": [1, 0], "-4": [0, 1], "+5": [0, 2])",
+                   {{7, 57345}, {-4, 57360}, {5, 57376}}},
+        tiles_case{"letter_names_skipped", R"(, "x1": [0, 0], "": [0, 0], "-": [0, 0])", {}},
+        tiles_case{"fractions_truncate_and_extra_elements_ignored", R"(, "3": [1.9, 2.9, 7])",
+                   {{3, 57345 + 32}}}),
+    [](const testing::TestParamInfo<tiles_case>& info) { return info.param.name; });
+
+TEST(configuration, tile_gives_the_code_or_reports_the_unknown_key) {
+  configuration c = build_configuration("{}");
+  EXPECT_EQ(c.tile(1), 57394);
+  EXPECT_THROW(
+      {
+        try {
+          c.tile(3001);
+        } catch (const std::out_of_range& failure) {
+          EXPECT_STREQ(failure.what(), "invalid map<K, T> key: 3001");
+          throw;
+        }
+      },
+      std::out_of_range);
+}
+
+struct failure_case {
+  const char* name;
+  const char* patch;
+  const char* report;  // a part of the message that must be present
+};
+
+void PrintTo(const failure_case& c, std::ostream* out) { *out << c.name; }
+
+class configuration_failure : public testing::TestWithParam<failure_case> {};
+
+TEST_P(configuration_failure, names_the_key) {
+  const failure_case& c = GetParam();
+  try {
+    build_configuration(c.patch);
+    FAIL() << "no failure for " << c.patch;
+  } catch (const std::exception& failure) {
+    EXPECT_THAT(failure.what(), testing::HasSubstr(c.report));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    cases, configuration_failure,
+    testing::Values(
+        failure_case{"missing_key", R"({"HALF_LIFE": null})", "\"HALF_LIFE\": missing"},
+        failure_case{"missing_unused_key", R"({"GAME_MOD_DIRECTORY": null})",
+                     "\"GAME_MOD_DIRECTORY\": missing"},
+        failure_case{"wrong_type", R"({"FONT_SIZE": "20"})", "\"FONT_SIZE\": type mismatch"},
+        failure_case{"boolean_expected", R"({"DELETE_DUNGEON": 1})", "\"DELETE_DUNGEON\""},
+        failure_case{"missing_first_actor",
+                     R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_HEALTHBAR": 100}})",
+                     "\"TILES.FIRST_ACTOR\": missing"},
+        failure_case{"health_element_not_a_number", R"({"HEALTH": [0, "x"]})",
+                     "\"HEALTH.1\": type mismatch"},
+        failure_case{"tile_with_one_number",
+                     R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_ACTOR": 0, "FIRST_HEALTHBAR": 1,
+                         "5": [3]}})",
+                     "\"TILES.5\""},
+        failure_case{"tile_not_an_array",
+                     R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_ACTOR": 0, "FIRST_HEALTHBAR": 1,
+                         "5": 3}})",
+                     "\"TILES.5\": type mismatch"},
+        failure_case{"tile_name_beyond_32_bits",
+                     R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_ACTOR": 0, "FIRST_HEALTHBAR": 1,
+                         "99999999999": [0, 0]}})",
+                     "TILES.99999999999"},
+        failure_case{"size_beyond_32_bits", R"({"FOV_WIDTH": 3e9})", "\"FOV_WIDTH\""},
+        failure_case{"derived_size_beyond_32_bits",
+                     R"({"FOV_WIDTH": 2000000000, "FOV_SPARE": 200000000})", "VIEW_WIDTH"},
+        failure_case{"command_not_a_string", R"({"COMMANDS": {"UP": 1}})",
+                     "\"COMMANDS.UP\": type mismatch"},
+        failure_case{"keymaps_not_an_object", R"({"KEYMAPS": []})",
+                     "\"KEYMAPS\": type mismatch"},
+        failure_case{"empty_view_breaks_the_grid", R"({"FOV_WIDTH": 0, "FOV_SPARE": 0})",
+                     "Assertion failed"}),
+    [](const testing::TestParamInfo<failure_case>& info) { return info.param.name; });
+
+}  // namespace

@@ -1,0 +1,44 @@
+// The shipped config.json: it loads, and binds every command the way the README describes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/shell/config.hpp"
+
+namespace {
+
+using namespace quota;
+
+configuration shipped() { return configuration(json_document("config.json").root()); }
+
+TEST(shipped_configuration, binds_arrows_keypad_and_vi_keys) {
+  configuration settings = shipped();
+  const key_map& keys = settings.mKeys;
+  struct binding { const char* key; int command; };
+  const binding bindings[] = {
+      {"UP", CMD_NORTH},         {"NUMPAD8", CMD_NORTH},     {"K", CMD_NORTH},
+      {"PRIOR", CMD_NORTHEAST},  {"NUMPAD9", CMD_NORTHEAST}, {"U", CMD_NORTHEAST},
+      {"RIGHT", CMD_EAST},       {"NUMPAD6", CMD_EAST},      {"L", CMD_EAST},
+      {"NEXT", CMD_SOUTHEAST},   {"NUMPAD3", CMD_SOUTHEAST}, {"N", CMD_SOUTHEAST},
+      {"DOWN", CMD_SOUTH},       {"NUMPAD2", CMD_SOUTH},     {"J", CMD_SOUTH},
+      {"END", CMD_SOUTHWEST},    {"NUMPAD1", CMD_SOUTHWEST}, {"B", CMD_SOUTHWEST},
+      {"LEFT", CMD_WEST},        {"NUMPAD4", CMD_WEST},      {"H", CMD_WEST},
+      {"HOME", CMD_NORTHWEST},   {"NUMPAD7", CMD_NORTHWEST}, {"Y", CMD_NORTHWEST},
+      {"PERIOD", CMD_REST},      {"NUMPAD5", CMD_REST},      {"ESCAPE", CMD_CANCEL},
+      {"LBUTTON", CMD_ABILITY1}, {"RBUTTON", CMD_ABILITY2},  {"CLOSE", CMD_NONE}};
+  for (const binding& b : bindings)
+    EXPECT_EQ(keys.command_for(keys.key_codes().at(b.key)), b.command) << b.key;
+}
+
+TEST(shipped_configuration, has_every_tile_the_game_draws) {
+  configuration settings = shipped();
+  for (int key : {1, 2, 3000, 3001, 3002}) EXPECT_EQ(settings.mTiles.count(key), 1u) << key;
+  for (std::size_t i = 0; i < settings.mHealthLevels.size(); ++i)
+    EXPECT_EQ(settings.mTiles.count(settings.FIRST_HEALTHBAR + static_cast<int>(i)), 1u)
+        << "health level " << i;
+  EXPECT_EQ(settings.WINDOW_WIDTH_CELLS * settings.CHAR_WIDTH, 1056);
+  EXPECT_EQ(settings.WINDOW_HEIGHT_CELLS * settings.CHAR_HEIGHT, 608);
+  EXPECT_EQ(settings.tile(108), settings.TILE_BASE + settings.TILESET_COLUMNS + 8);
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+#include <stdexcept>
+
+#include "tests/terminal/headless_fixture.hpp"
+
+namespace {
+
+TEST_F(Headless, KeysOfTheScriptThenTheCloseEventForever) {
+  use_script("1\n# skipped\n\nNUMPAD2\nESCAPE\n");
+  terminal_open();
+  EXPECT_TRUE(terminal_has_input());
+  EXPECT_EQ(terminal_read(), 49);
+  EXPECT_EQ(terminal_read_ext(TK_READ_NOREMOVE), 98);
+  EXPECT_EQ(terminal_read(), 27);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(terminal_has_input());
+    EXPECT_EQ(terminal_read(), 3);
+  }
+}
+
+TEST_F(Headless, WithoutAScriptEveryReadIsTheCloseEvent) {
+  terminal_open();
+  EXPECT_TRUE(terminal_has_input());
+  EXPECT_EQ(terminal_read(), 3);
+  EXPECT_EQ(terminal_read(), 3);
+}
+
+TEST_F(Headless, ABadScriptStopsTheOpeningWithFileAndLine) {
+  const std::string path = use_script("UP\n\nFOO\n");
+  try {
+    terminal_open();
+    FAIL() << "opened";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()), path + ":3: unknown event 'FOO'");
+  }
+  setenv("TERMINAL_SCRIPT", path_of("missing.txt").c_str(), 1);
+  EXPECT_THROW(terminal_open(), std::runtime_error);
+}
+
+TEST_F(Headless, WaitHoldsInputBackForThatManyRefreshes) {
+  use_script("WAIT 2\nA\n");
+  terminal_open();
+  EXPECT_FALSE(terminal_has_input());
+  terminal_refresh();
+  EXPECT_FALSE(terminal_has_input());
+  terminal_refresh();
+  EXPECT_TRUE(terminal_has_input());
+  EXPECT_EQ(terminal_read(), 'A');
+}
+
+TEST_F(Headless, ABlockingReadDoesNotWaitForFrames) {
+  use_script("WAIT 5\nB\n");
+  terminal_open();
+  EXPECT_EQ(terminal_read(), 'B');
+}
+
+TEST_F(Headless, MouseEventsMoveTheMouseCellWhenRead) {
+  use_script("MOUSE 5 7\nLBUTTON\nMOUSE 9 1\n");
+  terminal_open();
+  terminal_set8("input: events=keypress+mousemove, sticky-close=false");
+  EXPECT_TRUE(terminal_has_input());
+  EXPECT_EQ(terminal_state(TK_MOUSE_X), 0);  // not read yet
+  EXPECT_EQ(terminal_read(), 1000);
+  EXPECT_EQ(terminal_state(TK_MOUSE_X), 5);
+  EXPECT_EQ(terminal_state(TK_MOUSE_Y), 7);
+  EXPECT_EQ(terminal_read(), 1);
+  EXPECT_EQ(terminal_read(), 1000);
+  EXPECT_EQ(terminal_state(TK_MOUSE_X), 9);
+  EXPECT_EQ(terminal_state(TK_MOUSE_Y), 1);
+}
+
+TEST_F(Headless, WithoutMouseMoveEventsTheMouseStillMoves) {
+  use_script("MOUSE 4 2\nRBUTTON\n");
+  terminal_open();
+  terminal_set8("input: events=keypress, sticky-close=false");
+  EXPECT_EQ(terminal_read(), 2);
+  EXPECT_EQ(terminal_state(TK_MOUSE_X), 4);
+  EXPECT_EQ(terminal_state(TK_MOUSE_Y), 2);
+}
+
+TEST_F(Headless, SnapshotWritesTheLastRefreshedFrameAndCloseWritesLast) {
+  use_script("SNAPSHOT first\nA\nSNAPSHOT second\n");
+  terminal_open();
+  terminal_set8("window: size=4x2, cellsize=8x8");
+  terminal_composition(1);
+  terminal_layer(20);
+  terminal_put(1, 1, 0xE000);
+  terminal_refresh();
+  terminal_print8(0, 0, "not refreshed yet");
+  EXPECT_TRUE(terminal_has_input());
+  const std::string first = "frame 1\nlayer 20\nput 1 1 0 0 0xe000 0xffffffff\n";
+  EXPECT_EQ(read_file("first.txt"), first);
+  EXPECT_TRUE(std::filesystem::exists(path_of("first.png")));
+  EXPECT_EQ(terminal_read(), 'A');
+
+  terminal_refresh();
+  EXPECT_EQ(terminal_read(), 3);  // the snapshot acts on the way to the script's end
+  const std::string second =
+      "frame 2\nlayer 20\nput 1 1 0 0 0xe000 0xffffffff\nprint 0 0 0xffffffff not refreshed yet\n";
+  EXPECT_EQ(read_file("second.txt"), second);
+
+  terminal_clear();
+  terminal_refresh();
+  terminal_close();
+  EXPECT_EQ(read_file("last.txt"), "frame 3\n");
+  EXPECT_TRUE(std::filesystem::exists(path_of("last.png")));
+}
+
+TEST_F(Headless, StickyCloseRepeatsTheCloseEvent) {
+  for (const bool sticky : {false, true}) {
+    use_script("CLOSE\nA\n");
+    terminal_open();
+    terminal_set8(sticky ? "input: sticky-close=true" : "input: sticky-close=false");
+    EXPECT_EQ(terminal_read(), 3);
+    EXPECT_TRUE(terminal_has_input());
+    EXPECT_EQ(terminal_read(), sticky ? 3 : 'A') << sticky;
+    terminal_close();
+  }
+}
+
+TEST_F(Headless, DrawingBeforeOpeningOrAfterClosingIsHarmless) {
+  terminal_put(0, 0, 'x');
+  terminal_print8(0, 0, nullptr);
+  terminal_refresh();
+  EXPECT_EQ(terminal_read(), 3);
+  terminal_open();
+  terminal_print8(0, 0, nullptr);
+  terminal_close();
+  EXPECT_EQ(read_file("last.txt"), "frame 0\n");
+  EXPECT_EQ(terminal_read(), 3);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "terminal/script.hpp"
+
+namespace terminal_core {
+namespace {
+
+using kind = script_event::kind;
+
+TEST(Script, ReadsEveryEventFormAndSkipsCommentsAndBlanks) {
+  const script parsed = parse_script(
+      "# a comment\n"
+      "1\n"
+      "\n"
+      "   UP  \r\n"
+      "NUMPAD8\n"
+      "  # indented comment\n"
+      "ESCAPE\n"
+      "CLOSE\n"
+      "LBUTTON\n"
+      "MOUSE 12 7\n"
+      "WAIT 3\n"
+      "SNAPSHOT title-screen_2.v1\n"
+      "F12");  // no final newline
+  ASSERT_EQ(parsed.error_line, 0) << parsed.error;
+  ASSERT_EQ(parsed.events.size(), 10u);
+  const int key_codes[] = {49, 38, 104, 27, 3, 1};
+  const int key_lines[] = {2, 4, 5, 7, 8, 9};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(parsed.events[i].what, kind::key);
+    EXPECT_EQ(parsed.events[i].code, key_codes[i]);
+    EXPECT_EQ(parsed.events[i].line, key_lines[i]);
+  }
+  EXPECT_EQ(parsed.events[6].what, kind::mouse);
+  EXPECT_EQ(parsed.events[6].x, 12);
+  EXPECT_EQ(parsed.events[6].y, 7);
+  EXPECT_EQ(parsed.events[7].what, kind::wait);
+  EXPECT_EQ(parsed.events[7].refreshes, 3);
+  EXPECT_EQ(parsed.events[8].what, kind::snapshot);
+  EXPECT_EQ(parsed.events[8].name, "title-screen_2.v1");
+  EXPECT_EQ(parsed.events[9].code, 123);
+}
+
+TEST(Script, StopsAtTheFirstBadLineWithItsNumber) {
+  struct bad_case {
+    const char* text;
+    int line;
+    const char* error;
+  };
+  const bad_case cases[] = {
+      {"UP\n\nFOO\nDOWN\n", 3, "unknown event 'FOO'"},
+      {"up\n", 1, "unknown event 'up'"},
+      {"UP DOWN\n", 1, "unexpected 'DOWN' after key UP"},
+      {"MOUSE 1\n", 1, "MOUSE needs a cell column and row, e.g. 'MOUSE 4 7'"},
+      {"MOUSE -1 2\n", 1, "MOUSE needs a cell column and row, e.g. 'MOUSE 4 7'"},
+      {"MOUSE 1 2 3\n", 1, "MOUSE needs a cell column and row, e.g. 'MOUSE 4 7'"},
+      {"# x\nWAIT\n", 2, "WAIT needs a number of refreshes, e.g. 'WAIT 3'"},
+      {"WAIT 99999999999\n", 1, "WAIT needs a number of refreshes, e.g. 'WAIT 3'"},
+      {"WAIT x\n", 1, "WAIT needs a number of refreshes, e.g. 'WAIT 3'"},
+      {"SNAPSHOT\n", 1,
+       "SNAPSHOT needs one name of letters, digits, '_', '-' and '.', e.g. 'SNAPSHOT map'"},
+      {"SNAPSHOT ../outside\n", 1,
+       "SNAPSHOT needs one name of letters, digits, '_', '-' and '.', e.g. 'SNAPSHOT map'"},
+      {"SNAPSHOT a/b\n", 1,
+       "SNAPSHOT needs one name of letters, digits, '_', '-' and '.', e.g. 'SNAPSHOT map'"},
+      {"SNAPSHOT .hidden\n", 1,
+       "SNAPSHOT needs one name of letters, digits, '_', '-' and '.', e.g. 'SNAPSHOT map'"},
+  };
+  for (const bad_case& bad : cases) {
+    const script parsed = parse_script(bad.text);
+    EXPECT_EQ(parsed.error_line, bad.line) << bad.text;
+    EXPECT_EQ(parsed.error, bad.error) << bad.text;
+  }
+}
+
+TEST(Script, ArbitraryBytesAreHarmless) {
+  const std::string bytes("\0\xff\xfe\n\x80MOUSE\t\x01 2\n", 13);
+  const script parsed = parse_script(bytes);
+  EXPECT_EQ(parsed.error_line, 1);
+}
+
+}  // namespace
+}  // namespace terminal_core

@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "terminal/settings.hpp"
+
+namespace terminal_core {
+namespace {
+
+TEST(Settings, ReadsTheFourConfigurationStrings) {
+  auto window = parse_setting("window: size=66x19, cellsize=16x32, title='Quota, the game'");
+  ASSERT_TRUE(window);
+  const auto& w = std::get<window_setting>(*window);
+  EXPECT_EQ(w.columns, 66);
+  EXPECT_EQ(w.rows, 19);
+  EXPECT_EQ(w.cell_width, 16);
+  EXPECT_EQ(w.cell_height, 32);
+  EXPECT_EQ(w.title, "Quota, the game");
+
+  auto tiles = parse_setting("0xE000: assets/tileset.png, size=32x32, align=center");
+  ASSERT_TRUE(tiles);
+  const auto& t = std::get<tileset_setting>(*tiles);
+  EXPECT_EQ(t.base_code, 0xE000);
+  EXPECT_EQ(t.file, "assets/tileset.png");
+  EXPECT_EQ(t.tile_width, 32);
+  EXPECT_EQ(t.tile_height, 32);
+  EXPECT_EQ(t.align, tile_align::center);
+
+  auto font = parse_setting("font: /usr/share/fonts/x.ttf, size=20");
+  ASSERT_TRUE(font);
+  EXPECT_EQ(std::get<font_setting>(*font).file, "/usr/share/fonts/x.ttf");
+  EXPECT_EQ(std::get<font_setting>(*font).size, 20);
+
+  auto input = parse_setting("input: events=keypress+mousemove, sticky-close=false");
+  ASSERT_TRUE(input);
+  const auto& i = std::get<input_setting>(*input);
+  EXPECT_EQ(i.keypress, true);
+  EXPECT_EQ(i.mousemove, true);
+  EXPECT_EQ(i.sticky_close, false);
+}
+
+TEST(Settings, RejectsWhatItDoesNotUnderstand) {
+  const char* texts[] = {"window size=1x1",           "window: size=0x10",           "window: size=4097x1",
+                         "window: size=10",           "window: colour=red",
+                         "window: title='open",       "0xE000: f.png",
+                         "0xE000: f.png, size=4x4, align=middle",
+                         "0xZZ: f.png, size=4x4",     "0x110000: f.png, size=4x4",
+                         "font: f.ttf",               "font: f.ttf, size=-3",
+                         "input: events=keypress+wheel", "input: sticky-close=maybe",
+                         "sound: on",                 ""};
+  for (const char* text : texts) EXPECT_FALSE(parse_setting(text)) << text;
+}
+
+}  // namespace
+}  // namespace terminal_core

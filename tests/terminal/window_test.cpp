@@ -1,0 +1,61 @@
+// The window backend end to end: needs a display, so it is skipped without one
+// (terminal_window.sh runs it under Xvfb). Input is pushed into SDL's queue, through the same
+// translation as the events of a real keyboard and mouse.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "terminal/terminal.hpp"
+
+namespace {
+
+void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+
+TEST(Window, OpensDrawsReadsInputAndCloses) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
+  setenv("TERMINAL_BACKEND", "window", 1);
+  terminal_open();
+  EXPECT_EQ(terminal_set8("window: size=4x2, cellsize=8x8, title='window test'"), 1);
+  terminal_set8("input: events=keypress+mousemove, sticky-close=false");
+  terminal_put(0, 0, 'Q');
+  terminal_print8(1, 1, "[color=red]ok");
+  terminal_refresh();
+  terminal_refresh();  // an unchanged frame is only paced
+
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.scancode = SDL_SCANCODE_KP_8;
+  push(key);
+  SDL_Event unnamed = key;
+  unnamed.key.keysym.scancode = SDL_SCANCODE_KP_ENTER;  // no name: no event
+  push(unnamed);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = 20;
+  motion.motion.y = 12;
+  push(motion);
+  motion.motion.x = 23;  // the same cell: no event
+  push(motion);
+  SDL_Event click{};
+  click.type = SDL_MOUSEBUTTONDOWN;
+  click.button.button = SDL_BUTTON_MIDDLE;
+  push(click);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+
+  EXPECT_TRUE(terminal_has_input());
+  EXPECT_EQ(terminal_read(), 104);
+  EXPECT_EQ(terminal_read(), 1000);
+  EXPECT_EQ(terminal_state(TK_MOUSE_X), 2);
+  EXPECT_EQ(terminal_state(TK_MOUSE_Y), 1);
+  EXPECT_EQ(terminal_read(), 7);
+  EXPECT_EQ(terminal_read(), 3);
+  terminal_close();
+  setenv("TERMINAL_BACKEND", "headless", 1);
+}
+
+}  // namespace

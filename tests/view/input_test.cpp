@@ -1,0 +1,128 @@
+// The player's input on the two-room dungeon: keys through the key map, steps into walls, the
+// queue across turns, choosing abilities on the panel and auto-travel by a click on the map.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "played_game.hpp"
+
+namespace quota_test {
+namespace {
+
+using tessel::vec;
+
+std::string mouse_line(vec view) {
+  const auto [column, row] = played_game::mouse_over(view);
+  return "MOUSE " + std::to_string(column) + " " + std::to_string(row) + "\n";
+}
+
+TEST(input, keys_move_rest_or_do_nothing_and_the_location_line_follows) {
+  struct case_t {
+    int start_x;
+    const char* script;
+    vec end;
+    int rounds;
+  };
+  const case_t cases[] = {
+      {5, "RIGHT\nRIGHT\nDOWN\n", {7, 8}, 3},
+      {5, "NUMPAD9\nK\n", {6, 5}, 2},        // key-map aliases of north-east and north
+      {4, "LEFT\nLEFT\nRIGHT\n", {4, 7}, 2},  // the second LEFT runs into the west wall
+      {5, "PERIOD\nNUMPAD5\n", {5, 7}, 2},   // resting uses the turn
+      {5, "ESCAPE\nA\nMOUSE 3 3\n", {5, 7}, 0},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.script);
+    played_game game(test.script);
+    game.clear_level_and_place_player(test.start_x, 7);
+    game.play();
+    EXPECT_EQ(game.player().mPosition.cell(), test.end);
+    EXPECT_EQ(game.g().mRound, test.rounds);
+    game.finish();
+    EXPECT_EQ(printed_at(game.dumped("last"), 42, 0),
+              "Location: " + std::to_string(test.end.x) + "," + std::to_string(test.end.y) +
+                  ", level 0");
+  }
+}
+
+TEST(input, a_step_into_a_wall_uses_no_turn_and_the_next_key_is_tried_at_once) {
+  played_game game("LEFT\nRIGHT\nRIGHT\n");
+  game.clear_level_and_place_player(3, 7);
+  EXPECT_TRUE(game.g().handle_input(game.g().mPlayer));
+  EXPECT_EQ(game.player().mPosition.cell(), vec(4, 7));
+  EXPECT_TRUE(game.g().handle_input(game.g().mPlayer));  // the last key waited in the queue
+  EXPECT_EQ(game.player().mPosition.cell(), vec(5, 7));
+}
+
+TEST(input, two_keys_in_one_frame_give_two_turns_over_two_steps) {
+  played_game game("RIGHT\nRIGHT\n");
+  game.clear_level_and_place_player(5, 7);
+  std::vector<std::pair<int, int>> after_each;  // (x, rounds)
+  game.play(2, [&] { after_each.emplace_back(game.player().mPosition.cell().x, game.g().mRound); });
+  EXPECT_THAT(after_each, testing::ElementsAre(std::pair(6, 1), std::pair(7, 2)));
+}
+
+TEST(input, the_close_event_ends_the_game_even_in_the_middle_of_the_queue) {
+  played_game game("A\nCLOSE\nRIGHT\n");
+  game.clear_level_and_place_player(5, 7);
+  EXPECT_FALSE(game.g().handle_input(game.g().mPlayer));
+  EXPECT_TRUE(game.g().mOver);
+  EXPECT_EQ(game.player().mPosition.cell(), vec(5, 7));
+}
+
+TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_turn) {
+  struct case_t {
+    const char* button;
+    int row;
+    quota::special_id left, right;
+  };
+  // Rows 8 + i list the wizard's specials: Travel, Strike, Vulnerable, Mortal, Pick Up, ...
+  const case_t cases[] = {
+      {"LBUTTON", 12, {0, 4}, {0, 0}},  // Pick Up
+      {"RBUTTON", 12, {0, 0}, {0, 4}},
+      {"LBUTTON", 9, {0, 0}, {0, 0}},   // Strike: nothing to use
+      {"LBUTTON", 40, {0, 0}, {0, 0}},  // below the list
+      {"LBUTTON", 2, {0, 0}, {0, 0}},   // above the list
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(std::string(test.button) + " on row " + std::to_string(test.row));
+    played_game game("MOUSE 50 " + std::to_string(test.row) + "\n" + test.button + "\n");
+    game.clear_level_and_place_player(5, 7);
+    ASSERT_EQ(game.player().mStats.specials.at(4)->name, "Pick Up");
+    game.play();
+    EXPECT_EQ(game.player().mLeftClick, test.left);
+    EXPECT_EQ(game.player().mRightClick, test.right);
+    EXPECT_EQ(game.g().mRound, 0);
+  }
+}
+
+TEST(input, a_click_on_the_map_travels_over_the_next_frames_until_a_hostile_comes_into_view) {
+  // The target (14, 7) is seen through the door; the kobold in the east room is behind the
+  // wall until the player reaches the door.
+  const vec target_view(12 + 9, 9);
+  played_game game(mouse_line(target_view) + "LBUTTON\nWAIT 40\n");
+  game.clear_level_and_place_player(5, 7);
+  auto kobold = game.add_monster("KOBOLD", 14, 4);
+  ASSERT_TRUE(game.view_cell_of(kobold->mPosition).none);
+  ASSERT_EQ((*game.player().mView)[target_view].cell(), vec(14, 7));
+
+  std::vector<int> xs{5};
+  bool stopped = false, kobold_seen_at_stop = false;
+  game.play(40, [&] {
+    xs.push_back(game.player().mPosition.cell().x);
+    if (!stopped && xs.size() > 2 && !game.player().mTravelling) {
+      stopped = true;
+      kobold_seen_at_stop = !kobold->mViewCell.none;
+    }
+  });
+  for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_LE(std::abs(xs[i] - xs[i - 1]), 1);
+  EXPECT_GE(xs.back(), 8);  // it walked over several frames
+  EXPECT_LT(xs.back(), 14);  // and stopped short of the target
+  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(kobold_seen_at_stop);
+  EXPECT_EQ(game.g().mRound, xs.back() - 5) << "one step per round, no turn for the click";
+}
+
+}  // namespace
+}  // namespace quota_test

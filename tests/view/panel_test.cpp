@@ -1,0 +1,154 @@
+// The side panel of a game on the two-room dungeon: the player's lines, the ability colours,
+// and the actor under the mouse, in view or only remembered.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "game/data/special.hpp"
+#include "game/shell/config.hpp"
+#include "played_game.hpp"
+#include "terminal/terminal.hpp"
+
+namespace quota_test {
+namespace {
+
+constexpr int COLUMN = 42;  // (UI_LEFT + FOV_WIDTH) × REL_TILE_WIDTH
+
+std::string stat_lines(const quota::actor& a) {
+  const quota::stats& s = a.mStats.stats;
+  return "HP: " + std::to_string(a.mHealth) + " / " + std::to_string(s.max_health) +
+         " MP: " + std::to_string(a.mMana) + " / " + std::to_string(s.max_mana) +
+         "|ATT: " + std::to_string(s.attack) + " DEF: " + std::to_string(s.defence) +
+         "|DAM: " + std::to_string(s.damage) + " RES: " + std::to_string(s.resistance);
+}
+
+std::string panel_stat_lines(const frame& f) {
+  return printed_at(f, COLUMN, 3) + "|" + printed_at(f, COLUMN, 4) + "|" +
+         printed_at(f, COLUMN, 5);
+}
+
+// The specials rows from row 8 on, as "colour text".
+std::vector<std::string> specials_rows(const frame& f) {
+  std::vector<std::string> rows;
+  for (int row = 8;; ++row) {
+    auto line = std::find_if(f.begin(), f.end(), [&](const frame_item& item) {
+      return !item.put && item.layer == 50 && item.x == COLUMN && item.y == row;
+    });
+    if (line == f.end()) return rows;
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "%08x ", line->colour);
+    rows.push_back(colour + line->text);
+  }
+}
+
+int row_of(const quota::actor& a, const std::string& name) {
+  const auto& list = a.mStats.specials;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (list[i]->name == name) return static_cast<int>(i);
+  return -1;
+}
+
+TEST(panel, shows_where_the_player_stands_its_statistics_and_its_kill_count_or_poaching) {
+  for (int allegiance : {quota::LICENSED_WIZARD, quota::POACHER}) {
+    played_game game("");
+    game.clear_level_and_place_player(5, 7);
+    game.player().mKills = 3;
+    game.player().mAllegiance = allegiance;
+    game.g().draw_frame();
+    game.finish();
+    const frame last = game.dumped("last");
+    EXPECT_EQ(printed_at(last, COLUMN, 0), "Location: 5,7, level 0");
+    EXPECT_EQ(printed_at(last, COLUMN, 1), "");  // the mouse is not over the map
+    EXPECT_EQ(printed_at(last, COLUMN, 2),
+              allegiance == quota::POACHER ? "Wizard (POACHER)" : "Wizard (kills: 3)");
+    EXPECT_EQ(panel_stat_lines(last), stat_lines(game.player()));
+    EXPECT_EQ(printed_at(last, COLUMN, 6), "Level: 0 CP: 30 XP: 0");
+    EXPECT_EQ(printed_at(last, COLUMN, 7), "");
+    const std::size_t background = on_layer(last, 50).size() -
+                                   static_cast<std::size_t>(std::count_if(
+                                       last.begin(), last.end(), [](const frame_item& item) {
+                                         return !item.put && item.layer == 50;
+                                       }));
+    EXPECT_EQ(background, 33u * 19u - 20u * 15u);  // every tile outside the map area
+  }
+}
+
+TEST(panel, colours_the_two_abilities_among_the_specials) {
+  enum { PICK_UP, MISSILE };
+  struct case_t {
+    int left, right;
+    const char* pick_up_row;
+    const char* missile_row;
+  };
+  const case_t cases[] = {
+      {PICK_UP, MISSILE, "ff4040ff %s: Left click", "ffff0000 %s: Right click"},
+      {PICK_UP, PICK_UP, "ff00ff00 %s: Left/Right click", "ffffffff %s"},
+      {MISSILE, PICK_UP, "ffff0000 %s: Right click", "ff4040ff %s: Left click"},
+  };
+  for (const case_t& test : cases) {
+    played_game game("");
+    game.clear_level_and_place_player(5, 7);
+    quota::actor& player = game.player();
+    const int rows[] = {row_of(player, "Pick Up"), row_of(player, "Magic Missile")};
+    ASSERT_GE(rows[PICK_UP], 0);
+    ASSERT_GE(rows[MISSILE], 0);
+    const auto& specials = player.mStats.specials;
+    const auto special_at = [&](int which) -> const quota::special& {
+      return *specials[static_cast<std::size_t>(rows[which])];
+    };
+    player.mLeftClick = {special_at(test.left).source, special_at(test.left).index};
+    player.mRightClick = {special_at(test.right).source, special_at(test.right).index};
+    game.g().draw_frame();
+    game.finish();
+
+    const std::vector<std::string> shown = specials_rows(game.dumped("last"));
+    ASSERT_EQ(shown.size(), specials.size());
+    const auto expect_row = [&](int which, const char* form) {
+      char line[128];
+      std::snprintf(line, sizeof line, form, special_at(which).label().c_str());
+      EXPECT_EQ(shown[static_cast<std::size_t>(rows[which])], line);
+    };
+    expect_row(PICK_UP, test.pick_up_row);
+    expect_row(MISSILE, test.missile_row);
+    EXPECT_EQ(shown[static_cast<std::size_t>(row_of(player, "Strike"))], "ffffffff Strike");
+  }
+}
+
+TEST(panel, shows_the_actor_under_the_mouse_in_view_or_only_remembered) {
+  for (bool in_view : {true, false}) {
+    SCOPED_TRACE(in_view ? "in view" : "remembered");
+    // The kobold stands two cells east of the player: view cell (14, 9).
+    const auto [column, row] = played_game::mouse_over(tessel::vec(14, 9));
+    played_game game("MOUSE " + std::to_string(column) + " " + std::to_string(row) + "\n");
+    game.clear_level_and_place_player(5, 7);
+    auto kobold = game.add_monster("KOBOLD", 7, 7);
+    kobold->mAlert = 7;
+    if (!in_view) {
+      (*game.player().mMemory)[tessel::vec(14, 9)] = cell(7, 7);
+      (*game.player().mView)[tessel::vec(14, 9)] = {};
+    }
+    terminal_read();  // the mouse moves over the kobold
+    game.g().draw_frame();
+    game.finish();
+
+    const frame last = game.dumped("last");
+    EXPECT_EQ(printed_at(last, COLUMN, 0), "Location: 5,7, level 0");
+    EXPECT_EQ(printed_at(last, COLUMN, 1), "Looking: 7,7, level 0");
+    EXPECT_EQ(printed_at(last, COLUMN, 2), "Kobold (alert: 7)");
+    EXPECT_EQ(panel_stat_lines(last), stat_lines(*kobold));
+    EXPECT_EQ(printed_at(last, COLUMN, 6), "");
+    std::vector<std::string> expected;
+    for (const auto& s : kobold->mStats.specials) expected.push_back("ffffffff " + s->label());
+    EXPECT_EQ(specials_rows(last), expected);
+    const bool drawn = !std::none_of(last.begin(), last.end(), [&](const frame_item& item) {
+      return item.layer == 40 && item.code == static_cast<unsigned>(kobold->mBase.tile);
+    });
+    EXPECT_EQ(drawn, in_view);
+  }
+}
+
+}  // namespace
+}  // namespace quota_test

@@ -1,0 +1,88 @@
+// The whole program on the two-room dungeon: from the title screen into a game and back, with
+// the welcome notice above the map. Runs the built quota in tests/view/workdir.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "played_game.hpp"
+
+namespace quota_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class program_run : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "quota-play-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    mFolder = pattern;
+  }
+  void TearDown() override { fs::remove_all(mFolder); }
+
+  int run(const std::string& script) {
+    std::ofstream(mFolder / "script.txt") << script;
+    const std::string command =
+        "cd '" QUOTA_SOURCE_DIR "/tests/view/workdir' && TERMINAL_BACKEND=headless "
+        "TERMINAL_SCRIPT='" + (mFolder / "script.txt").string() + "' TERMINAL_DUMP='" +
+        mFolder.string() + "' '" QUOTA_BINARY_DIR "/quota' --seed 5 2>'" +
+        (mFolder / "err.txt").string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  frame dumped(const std::string& name) const {
+    std::ifstream in(mFolder / (name + ".txt"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse_frame(text.str());
+  }
+  std::string errors() const {
+    std::ifstream in(mFolder / "err.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path mFolder;
+};
+
+TEST_F(program_run, the_title_leads_into_a_game_and_closing_it_leads_back) {
+  ASSERT_EQ(run("1\nWAIT 2\nSNAPSHOT playing\nRIGHT\nWAIT 2\nCLOSE\nWAIT 1\nSNAPSHOT title\n"
+                "2\nWAIT 2\nSNAPSHOT again\nCLOSE\nESCAPE\n"),
+            0)
+      << errors();
+  for (const char* name : {"playing", "again"}) {
+    SCOPED_TRACE(name);
+    const frame shown = dumped(name);
+    EXPECT_GT(on_layer(shown, 20).size(), 50u);
+    EXPECT_GE(on_layer(shown, 40).size(), 2u);  // the player and its health bar at least
+    EXPECT_THAT(printed_at(shown, 42, 0), testing::StartsWith("Location: "));
+    EXPECT_THAT(printed_at(shown, 42, 2), testing::StartsWith("Wizard (kills: 0)"));
+  }
+  const frame title = dumped("title");
+  EXPECT_EQ(printed_at(title, 0, 1), "Press 1 for easy mode.");
+  EXPECT_TRUE(on_layer(title, 20).empty());
+}
+
+TEST_F(program_run, the_welcome_notice_ends_on_the_row_above_the_map_with_any_in_red) {
+  ASSERT_EQ(run("1\nWAIT 2\nSNAPSHOT playing\n"), 0) << errors();
+  const frame shown = dumped("playing");
+  std::vector<std::string> message_rows;
+  for (const frame_item& item : on_layer(shown, 51)) {
+    EXPECT_EQ(item.x, 2);
+    message_rows.push_back(std::to_string(item.y) + " " + item.text);
+  }
+  // Three rows above the map area (UI_TOP 3): the notice wrapped to the map's 40 cells.
+  EXPECT_THAT(message_rows,
+              testing::ElementsAre("2 [color=white]circumstances.",
+                                   "1 dragons may not be slain under [color=red]any[color=white]",
+                                   "0 Critically endangered species such as"));
+}
+
+}  // namespace
+}  // namespace quota_test
