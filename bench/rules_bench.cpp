@@ -3,11 +3,11 @@
 // full round of every actor's turn with the player resting (input from the headless terminal).
 #include <benchmark/benchmark.h>
 #include <libtcod/fov.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <unistd.h>
 #include <memory>
 #include <string>
 

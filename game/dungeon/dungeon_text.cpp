@@ -7,9 +7,14 @@
 
 namespace quota {
 
+namespace {
+
+// The characters the file format skips wherever they stand.
 bool is_dungeon_whitespace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
+
+}  // namespace
 
 dungeon_text read_dungeon_text(std::istream& in, std::size_t cells) {
   // The whole file at once: a dungeon is a few kilobytes, and one pass over a string is far

@@ -32,8 +32,4 @@ dungeon_text read_dungeon_text(std::istream& in, std::size_t cells);
 dungeon_text read_dungeon_file(const std::string& file, const std::string& fallback,
                                std::size_t cells);
 
-// True for the characters the file format skips: space, tab, line feed, carriage return,
-// vertical tab and form feed.
-bool is_dungeon_whitespace(char c);
-
 }  // namespace quota

@@ -7,6 +7,7 @@
 
 #include "game/common.hpp"
 #include "game/dungeon/dungeon_text.hpp"
+#include "game/dungeon/neighbour_cache.hpp"
 #include "game/shell/config.hpp"
 
 namespace quota {
@@ -125,6 +126,10 @@ game_map::game_map(const dungeon_text& text) {
   mWaypointFields.resize(level_count);
   auto passable = [this](position<map_pos> p) { return !is_blocked(p); };
   auto same = [](const map_pos& p) { return p; };
+  // Every waypoint flood expands the same floor cells; their walks are taken from mTopology
+  // once, not once per field.
+  const auto steps = std::make_shared<neighbour_cache>(
+      mTopology, mChart, [&](const map_pos& p) { return passable(p); });
   for (std::size_t level = 0; level < level_count; ++level) {
     const unsigned k = static_cast<unsigned>(level);
     // Reserved, so that no field is ever copied when the next one is appended.
@@ -137,11 +142,11 @@ game_map::game_map(const dungeon_text& text) {
                              NO_LIMIT)
                        : position<map_pos>(outside());
       mWaypoints[level].push_back(waypoint.value());
-      mWaypointFields[level].emplace_back(mTopology, mChart);
+      mWaypointFields[level].emplace_back(steps, mChart);
       // A new field starts cleared: no second reset.
       field_type& field = mWaypointFields[level].back();
       field.add_source(waypoint);
-      (void)same;
+      field.propagate(NO_LIMIT, passable, same, same);
     }
   }
 }

@@ -82,6 +82,17 @@ TEST(ShippedContent, TheWizardCanDoWhatThePlayerNeeds) {
   EXPECT_NE(player.mInventory.at(inventory_pos(inventory().slot("Hand"), 0)), nullptr);
 }
 
+// An item's specials are told apart from its bearer's own by their source, the item's slot;
+// innate specials have source 0, so an item of slot 0 with specials would be mistaken for them.
+TEST(ShippedContent, NoItemOfSlotZeroCarriesSpecials) {
+  for (std::size_t i = 0; i < item_templates().mEntries.size(); ++i) {
+    const item_template& item = item_templates().mEntries[i];
+    if (item.slot == slot_t(0)) {
+      EXPECT_TRUE(item.specials.empty()) << item_templates().mNames[i];
+    }
+  }
+}
+
 // Monsters hunting the player skip the specials named "Travel" (only the player has a travel
 // field), so every Travel-kind special of a creature must carry that name.
 TEST(ShippedContent, CreaturesTravelOnlyBySpecialsNamedTravel) {

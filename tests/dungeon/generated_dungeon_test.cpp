@@ -68,6 +68,22 @@ TEST_F(generated_dungeon, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays)
           << floor.cell().x << "," << floor.cell().y << "," << floor.level();
     }
 
+    // The waypoint fields are exactly what a flood over the map's own topology gives.
+    for (std::size_t level = 0; level < map.mWaypoints.size(); ++level)
+      for (std::size_t i = 0; i < map.mWaypoints[level].size(); ++i) {
+        game_map::field_type direct(map.mTopology, map.mChart);
+        direct.add_source(position<map_pos>(map.mWaypoints[level][i]));
+        direct.propagate(game_map::NO_LIMIT, [&](position<map_pos> q) { return !map.is_blocked(q); },
+                         same, same);
+        const game_map::field_type& built = map.mWaypointFields[level][i];
+        ASSERT_EQ(built.mDistance.mValues, direct.mDistance.mValues) << level << " " << i;
+        for (std::size_t c = 0; c < direct.mPrevious.mValues.size(); ++c) {
+          const position<map_pos>& want = direct.mPrevious.mValues[c];
+          const position<map_pos>& got = built.mPrevious.mValues[c];
+          ASSERT_TRUE(want.none ? got.none : got == want) << level << " " << i << " cell " << c;
+        }
+      }
+
     int doorways = 0;
     for (const auto& marker : text.mMarkers) {
       if (marker.second.size() < 2) continue;

@@ -4,7 +4,7 @@
 // with a padding of 2, a generator that does nothing, "test_dungeon.txt" as the dungeon file
 // (deleted after reading) and "test_fallback_dungeon.txt" as the fallback. Tests of this folder
 // may run in parallel processes, so every test that touches those files holds an exclusive
-// lock on "map_tests.lock" for its whole run.
+// lock on config.json (which no test changes) for its whole run.
 #pragma once
 
 #include <fcntl.h>
@@ -25,7 +25,7 @@ namespace quota::testing {
 class map_files : public ::testing::Test {
  protected:
   void SetUp() override {
-    mLock = ::open("map_tests.lock", O_RDWR | O_CREAT, 0644);
+    mLock = ::open("config.json", O_RDONLY);
     ASSERT_GE(mLock, 0);
     ASSERT_EQ(::flock(mLock, LOCK_EX), 0);
     std::remove(config().DUNGEON_FILENAME.c_str());

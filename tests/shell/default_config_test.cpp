@@ -36,8 +36,9 @@ TEST(shipped_configuration, has_every_tile_the_game_draws) {
   for (std::size_t i = 0; i < settings.mHealthLevels.size(); ++i)
     EXPECT_EQ(settings.mTiles.count(settings.FIRST_HEALTHBAR + static_cast<int>(i)), 1u)
         << "health level " << i;
-  EXPECT_EQ(settings.WINDOW_WIDTH_CELLS * settings.CHAR_WIDTH, 1056);
-  EXPECT_EQ(settings.WINDOW_HEIGHT_CELLS * settings.CHAR_HEIGHT, 608);
+  // The window fits a 1280x800 screen with room left for the window's title bar.
+  EXPECT_LE(settings.WINDOW_WIDTH_CELLS * settings.CHAR_WIDTH, 1280);
+  EXPECT_LE(settings.WINDOW_HEIGHT_CELLS * settings.CHAR_HEIGHT, 760);
   EXPECT_EQ(settings.tile(108), settings.TILE_BASE + settings.TILESET_COLUMNS + 8);
 }
 

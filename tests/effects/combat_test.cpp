@@ -1,0 +1,121 @@
+// Blows: the roll of an attack, the damage it deals and the messages the player sees.
+#include <gtest/gtest.h>
+
+#include "effects_fixture.hpp"
+
+namespace effects_test {
+namespace {
+
+using quota::event_attack;
+using quota::event_damage;
+
+// P the player with the rat R to its east; S a second creature.
+const level_picture ARENA = {
+    "..........",
+    "..PR......",
+    "..S.......",
+    "..........",
+    "..........",
+    "..........",
+};
+
+TEST(AttackRoll, AttackThreeAgainstDefenceFive) {
+  struct row {
+    int roll;
+    bool hit;
+    bool critical;
+  };
+  const row table[] = {{0, false, false}, {1, false, false}, {2, false, false},
+                       {3, false, false}, {4, false, false}, {5, false, false},
+                       {6, false, false}, {7, true, false},  {8, true, false},
+                       {9, true, true}};
+  constexpr int DAMAGE = 5;
+  constexpr int HEALTH = 100;
+  for (const row& r : table) {
+    SCOPED_TRACE(r.roll);
+    scenario s({ARENA});
+    const auto attacker = s.spawn("RAT", quota::WILDLIFE, 'S');
+    const auto defender = s.spawn("RAT", quota::WILDLIFE, 'R');
+    defender->mHealth = HEALTH;
+    event_attack blow(attacker, defender, 3, 5, DAMAGE);
+    seed_for_roll(r.roll);
+    blow.apply(*s.world);
+
+    EXPECT_EQ(blow.hit, r.hit);
+    const int lost = HEALTH - defender->mHealth;
+    if (r.critical) {
+      EXPECT_EQ(lost, DAMAGE);
+    } else if (r.hit) {
+      EXPECT_GE(lost, 1);
+      EXPECT_LE(lost, DAMAGE);
+    } else {
+      EXPECT_EQ(lost, 0);
+    }
+    EXPECT_EQ(blow.amount, lost);
+  }
+}
+
+TEST(AttackRoll, ACriticalBlowWithoutDamageStillShowsItsMessage) {
+  scenario s({ARENA});
+  const auto attacker = s.spawn("RAT", quota::WILDLIFE, 'S');
+  const auto defender = s.spawn("RAT", quota::WILDLIFE, 'R');
+  show(*defender);
+  const int health = defender->mHealth;
+  event_attack blow(attacker, defender, 3, 5, 0);
+  seed_for_roll(9);
+  blow.apply(*s.world);
+  EXPECT_EQ(defender->mHealth, health);
+  EXPECT_EQ(s.news(), std::vector<std::string>{"Giant Rat took 0 damage."});
+}
+
+TEST(Damage, AFatalWoundInViewReportsDamageThenDeath) {
+  struct row {
+    bool in_view;
+    std::vector<std::string> messages;
+  };
+  for (const row& r : {row{true, {"Giant Rat took 3 damage.", "Giant Rat died."}}, row{false, {}}}) {
+    SCOPED_TRACE(r.in_view);
+    scenario s({ARENA});
+    const auto source = s.spawn("RAT", quota::WILDLIFE, 'S');
+    const auto victim = s.spawn("RAT", quota::WILDLIFE, 'R');
+    if (r.in_view) show(*victim);
+    victim->mHealth = 3;
+    event_damage(victim, source, 3).apply(*s.world);
+    EXPECT_EQ(victim->mHealth, 0);
+    EXPECT_FALSE(victim->mAlive);
+    EXPECT_EQ(s.news(), r.messages);
+  }
+}
+
+TEST(Damage, NeedsAVulnerableSourceAndKillsOnlyTheMortal) {
+  scenario s({ARENA});
+  const auto source = s.spawn("RAT", quota::WILDLIFE, 'S');
+  const auto victim = s.spawn("RAT", quota::WILDLIFE, 'R');
+  victim->mHealth = 5;
+
+  const auto harmless = s.spawn("RAT", quota::WILDLIFE);
+  strip_kind(*harmless, "Vulnerable");
+  event_damage(victim, harmless, 10).apply(*s.world);
+  EXPECT_EQ(victim->mHealth, 5);
+
+  strip_kind(*victim, "Mortal");
+  event_damage(victim, source, 10).apply(*s.world);
+  EXPECT_EQ(victim->mHealth, -5);
+  EXPECT_TRUE(victim->mAlive);
+  EXPECT_TRUE(s.world->mMap.mActors->full(s.at('R')));
+}
+
+TEST(Strike, ABumpIntoACreatureUsesTheTurnEvenWhenTheRollMisses) {
+  scenario s({ARENA});
+  const auto rat = s.spawn("RAT", quota::WILDLIFE, 'R');
+  const int health = rat->mHealth;
+  quota::event_travel bump(s.player(), 2);
+  seed_for_roll(0);
+  bump.apply(*s.world);
+  EXPECT_TRUE(bump.acted);
+  EXPECT_EQ(rat->mHealth, health);
+  EXPECT_TRUE(s.news().empty());
+}
+
+}  // namespace
+}  // namespace effects_test

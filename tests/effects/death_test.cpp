@@ -1,0 +1,143 @@
+// Deaths: the registration of kills, the player's experience and level, the licence, and the
+// kobolds that avenge a loved creature.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "effects_fixture.hpp"
+#include "game/rules/level_table.hpp"
+
+namespace effects_test {
+namespace {
+
+using quota::event_die;
+
+const level_picture ROOM = {
+    "..........",
+    "..PV......",
+    "..........",
+    "..........",
+    "..........",
+    "..........",
+};
+
+TEST(Registration, DecidesKillCountAndExperience) {
+  struct row {
+    const char* what;
+    bool easy;
+    bool ranger_in_view;
+    bool player_kills;
+    int kills;
+    int xp;
+    std::vector<std::string> messages;
+  };
+  const row table[] = {
+      {"watched", false, true, true, 1, 160, {"Your kill of a Hill Giant has been noted."}},
+      {"unwatched", false, false, true, 0, 0, {"No experience awarded for unregistered kills."}},
+      {"easy mode", true, false, true, 0, 160, {}},
+      {"watched creature", false, true, false, 1, 0, {"Your kill of a Hill Giant has been noted."}},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.what);
+    scenario s({ROOM}, 1, r.easy ? 1 : 2);
+    s.witness(false);
+    s.witness(r.ranger_in_view);
+    const auto giant = s.spawn("GIANT", quota::WILDLIFE, 'V');  // depth 4
+    const auto killer = r.player_kills ? s.player() : s.spawn("RAT", quota::WILDLIFE);
+    event_die(giant, killer).apply(*s.world);
+
+    EXPECT_FALSE(giant->mAlive);
+    EXPECT_TRUE(giant->mPosition.none);
+    EXPECT_EQ(killer->mKills, r.kills);
+    EXPECT_EQ(s.player()->mXP, r.xp);
+    // 160 experience is level 1 of five, worth 15 × 3 character points; no award leaves 30.
+    EXPECT_EQ(s.player()->mLevel, r.xp > 0 ? 1 : 0);
+    EXPECT_EQ(s.player()->mCP, r.xp > 0 ? 45 : 30);
+    EXPECT_EQ(s.news(), r.messages);
+  }
+}
+
+TEST(Levels, FiveLevelThresholds) {
+  const quota::level_table five = quota::make_level_table(5);
+  EXPECT_EQ(five, (quota::level_table{{0, 0}, {50, 1}, {200, 2}, {450, 3}, {800, 4}}));
+  const std::pair<int, int> table[] = {{49, 0}, {50, 1}, {199, 1}, {200, 2}, {1000, 4}};
+  for (const auto& [xp, level] : table) {
+    EXPECT_EQ(quota::level_for(xp), level) << xp;  // this folder's configuration has 5 levels
+    EXPECT_EQ(quota::level_in(five, xp), level) << xp;
+  }
+}
+
+TEST(Levels, WithoutAnEntryTheLevelIsZero) {
+  EXPECT_EQ(quota::level_in(quota::make_level_table(0), 500), 0);
+  EXPECT_EQ(quota::level_in(quota::make_level_table(5), -1), 0);
+}
+
+TEST(Licence, TheTwentyFirstRegisteredKillMakesAPoacher) {
+  scenario s({ROOM});
+  s.witness(true);
+  actor& wizard = *s.player();
+  wizard.mKills = 19;
+
+  event_die(s.spawn("RAT", quota::WILDLIFE), s.player()).apply(*s.world);
+  EXPECT_EQ(wizard.mKills, 20);
+  EXPECT_EQ(wizard.mAllegiance, quota::LICENSED_WIZARD);
+
+  event_die(s.spawn("RAT", quota::WILDLIFE), s.player()).apply(*s.world);
+  EXPECT_EQ(wizard.mKills, 21);
+  EXPECT_EQ(wizard.mAllegiance, quota::POACHER);
+  EXPECT_EQ(s.news().back(), "You are a poacher!");
+  EXPECT_TRUE(quota::hostile(quota::RANGER, wizard.mAllegiance));
+}
+
+TEST(Licence, KillingARangerUnwatchedStillMakesAPoacher) {
+  scenario s({ROOM});
+  const auto ranger = s.world->create_ranger("SCEDR");
+  s.put(ranger, 'V');
+  event_die(ranger, s.player()).apply(*s.world);
+  EXPECT_EQ(s.player()->mAllegiance, quota::POACHER);
+  EXPECT_EQ(s.news(), (std::vector<std::string>{"No experience awarded for unregistered kills.",
+                                                "You are a poacher!"}));
+}
+
+int kobolds_in(const game& g) {
+  return static_cast<int>(std::count_if(g.mTurnOrder.begin(), g.mTurnOrder.end(),
+                                        [](const auto& entry) {
+                                          return entry.second->mStats.name == "Kobold";
+                                        }));
+}
+
+TEST(Revenge, ALovedCreatureBringsThreeKoboldsOntoFreeFloor) {
+  scenario s({ROOM});
+  const auto hare = s.spawn("HARE", quota::WILDLIFE, 'V');
+  const std::size_t messages = s.world->mMessages.size();
+  event_die(hare, hare).apply(*s.world);
+
+  ASSERT_EQ(kobolds_in(*s.world), 3);
+  for (const auto& [id, a] : s.world->mTurnOrder) {
+    if (a->mStats.name != "Kobold") continue;
+    EXPECT_EQ(a->mAllegiance, quota::WILDLIFE);
+    EXPECT_FALSE(s.world->mMap.is_blocked(a->mPosition));
+    EXPECT_EQ(s.world->mMap.mActors->at(a->mPosition), a);
+  }
+  EXPECT_EQ(s.world->mMessages.size(), messages);
+}
+
+TEST(Revenge, WithoutFreeFloorNoKoboldComes) {
+  // The only floor cells: P and X on level 0, Y on the last level.
+  level_picture first = solid_level();
+  first[1] = "#P#X######";
+  level_picture last = solid_level();
+  last[2] = "#####Y####";
+  scenario s({first, solid_level(), solid_level(), solid_level(), last});
+  s.spawn("RAT", quota::WILDLIFE, 'X');
+  s.spawn("RAT", quota::WILDLIFE, 'Y');
+  const auto hare = s.spawn("HARE", quota::WILDLIFE);  // off the map: it frees no cell
+  const std::size_t actors = s.world->mTurnOrder.size();
+
+  event_die(hare, hare).apply(*s.world);
+  EXPECT_FALSE(hare->mAlive);
+  EXPECT_EQ(s.world->mTurnOrder.size(), actors);
+}
+
+}  // namespace
+}  // namespace effects_test

@@ -1,0 +1,106 @@
+// Creatures in the player's view growing alert, and the alarm they spread.
+#include <gtest/gtest.h>
+
+#include "effects_fixture.hpp"
+#include "game/shell/config.hpp"
+
+namespace effects_test {
+namespace {
+
+using quota::event_los;
+
+// O observes; R, S and T stand one, two and three cells east of it; U is a second observer
+// far from O; the player moves from P to Q.
+const level_picture WATCH = {
+    "..........",
+    ".P......Q.",
+    "..........",
+    "..ORST....",
+    "..........",
+    "......U...",
+};
+
+TEST(Notice, AlertRisesWithNearnessUntilAHostileObserverNoticesThePlayer) {
+  ASSERT_EQ(quota::config().FOV_MAX_RANGE, 8);
+  scenario s({WATCH});
+  const auto rat = s.spawn("RAT", quota::WILDLIFE, 'O');
+  rat->mAlert = 10;
+  struct row {
+    int distance;
+    int alert;
+    bool noticed;
+  };
+  // 10 + 5, + 7, + 7 reaching the threshold 25 with the bonus 50; above 50 it stays.
+  for (const row& r : {row{3, 15, false}, row{1, 22, false}, row{1, 79, true}, row{1, 79, false}}) {
+    event_los sight(rat, r.distance);
+    sight.apply(*s.world);
+    EXPECT_EQ(rat->mAlert, r.alert);
+    EXPECT_EQ(sight.noticed, r.noticed);
+  }
+}
+
+TEST(Notice, AnObserverNotHostileToThePlayerNeverNotices) {
+  scenario s({WATCH});
+  const auto ranger = s.world->create_ranger("SCEDR");
+  s.put(ranger, 'O');
+  ranger->mAlert = 24;
+  event_los sight(ranger, 1);
+  sight.apply(*s.world);
+  EXPECT_EQ(ranger->mAlert, 31);
+  EXPECT_FALSE(sight.noticed);
+}
+
+TEST(Notice, ThePlayerFieldIsRefreshedOncePerRound) {
+  scenario s({WATCH});
+  game& g = *s.world;
+  const auto first = s.spawn("RAT", quota::WILDLIFE, 'O');
+  const auto second = s.spawn("RAT", quota::WILDLIFE, 'U');
+  first->mAlert = 30;
+  second->mAlert = 30;
+  const auto distance_at = [&g](const map_pos& cell) { return g.mMap.mPlayerField->mDistance[cell]; };
+
+  event_los(first, 1).apply(g);
+  EXPECT_EQ(g.mMap.mPlayerFieldRound, g.mRound);
+  EXPECT_EQ(distance_at(s.at('P')), 0u);
+
+  s.put(s.player(), 'Q');
+  event_los(second, 1).apply(g);
+  EXPECT_EQ(distance_at(s.at('P')), 0u);  // the same round: still the old field
+
+  g.mRound += 1;
+  event_los(first, 1).apply(g);
+  EXPECT_EQ(g.mMap.mPlayerFieldRound, g.mRound);
+  EXPECT_EQ(distance_at(s.at('Q')), 0u);
+  EXPECT_NE(distance_at(s.at('P')), 0u);
+}
+
+TEST(Notice, TheAlarmReachesActorsOnceForEveryPathOfTwoSteps) {
+  scenario s({WATCH});
+  const auto observer = s.spawn("RAT", quota::WILDLIFE, 'O');
+  const auto next = s.spawn("RAT", quota::WILDLIFE, 'R');
+  const auto two_away = s.spawn("RAT", quota::WILDLIFE, 'S');
+  const auto three_away = s.spawn("RAT", quota::WILDLIFE, 'T');
+  observer->mAlert = 30;
+
+  event_los sight(observer, 7);
+  sight.apply(*s.world);
+  ASSERT_TRUE(sight.noticed);
+  EXPECT_EQ(observer->mAlert, 31);
+  EXPECT_EQ(next->mAlert, 2 * 4);      // four common neighbours of O and R
+  EXPECT_EQ(two_away->mAlert, 2 * 3);  // three between O and S
+  EXPECT_EQ(three_away->mAlert, 0);
+}
+
+TEST(Notice, AnObserverOffTheMapSpreadsNothing) {
+  scenario s({WATCH});
+  const auto observer = s.spawn("RAT", quota::WILDLIFE);
+  const auto bystander = s.spawn("RAT", quota::WILDLIFE, 'R');
+  observer->mAlert = 30;
+  event_los sight(observer, 1);
+  sight.apply(*s.world);
+  EXPECT_TRUE(sight.noticed);
+  EXPECT_EQ(bystander->mAlert, 0);
+}
+
+}  // namespace
+}  // namespace effects_test
