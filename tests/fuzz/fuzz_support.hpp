@@ -1,0 +1,44 @@
+// tests/fuzz/fuzz_support.hpp — what the fuzz targets share: the input as a file for the
+// loaders that take a file name, and the line between an expected stop and a fault.
+//
+// Contract: expect_clean_stop(body) runs body and swallows exactly the exceptions the game
+// reports to the player (tessel::check_failure, quota::fatal_error, std::runtime_error,
+// std::out_of_range from lookups); anything else escapes, and libFuzzer counts it as a crash.
+// input_file() is one scratch file per process, rewritten for every input.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "game/common.hpp"
+#include "tessel/check.hpp"
+
+namespace quota_fuzz {
+
+inline const std::string& input_file() {
+  static const std::string name = "/tmp/quota-fuzz-" + std::to_string(getpid()) + ".json";
+  return name;
+}
+
+inline const std::string& write_input(const std::uint8_t* data, std::size_t size) {
+  std::ofstream(input_file(), std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  return input_file();
+}
+
+template <class Body>
+void expect_clean_stop(Body&& body) {
+  try {
+    body();
+  } catch (const tessel::check_failure&) {
+  } catch (const std::runtime_error&) {  // quota::fatal_error among them
+  } catch (const std::out_of_range&) {
+  }
+}
+
+}  // namespace quota_fuzz

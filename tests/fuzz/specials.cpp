@@ -1,0 +1,9 @@
+// The specials reader on any specials.json text.
+#include "fuzz_support.hpp"
+#include "game/data/special.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string& file = quota_fuzz::write_input(data, size);
+  quota_fuzz::expect_clean_stop([&] { quota::load_specials(file); });
+  return 0;
+}

@@ -1,0 +1,51 @@
+#include "soak_folder.hpp"
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <picojson.h>
+
+namespace soak {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped configuration with only the generator's program replaced.
+std::string soak_configuration() {
+  std::ifstream in(QUOTA_SOURCE_DIR "/config.json");
+  picojson::value root;
+  const std::string error = picojson::parse(root, in);
+  if (!error.empty()) throw std::runtime_error("config.json: " + error);
+  std::string command = root.get("DUNGEON_GENERATOR").get<std::string>();
+  const std::string program = "build/quota-dungeon";
+  if (command.rfind(program, 0) != 0)
+    throw std::runtime_error("config.json: the generator is not " + program);
+  command.replace(0, program.size(), "'" QUOTA_BINARY_DIR "/quota-dungeon'");
+  root.get<picojson::object>()["DUNGEON_GENERATOR"] = picojson::value(command);
+  return root.serialize(true);
+}
+
+}  // namespace
+
+soak_folder::soak_folder() : mPrevious(fs::current_path()) {
+  std::string pattern = (fs::temp_directory_path() / "quota-soak-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+  mPath = pattern;
+  std::ofstream(mPath / "config.json") << soak_configuration();
+  fs::create_directory_symlink(QUOTA_SOURCE_DIR "/Game", mPath / "Game");
+  fs::create_directory_symlink(QUOTA_SOURCE_DIR "/assets", mPath / "assets");
+}
+
+soak_folder::~soak_folder() {
+  std::error_code ignored;
+  fs::current_path(mPrevious, ignored);
+  if (!mKeep) fs::remove_all(mPath, ignored);
+}
+
+void soak_folder::enter() const { fs::current_path(mPath); }
+
+}  // namespace soak
