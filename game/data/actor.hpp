@@ -29,7 +29,6 @@ using tessel::map_pos;
 using view_record = fov<tessel::position<map_pos>>;
 using travel_field = tessel::distance_field<map_pos, tessel::dirN<8>, map_pos>;
 using inventory_container = tessel::unique_container<inventory_pos, inventory_item>;
-using special_id = std::pair<int, int>;  // (source, index)
 
 // Allegiances.
 constexpr int POACHER = 0;
@@ -57,8 +56,8 @@ class actor : public tessel::locateable<map_pos, actor> {
   std::shared_ptr<travel_field> mTravelField;
   tessel::position<map_pos> mDestination;
   bool mTravelling = false;
-  special_id mLeftClick{0, 0};
-  special_id mRightClick{0, 0};
+  special_identity mLeftClick{0, 0};
+  special_identity mRightClick{0, 0};
   int mAlert = 0;
   fading_offset mOffsetX;
   fading_offset mOffsetY;

@@ -9,12 +9,16 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/common.hpp"
 
 namespace quota {
 
 class effect_kind;
+
+// A special's identity within its bearer: (source, index).
+using special_identity = std::pair<int, int>;
 
 class special {
  public:
@@ -25,6 +29,8 @@ class special {
 
   // "name", then ": charge / max (cost)" while the special has a maximum charge.
   std::string label() const;
+
+  special_identity identity() const { return {source, index}; }
 
   std::string name;
   const effect_kind* kind = nullptr;

@@ -94,7 +94,7 @@ bool event_activate::apply(game& g) {
   int new_mana = 0;
   bool affordable = false;
   for (const std::shared_ptr<quota::special>& s : user->mStats.specials) {
-    if (special_identity(s->source, s->index) != special_id) continue;
+    if (s->identity() != special_id) continue;
     special = s;
     new_charge = s->current_charge - s->use_cost;
     new_mana = user->mMana;

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/special.hpp"
 #include "game/rules/hooks.hpp"
 #include "tessel/directions.hpp"
 
@@ -27,7 +28,6 @@ class game;
 class special;
 
 using specials_list = std::vector<std::shared_ptr<special>>;
-using special_identity = std::pair<int, int>;  // (source, index)
 
 struct game_event {
   explicit game_event(std::int32_t kind) : kind(kind) {}

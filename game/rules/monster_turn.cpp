@@ -67,7 +67,7 @@ bool use_specials(game& g, const std::shared_ptr<actor>& a) {
   const std::vector<std::shared_ptr<special>> specials = a->mBase.specials;
   for (const std::shared_ptr<special>& s : specials) {
     if (s->name == "Travel" || !s->kind->handler(USE_CHECK) || std::rand() % 3 != 0) continue;
-    event_activate use(a, special_identity(s->source, s->index));
+    event_activate use(a, s->identity());
     use.target = g.mPlayer;
     use.target_position = g.mPlayer->mPosition;
     use.apply(g);

@@ -39,7 +39,7 @@ void choose_ability(actor& player, int mouse_row, bool primary) {
   if (i < 0 || static_cast<std::size_t>(i) >= specials.size()) return;
   const special& s = *specials[static_cast<std::size_t>(i)];
   if (s.kind->handler(USE_CHECK) == nullptr) return;
-  (primary ? player.mLeftClick : player.mRightClick) = special_id{s.source, s.index};
+  (primary ? player.mLeftClick : player.mRightClick) = s.identity();
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void print_statistics(int column, const actor& shown) {
 // One line of the specials list; the player's usable specials show which button uses them.
 void print_special(int column, int row, const special& s, bool player_shown, const actor& shown) {
   const std::string label = s.label();
-  const special_id id{s.source, s.index};
+  const special_identity id = s.identity();
   if (player_shown && s.kind->handler(USE_CHECK) != nullptr) {
     const bool left = id == shown.mLeftClick;
     const bool right = id == shown.mRightClick;

@@ -145,14 +145,14 @@ std::vector<std::string> scenario::news() const {
 
 void show(actor& a) { a.mViewCell = position<tessel::vec>(tessel::vec(1, 0)); }
 
-special_id identity_of(const actor& a, const std::string& special_name) {
+special_identity identity_of(const actor& a, const std::string& special_name) {
   for (const auto& s : a.mStats.specials) {
     if (s->name == special_name) return {s->source, s->index};
   }
   throw std::runtime_error("no special named " + special_name);
 }
 
-special_id grant(actor& a, const std::string& table_name) {
+special_identity grant(actor& a, const std::string& table_name) {
   auto copy = std::make_shared<special>(*lookup(all_specials(), table_name));
   copy->source = 1000 + static_cast<int>(a.mStats.specials.size());
   copy->index = 0;

@@ -56,11 +56,11 @@ struct scenario {
 void show(actor& a);
 
 // The identity of the actor's first effective special with this name.
-quota::special_id identity_of(const actor& a, const std::string& special_name);
+quota::special_identity identity_of(const actor& a, const std::string& special_name);
 
 // Adds a copy of the specials table's entry to the actor's effective specials (until its next
 // recompute) under an identity no other special has, and returns that identity.
-quota::special_id grant(actor& a, const std::string& table_name);
+quota::special_identity grant(actor& a, const std::string& table_name);
 
 // Removes every effective special of the named kind (until the next recompute).
 void strip_kind(actor& a, const std::string& kind_name);

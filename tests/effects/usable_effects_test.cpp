@@ -24,7 +24,7 @@ const level_picture ROOM = {
 };
 
 quota::special& special_of(const actor& a, const std::string& name) {
-  const quota::special_id id = identity_of(a, name);
+  const quota::special_identity id = identity_of(a, name);
   for (const auto& s : a.mStats.specials) {
     if (s->source == id.first && s->index == id.second) return *s;
   }
@@ -70,7 +70,7 @@ TEST(Instakill, ARangerSlainByTheLicensedWizardMakesHimAPoacher) {
 
 TEST(Instakill, WithoutATargetNothingIsUsed) {
   scenario s({ROOM});
-  const quota::special_id doom = grant(*s.player(), "Doom");
+  const quota::special_identity doom = grant(*s.player(), "Doom");
   event_activate use(s.player(), doom);
   use.apply(*s.world);
   EXPECT_FALSE(use.performed);

@@ -75,7 +75,7 @@ TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_tu
   struct case_t {
     const char* button;
     int row;
-    quota::special_id left, right;
+    quota::special_identity left, right;
   };
   // Rows 8 + i list the wizard's specials: Travel, Strike, Vulnerable, Mortal, Pick Up, ...
   const case_t cases[] = {
