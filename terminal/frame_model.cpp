@@ -6,34 +6,30 @@ namespace terminal_core {
 
 void frame_model::set_layer(int layer) { mLayer = std::clamp(layer, 0, LAYER_COUNT - 1); }
 
-void frame_model::replace_cell(int x, int y) {
-  if (mComposition) return;
+drawn_item& frame_model::add_item(drawn_item::kind what, int x, int y) {
   auto& items = mLayers[mLayer];
-  items.erase(std::remove_if(items.begin(), items.end(),
-                             [&](const drawn_item& item) { return item.x == x && item.y == y; }),
-              items.end());
+  if (!mComposition) {
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [&](const drawn_item& item) { return item.x == x && item.y == y; }),
+                items.end());
+  }
+  drawn_item& item = items.emplace_back();
+  item.what = what;
+  item.x = x;
+  item.y = y;
+  item.color = mColor;
+  return item;
 }
 
 void frame_model::put(int x, int y, int dx, int dy, int code) {
-  replace_cell(x, y);
-  drawn_item& item = mLayers[mLayer].emplace_back();
-  item.what = drawn_item::kind::put;
-  item.x = x;
-  item.y = y;
+  drawn_item& item = add_item(drawn_item::kind::put, x, y);
   item.dx = dx;
   item.dy = dy;
   item.code = code;
-  item.color = mColor;
 }
 
 void frame_model::print(int x, int y, const char* text) {
-  replace_cell(x, y);
-  drawn_item& item = mLayers[mLayer].emplace_back();
-  item.what = drawn_item::kind::print;
-  item.x = x;
-  item.y = y;
-  item.color = mColor;
-  item.text = text;
+  add_item(drawn_item::kind::print, x, y).text = text;
 }
 
 void frame_model::clear() {

@@ -49,7 +49,9 @@ class frame_model {
   int current_layer() const { return mLayer; }
 
  private:
-  void replace_cell(int x, int y);
+  // A new item of the current layer and colour anchored at (x, y), replacing the items anchored
+  // there unless composition is on.
+  drawn_item& add_item(drawn_item::kind what, int x, int y);
 
   std::array<layer_items, LAYER_COUNT> mLayers;
   int mLayer = 0;

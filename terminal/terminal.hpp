@@ -43,4 +43,6 @@ int terminal_state(int slot);    // TK_MOUSE_X (208) and TK_MOUSE_Y (209): the m
 
 constexpr int TK_MOUSE_X = 208;
 constexpr int TK_MOUSE_Y = 209;
-constexpr int TK_READ_NOREMOVE = 4;
+// The flags the game passes to terminal_read_ext; the read removes the event all the same,
+// which the game relies on (a read that left it queued would return it forever).
+constexpr int TK_READ_FLAGS = 4;

@@ -12,9 +12,12 @@
 //   failure; it never touches memory outside its values. So does a union chart asked for the
 //   index of a component it does not have.
 // - Charts hold non-owning pointers to their parts; the parts must outlive them.
+// - chart_finder gives the same answers as contains and index; it reads the chart's shape once,
+//   so the chart must not change afterwards (charts never do).
 #pragma once
 
 #include <cstddef>
+#include <typeinfo>
 #include <vector>
 
 #include "tessel/check.hpp"
@@ -200,6 +203,109 @@ class container {
     TESSEL_CHECK(i >= 0 && static_cast<std::size_t>(i) < mValues.size());
     return static_cast<std::size_t>(i);
   }
+};
+
+// The index of a position in a chart, or -1 when the chart does not contain it (the none flag
+// is not consulted). Hot loops ask it instead of the chart: charts built of plain grids (a grid,
+// a union of grids, an augmentation of such a union) are answered by inline arithmetic with
+// the same numbering, any other chart through its virtual operations.
+// The chart's own answer, through its virtual operations; kept out of line so that the
+// arithmetic paths below stay small enough to inline.
+template <class P>
+[[gnu::noinline]] int index_through_chart(const chart<P>& c, const P& p) {
+  const position<P> q(p);
+  return c.contains(q) ? c.index(q) : -1;
+}
+
+template <class P>
+class chart_finder {
+ public:
+  explicit chart_finder(const chart<P>* c) : mChart(c) {}
+
+  int operator()(const P& p) const { return index_through_chart(*mChart, p); }
+
+ private:
+  const chart<P>* mChart;
+};
+
+// One plain grid's cells, numbered from `offset` on.
+struct grid_box {
+  int left = 0;
+  int right = 0;
+  int top = 0;
+  int bottom = 0;
+  int offset = 0;
+
+  static bool is_plain(const chart<vec>& c) {
+    return typeid(c) == typeid(bounded_grid) || typeid(c) == typeid(aligned_grid);
+  }
+
+  grid_box() = default;
+  grid_box(const bounded_grid& g, int first)
+      : left(g.left), right(g.right), top(g.top), bottom(g.bottom), offset(first) {}
+
+  int find(vec v) const {
+    if (v.x < left || v.x >= right || v.y < top || v.y >= bottom) return -1;
+    return offset + (v.y - top) * (right - left) + (v.x - left);
+  }
+};
+
+template <>
+class chart_finder<vec> {
+ public:
+  explicit chart_finder(const chart<vec>* c) : mChart(c), mPlain(grid_box::is_plain(*c)) {
+    if (mPlain) mBox = grid_box(static_cast<const bounded_grid&>(*c), 0);
+  }
+
+  int operator()(vec v) const { return mPlain ? mBox.find(v) : index_through_chart(*mChart, v); }
+
+ private:
+  const chart<vec>* mChart;
+  bool mPlain;
+  grid_box mBox;
+};
+
+template <>
+class chart_finder<level_pos> {
+ public:
+  explicit chart_finder(const chart<level_pos>* c) : mChart(c) {
+    if (c == nullptr || typeid(*c) != typeid(union_chart<vec>)) return;
+    const auto& joined = static_cast<const union_chart<vec>&>(*c);
+    std::vector<grid_box> boxes;
+    for (std::size_t i = 0; i < joined.mParts.size(); ++i) {
+      if (!grid_box::is_plain(*joined.mParts[i])) return;
+      boxes.emplace_back(static_cast<const bounded_grid&>(*joined.mParts[i]),
+                         static_cast<int>(joined.mOffsets[i]));
+    }
+    mBoxes = std::move(boxes);
+    mPlain = true;
+  }
+
+  int operator()(const level_pos& p) const {
+    if (!mPlain) return index_through_chart(*mChart, p);
+    return p.second < mBoxes.size() ? mBoxes[p.second].find(p.first) : -1;
+  }
+
+ private:
+  const chart<level_pos>* mChart;
+  bool mPlain = false;
+  std::vector<grid_box> mBoxes;
+};
+
+template <>
+class chart_finder<map_pos> {
+ public:
+  explicit chart_finder(const chart<map_pos>* c)
+      : mChart(c), mPlain(typeid(*c) == typeid(augmented_chart<level_pos, symN<8>>)),
+        mCells(mPlain ? static_cast<const augmented_chart<level_pos, symN<8>>&>(*c).mBase
+                      : nullptr) {}
+
+  int operator()(const map_pos& p) const { return mPlain ? mCells(p.first) : index_through_chart(*mChart, p); }
+
+ private:
+  const chart<map_pos>* mChart;
+  bool mPlain;
+  chart_finder<level_pos> mCells;
 };
 
 }  // namespace tessel

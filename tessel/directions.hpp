@@ -63,6 +63,17 @@ struct dirN {
   friend constexpr bool operator<(dirN a, dirN b) { return a.value < b.value; }
 };
 
+// Numbers the values of a direction type 0 .. count - 1, for tables with one entry per
+// direction.
+template <class D>
+struct direction_traits;
+
+template <int N>
+struct direction_traits<dirN<N>> {
+  static constexpr int count = N;
+  static constexpr int index(dirN<N> d) { return d.value; }
+};
+
 // An abstract list of directions.
 template <class D, class It = typename std::vector<D>::const_iterator>
 class direction_set {

@@ -55,30 +55,43 @@ class distance_field {
   template <class Passable, class Expand, class Key>
   void propagate(unsigned max_distance, Passable&& passable, Expand&& expand, Key&& key) {
     // Locals, so that the stores of the flood cannot make the compiler reload them.
-    const chart<K>& area = *mArea;
     const topology<P, D>& steps = *mSteps;
+    const chart_finder<K>& find = mFind;
     unsigned* const distance = mDistance.mValues.data();
     position<K>* const previous = mPrevious.mValues.data();
+    // The waiting positions move to a flat queue that carries each one's slot (-1 outside
+    // mArea), so no position is looked up in the chart twice.
     const int slots = static_cast<int>(mDistance.mValues.size());
-    while (!mQueue.empty()) {
-      const position<K> p = mQueue.front();
-      mQueue.pop_front();
-      if (p.none || !area.contains(p) || !passable(p)) continue;
-      const unsigned d = distance[slot(area.index(p), slots)];
+    mFlood.clear();
+    for (const position<K>& p : mQueue) {
+      mFlood.push_back({p, p.none ? -1 : checked(find(p.value()), slots)});
+    }
+    mQueue.clear();
+    std::size_t head = 0;
+    while (head < mFlood.size()) {
+      // Drop the expanded front now and then, so the queue holds about one frontier.
+      if (head >= compact_after && 2 * head >= mFlood.size()) {
+        mFlood.erase(mFlood.begin(), mFlood.begin() + static_cast<std::ptrdiff_t>(head));
+        head = 0;
+      }
+      const waiting w = mFlood[head++];
+      if (w.slot < 0 || !passable(w.p)) continue;
+      const unsigned d = distance[w.slot];
       // No neighbour of a position past the limit is updated, so its neighbours need no visit.
       if (d > max_distance) continue;
       mNeighbours.clear();
-      steps.append_neighbours(position<P>(expand(p.value())), mNeighbours);
+      steps.append_neighbours(position<P>(expand(w.p.value())), mNeighbours);
       for (const position<P>& n : mNeighbours) {
         const position<K> s(key(n.value()));
-        if (!area.contains(s)) continue;
-        const int i = slot(area.index(s), slots);
-        if (d + 1 >= distance[i] || !passable(s)) continue;
+        const int i = checked(find(s.value()), slots);
+        // Reached at least as near already: passable need not be asked.
+        if (i < 0 || d + 1 >= distance[i] || !passable(s)) continue;
         distance[i] = d + 1;
-        previous[i] = p;
-        mQueue.push_back(s);
+        previous[i] = w.p;
+        mFlood.push_back({s, i});
       }
     }
+    mFlood.clear();
   }
 
   std::shared_ptr<const topology<P, D>> mSteps;
@@ -88,12 +101,23 @@ class distance_field {
   std::deque<position<K>> mQueue;
 
  private:
-  static int slot(int i, int slots) {
-    TESSEL_CHECK(i >= 0 && i < slots);
+  struct waiting {
+    position<K> p;
+    int slot;
+  };
+
+  static constexpr std::size_t compact_after = 256;
+
+  // A chart index, or -1; a chart that numbers past its size stops the flood.
+  static int checked(int i, int slots) {
+    TESSEL_CHECK(i < slots);
     return i;
   }
 
-  // The neighbours of the position being expanded; its capacity is kept between floods.
+  chart_finder<K> mFind{mArea.get()};
+  // The flood's queue and the neighbours of the position being expanded; their capacity is
+  // kept between floods.
+  std::vector<waiting> mFlood;
   std::vector<position<P>> mNeighbours;
 };
 

@@ -16,8 +16,11 @@
 #pragma once
 
 #include <memory>
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -119,6 +122,12 @@ class rectangle_topology final : public cartesian_topology<N> {
                      int bottom_)
       : cartesian_topology<N>(steps), left(left_), right(right_), top(top_), bottom(bottom_) {
     for (dirN<N> d : *steps.dirs) mSteps.push_back(steps.deltas->delta(d));
+    for (int d = 0; d < N; ++d) mStepOf[d] = steps.deltas->delta(dirN<N>(d));
+  }
+
+  // The step looked up by direction value instead of through the delta map per move.
+  position<vec> neighbour(position<vec> p, dirN<N> d) const override {
+    return step_from(p.value(), mStepOf[d.value]);
   }
 
   position<vec> translate(position<vec> p, vec delta) const override {
@@ -152,6 +161,7 @@ class rectangle_topology final : public cartesian_topology<N> {
   }
 
   std::vector<vec> mSteps;
+  vec mStepOf[N];
 };
 
 // Component topologies side by side, told apart by an index. A move off a component keeps
@@ -230,6 +240,58 @@ class transforming_topology : public augmented_topology<P, D, S> {
   ~transforming_topology() = default;
 };
 
+// A base topology's single move, by value. For the game's base, a union of rectangles, the move
+// is worked out inline with the answer of the virtual calls it replaces; any other base, or a
+// component index the union does not have, is asked through its virtual neighbour.
+template <class P, class D>
+class base_mover {
+ public:
+  explicit base_mover(const topology<P, D>& base) : mBase(&base) {}
+
+  P operator()(const P& p, D d) const { return mBase->neighbour(position<P>(p), d).value(); }
+
+ private:
+  const topology<P, D>* mBase;
+};
+
+template <int N>
+class base_mover<level_pos, dirN<N>> {
+ public:
+  explicit base_mover(const topology<level_pos, dirN<N>>& base) : mBase(&base) {
+    if (typeid(base) != typeid(union_topology<vec, dirN<N>>)) return;
+    std::vector<level_box> levels;
+    for (const auto* part : static_cast<const union_topology<vec, dirN<N>>&>(base).mComponents) {
+      if (typeid(*part) != typeid(rectangle_topology<N>)) return;
+      const auto& r = static_cast<const rectangle_topology<N>&>(*part);
+      level_box box{r.left, r.right, r.top, r.bottom, {}};
+      for (int d = 0; d < N; ++d) box.steps[d] = r.mNeighbourhood->deltas->delta(dirN<N>(d));
+      levels.push_back(box);
+    }
+    mLevels = std::move(levels);
+  }
+
+  level_pos operator()(const level_pos& p, dirN<N> d) const {
+    if (p.second >= mLevels.size()) return mBase->neighbour(position<level_pos>(p), d).value();
+    const level_box& box = mLevels[p.second];
+    const vec r = p.first + box.steps[d.value];
+    const bool inside = box.left <= r.x && r.x < box.right && box.top <= r.y && r.y < box.bottom;
+    // Off the rectangle the union keeps the component index with the undefined cell.
+    return level_pos(inside ? r : vec(), p.second);
+  }
+
+ private:
+  struct level_box {
+    int left;
+    int right;
+    int top;
+    int bottom;
+    vec steps[N];
+  };
+
+  const topology<level_pos, dirN<N>>* mBase;
+  std::vector<level_box> mLevels;  // empty unless the base is a union of rectangles
+};
+
 // Cells merged into classes by glues. Every position it hands out is canonical: its cell is
 // the class representative and its orientation is read in the representative's frame.
 template <class P, class D, class S, class G>
@@ -247,7 +309,8 @@ class glue_topology : public transforming_topology<P, D, S> {
                 std::shared_ptr<const chart<P>> cells)
       : mBase(&mCuts), mDirections(&dirs), mCuts(base, cuts, dirs), mCellChart(std::move(cells)),
         mRepresentative(mCellChart.get()), mMembers(mCellChart.get()),
-        mHolonomy(mCellChart.get()), mFrame(mCellChart.get()) {
+        mHolonomy(mCellChart.get()), mFrame(mCellChart.get()), mFind(mCellChart.get()),
+        mMove(base) {
     container<P, bool> resolved(mCellChart.get());
     mCellChart->for_each([&](position<P> c) {
       mRepresentative[c] = c.value();
@@ -264,6 +327,7 @@ class glue_topology : public transforming_topology<P, D, S> {
       const S h = compose(compose(mFrame[g.first], g.second.second), mFrame[g.second.first].inverse());
       mHolonomy[mRepresentative[g.first]].add(h);
     }
+    index_classes();
   }
 
   glue_topology(const glue_topology&) = delete;
@@ -276,33 +340,23 @@ class glue_topology : public transforming_topology<P, D, S> {
   }
 
   position<value_type> neighbour(position<value_type> p, D d) const override {
-    if (p.none) return position<value_type>();
-    const position<P> cell(p.first);
-    if (!mCellChart->contains(cell)) return position<value_type>();
-    // Chart lookups are the costly part: a cell that is its own representative (every cell
-    // outside a glued class) reuses the index it already has.
-    const int i = mCellChart->index(cell);
-    const P& representative = mRepresentative.by_index(i);
-    const int r = representative == p.first ? i : cell_index(representative);
-    const G& holonomy = mHolonomy.by_index(r);
-    for (const P& m : mMembers.by_index(r)) {
-      const S frame = mFrame.by_index(m == p.first ? i : cell_index(m));
-      for (S g : holonomy) {
-        const S u = compose(compose(p.second, g), frame);
-        const position<P> q(mCuts.neighbour(position<P>(m), u.apply(d)).value());
-        if (mCellChart->contains(q)) {
-          const int j = mCellChart->index(q);
-          return position<value_type>(
-              value_type(mRepresentative.by_index(j), compose(u, mFrame.by_index(j).inverse())));
-        }
-      }
-    }
-    return position<value_type>();
+    const cell_data* c = cell_of(p);
+    return c == nullptr ? position<value_type>() : move(*c, p.second, d);
   }
 
+  // The cell of p is looked up once for all directions.
   void for_each_neighbour(position<value_type> p, visitor f) const override {
+    const cell_data* c = cell_of(p);
     for (D d : *mDirections) {
-      if (!f(neighbour(p, d))) return;
+      if (!f(c == nullptr ? position<value_type>() : move(*c, p.second, d))) return;
+    }
+  }
+
+  void append_neighbours(position<value_type> p,
+                         std::vector<position<value_type>>& out) const override {
+    const cell_data* c = cell_of(p);
+    for (D d : *mDirections) {
+      out.push_back(c == nullptr ? position<value_type>() : move(*c, p.second, d));
     }
   }
 
@@ -316,10 +370,80 @@ class glue_topology : public transforming_topology<P, D, S> {
   container<P, S> mFrame;
 
  private:
+  using traits = direction_traits<D>;
+  static_assert(traits::count <= 32, "a cut mask holds one bit per direction");
+
+  // A member of a class, with what a move out of the class reads of it.
+  struct member {
+    P cell;
+    S frame;
+    std::uint32_t cuts;  // bit d set: the move in direction d is cut
+  };
+
+  // A class of several members or with a holonomy: its members in set order and the
+  // holonomy's elements in enumeration order, as ranges of mMemberList and mTurnList.
+  struct class_data {
+    int first_member;
+    int member_count;
+    int first_turn;
+    int turn_count;
+  };
+
+  // Per chart index, derived from the tables above once they are complete; a move reads only
+  // this entry for the cell it leaves and the one for the cell it reaches.
+  struct cell_data {
+    P representative;
+    S frame_inverse;        // from this cell's frame back to the representative's
+    std::uint32_t cuts = 0;  // bit d set: the move in direction d is cut
+    // -1 for a cell that is a class of its own with only the identity as holonomy (the move
+    // then needs no class data); otherwise the class in mClasses.
+    int group = -1;
+  };
+
   int cell_index(const P& cell) const {
     const position<P> c(cell);
     TESSEL_CHECK(mCellChart->contains(c));
     return mCellChart->index(c);
+  }
+
+  const cell_data* cell_of(const position<value_type>& p) const {
+    if (p.none) return nullptr;
+    const int i = mFind(p.first);
+    return i < 0 ? nullptr : &mCellData[static_cast<std::size_t>(i)];
+  }
+
+  // Leaves the class of c through the first member (set order) and holonomy element
+  // (enumeration order) whose transformed move is neither cut nor off the chart. A class of one
+  // cell with trivial holonomy makes exactly one base move.
+  position<value_type> move(const cell_data& c, S orientation, D d) const {
+    if (c.group < 0) {
+      // The general loop below for one member whose frame and only turn are the identity.
+      return arrive(compose(compose(orientation, S()), S()), c.representative, c.cuts, d);
+    }
+    const class_data& group = mClasses[static_cast<std::size_t>(c.group)];
+    const member* m = mMemberList.data() + group.first_member;
+    const member* const last = m + group.member_count;
+    const S* const turns = mTurnList.data() + group.first_turn;
+    for (; m != last; ++m) {
+      for (int t = 0; t < group.turn_count; ++t) {
+        const position<value_type> q =
+            arrive(compose(compose(orientation, turns[t]), m->frame), m->cell, m->cuts, d);
+        if (!q.none) return q;
+      }
+    }
+    return position<value_type>();
+  }
+
+  // The canonical position reached by the move from cell in direction d turned by u, or none
+  // when the move is cut or leads off the chart.
+  position<value_type> arrive(S u, const P& cell, std::uint32_t cuts, D d) const {
+    const D e = u.apply(d);
+    // A cut move gives the none position, whose undefined cell no chart contains.
+    const bool cut_here = ((cuts >> traits::index(e)) & 1u) != 0;
+    const int j = mFind(cut_here ? P() : mMove(cell, e));
+    if (j < 0) return position<value_type>();
+    const cell_data& reached = mCellData[static_cast<std::size_t>(j)];
+    return position<value_type>(value_type(reached.representative, compose(u, reached.frame_inverse)));
   }
 
   // Joins the classes of each glue's two cells, in the order given.
@@ -365,6 +489,62 @@ class glue_topology : public transforming_topology<P, D, S> {
     }
     return pending;
   }
+
+  // Lays the finished tables out by chart index for the moves. Classes whose holonomy lists the
+  // same elements as the first class share its entry in mTurnList.
+  void index_classes() {
+    const std::size_t size = mRepresentative.mValues.size();
+    mCellData.resize(size);
+    for (const cut& k : mCuts.mBlocked) {
+      const int i = mFind(k.first);
+      if (i >= 0) mCellData[static_cast<std::size_t>(i)].cuts |= 1u << traits::index(k.second);
+    }
+    std::vector<int> group_of_representative(size, -1);
+    for (std::size_t i = 0; i < size; ++i) {
+      cell_data& data = mCellData[i];
+      data.representative = mRepresentative.mValues[i];
+      data.frame_inverse = mFrame.mValues[i].inverse();
+      if (mFind(data.representative) != static_cast<int>(i)) continue;
+      const std::set<P>& members = mMembers.mValues[i];
+      const G& holonomy = mHolonomy.mValues[i];
+      int turns = 0;
+      bool identity_only = true;
+      for (S g : holonomy) {
+        ++turns;
+        identity_only = identity_only && g == S();
+      }
+      const bool alone =
+          members.size() == 1 && mFrame.mValues[i] == S() && turns == 1 && identity_only;
+      if (alone) continue;
+      class_data group{static_cast<int>(mMemberList.size()), 0, 0, 0};
+      for (const P& m : members) {
+        const cell_data& other = mCellData[static_cast<std::size_t>(mFind(m))];
+        mMemberList.push_back(member{m, mFrame[m], other.cuts});
+      }
+      group.member_count = static_cast<int>(mMemberList.size()) - group.first_member;
+      group.first_turn = static_cast<int>(mTurnList.size());
+      for (S g : holonomy) mTurnList.push_back(g);
+      group.turn_count = static_cast<int>(mTurnList.size()) - group.first_turn;
+      if (!mClasses.empty() && group.turn_count == mClasses.front().turn_count &&
+          std::equal(mTurnList.begin() + group.first_turn, mTurnList.end(), mTurnList.begin())) {
+        mTurnList.resize(static_cast<std::size_t>(group.first_turn));
+        group.first_turn = 0;
+      }
+      group_of_representative[i] = static_cast<int>(mClasses.size());
+      mClasses.push_back(group);
+    }
+    for (std::size_t i = 0; i < size; ++i) {
+      const int r = mFind(mCellData[i].representative);
+      mCellData[i].group = group_of_representative[static_cast<std::size_t>(r)];
+    }
+  }
+
+  chart_finder<P> mFind;
+  base_mover<P, D> mMove;
+  std::vector<cell_data> mCellData;
+  std::vector<class_data> mClasses;
+  std::vector<member> mMemberList;
+  std::vector<S> mTurnList;
 };
 
 // The glued dungeon space of the game: level cells with an orientation.

@@ -19,6 +19,23 @@ void game_event::run_hooks(const specials_list& specials, std::int32_t hook, gam
   for (effect_handler handler : chain) handler(*this, g);
 }
 
+static_assert(STRIKE_RESOLVE == STRIKE_CHECK + 1 && STRUCK_RESOLVE == STRUCK_CHECK + 1 &&
+                  TAKE_DAMAGE_RESOLVE == TAKE_DAMAGE_CHECK + 1 &&
+                  DEAL_DAMAGE_RESOLVE == DEAL_DAMAGE_CHECK + 1 && DIE_RESOLVE == DIE_CHECK + 1 &&
+                  KILL_RESOLVE == KILL_CHECK + 1,
+              "run_two_parties finds a resolve hook right after its check hook");
+
+void game_event::run_two_parties(const std::shared_ptr<actor>& first, std::int32_t first_check,
+                                 const std::shared_ptr<actor>& second,
+                                 std::int32_t second_check, const bool& gate, game& g) {
+  run_hooks(first->mStats.specials, first_check, g);
+  run_hooks(second->mStats.specials, second_check, g);
+  if (gate) {
+    run_hooks(first->mStats.specials, first_check + 1, g);
+    run_hooks(second->mStats.specials, second_check + 1, g);
+  }
+}
+
 event_travel::event_travel(std::shared_ptr<actor> traveller, std::int32_t direction)
     : game_event(TRAVEL), direction(direction), traveller(std::move(traveller)) {}
 
@@ -36,12 +53,7 @@ event_strike::event_strike(std::shared_ptr<actor> striker, std::shared_ptr<actor
 }
 
 bool event_strike::apply(game& g) {
-  run_hooks(striker->mStats.specials, STRIKE_CHECK, g);
-  run_hooks(target->mStats.specials, STRUCK_CHECK, g);
-  if (confirmed) {
-    run_hooks(striker->mStats.specials, STRIKE_RESOLVE, g);
-    run_hooks(target->mStats.specials, STRUCK_RESOLVE, g);
-  }
+  run_two_parties(striker, STRIKE_CHECK, target, STRUCK_CHECK, confirmed, g);
   return false;
 }
 
@@ -62,12 +74,7 @@ event_damage::event_damage(std::shared_ptr<actor> victim, std::shared_ptr<actor>
 
 bool event_damage::apply(game& g) {
   // The victim's chains run before the source's, in both phases.
-  run_hooks(victim->mStats.specials, TAKE_DAMAGE_CHECK, g);
-  run_hooks(source->mStats.specials, DEAL_DAMAGE_CHECK, g);
-  if (confirmed) {
-    run_hooks(victim->mStats.specials, TAKE_DAMAGE_RESOLVE, g);
-    run_hooks(source->mStats.specials, DEAL_DAMAGE_RESOLVE, g);
-  }
+  run_two_parties(victim, TAKE_DAMAGE_CHECK, source, DEAL_DAMAGE_CHECK, confirmed, g);
   return false;
 }
 
@@ -75,12 +82,7 @@ event_die::event_die(std::shared_ptr<actor> victim, std::shared_ptr<actor> kille
     : game_event(DIE), victim(std::move(victim)), killer(std::move(killer)) {}
 
 bool event_die::apply(game& g) {
-  run_hooks(victim->mStats.specials, DIE_CHECK, g);
-  run_hooks(killer->mStats.specials, KILL_CHECK, g);
-  if (confirmed) {
-    run_hooks(victim->mStats.specials, DIE_RESOLVE, g);
-    run_hooks(killer->mStats.specials, KILL_RESOLVE, g);
-  }
+  run_two_parties(victim, DIE_CHECK, killer, KILL_CHECK, confirmed, g);
   return false;
 }
 

@@ -36,6 +36,11 @@ struct game_event {
 
   // Calls, for every special of the list in order, its kind's handler for the hook.
   void run_hooks(const specials_list& specials, std::int32_t hook, game& g);
+  // The check chains of both parties, the first's before the second's; then, if the gate is
+  // open, their resolve chains in the same order (a check hook's resolve hook is the next one).
+  void run_two_parties(const std::shared_ptr<actor>& first, std::int32_t first_check,
+                       const std::shared_ptr<actor>& second, std::int32_t second_check,
+                       const bool& gate, game& g);
 
   std::int32_t kind;
 };

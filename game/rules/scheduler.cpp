@@ -37,7 +37,7 @@ void end_turn(game& g, const std::shared_ptr<actor>& a) {
 
 void game::step() {
   if (!mPlayer->mAlive) {
-    if (terminal_read_ext(TK_READ_NOREMOVE) == terminal_keys::CLOSE) mOver = true;
+    if (terminal_read_ext(TK_READ_FLAGS) == terminal_keys::CLOSE) mOver = true;
     return;
   }
 

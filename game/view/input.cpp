@@ -47,7 +47,7 @@ void choose_ability(actor& player, int mouse_row, bool primary) {
 bool game::handle_input(const std::shared_ptr<actor>& player) {
   while (terminal_has_input()) {
     if (mOver) return false;
-    const int code = terminal_read_ext(TK_READ_NOREMOVE);
+    const int code = terminal_read_ext(TK_READ_FLAGS);
     if (code == CLOSE_EVENT) mOver = true;  // and still looked up: the key map may bind it
     const int command = config().mKeys.command_for(code);
     if (command != CMD_NONE) player->mTravelling = false;

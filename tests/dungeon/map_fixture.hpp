@@ -3,31 +3,27 @@
 // The tests run in tests/dungeon/workdir, whose config.json describes 3 levels of 20 × 10 cells
 // with a padding of 2, a generator that does nothing, "test_dungeon.txt" as the dungeon file
 // (deleted after reading) and "test_fallback_dungeon.txt" as the fallback. Tests of this folder
-// may run in parallel processes, so every test that touches those files holds an exclusive
-// lock on config.json (which no test changes) for its whole run.
+// may run in parallel processes, so every test that touches those files holds the dungeon lock
+// for its whole run.
 #pragma once
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "game/common.hpp"
 #include "game/shell/config.hpp"
+#include "tests/support/dungeon_fixture.hpp"
 
 namespace quota::testing {
 
 class map_files : public ::testing::Test {
  protected:
   void SetUp() override {
-    mLock = ::open("config.json", O_RDONLY);
-    ASSERT_GE(mLock, 0);
-    ASSERT_EQ(::flock(mLock, LOCK_EX), 0);
+    mLock.emplace();
     std::remove(config().DUNGEON_FILENAME.c_str());
     std::remove(config().FALLBACK_DUNGEON_FILENAME.c_str());
   }
@@ -35,7 +31,7 @@ class map_files : public ::testing::Test {
   void TearDown() override {
     std::remove(config().DUNGEON_FILENAME.c_str());
     std::remove(config().FALLBACK_DUNGEON_FILENAME.c_str());
-    if (mLock >= 0) ::close(mLock);  // closing releases the lock
+    mLock.reset();
   }
 
   static int levels() { return config().DUNGEON_LEVELS; }
@@ -72,7 +68,7 @@ class map_files : public ::testing::Test {
   static bool exists(const std::string& file) { return std::ifstream(file).good(); }
 
  private:
-  int mLock = -1;
+  std::optional<quota_test::dungeon_lock> mLock;
 };
 
 }  // namespace quota::testing

@@ -1,12 +1,7 @@
 #include "effects_fixture.hpp"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include "game/data/special.hpp"
@@ -19,70 +14,22 @@ namespace {
 
 using namespace quota;
 
-const char* const LOCK_FILE = "/tmp/quota-effects-dungeon.lock";
-
-// Test programs may run side by side; each holds the lock while it writes and reads the one
-// dungeon file of the configuration.
-class dungeon_lock {
- public:
-  dungeon_lock() : mDescriptor(::open(LOCK_FILE, O_RDWR | O_CREAT, 0644)) {
-    if (mDescriptor < 0 || ::flock(mDescriptor, LOCK_EX) != 0)
-      throw std::runtime_error(std::string("cannot lock ") + LOCK_FILE);
-  }
-  ~dungeon_lock() { ::close(mDescriptor); }
-  dungeon_lock(const dungeon_lock&) = delete;
-  dungeon_lock& operator=(const dungeon_lock&) = delete;
-
- private:
-  int mDescriptor;
-};
-
 level_picture filled_level(char cell) {
   const configuration& c = config();
   return level_picture(static_cast<std::size_t>(c.LEVEL_HEIGHT_TRIM),
                        std::string(static_cast<std::size_t>(c.LEVEL_WIDTH_TRIM), cell));
 }
 
-std::string dungeon_text(const std::vector<level_picture>& levels) {
-  std::string text;
-  for (const level_picture& level : levels) {
-    for (const std::string& row : level) {
-      for (char c : row) text += (c >= 'A' && c <= 'Z') ? '.' : c;
-      text += '\n';
-    }
+// The levels one after another as one drawing, open levels in place of the missing ones.
+std::vector<std::string> drawing_of(const std::vector<level_picture>& levels) {
+  std::vector<std::string> rows;
+  for (const level_picture& level : levels) rows.insert(rows.end(), level.begin(), level.end());
+  for (auto count = levels.size(); count < static_cast<std::size_t>(config().DUNGEON_LEVELS);
+       ++count) {
+    const level_picture open = open_level();
+    rows.insert(rows.end(), open.begin(), open.end());
   }
-  return text;
-}
-
-std::unique_ptr<game> build_game(const std::vector<level_picture>& levels, unsigned seed,
-                                 int mode) {
-  dungeon_lock lock;
-  {
-    std::ofstream out(config().DUNGEON_FILENAME, std::ios::trunc);
-    out << dungeon_text(levels);
-  }
-  std::srand(seed);
-  return std::make_unique<game>(mode);
-}
-
-void take_everybody_else_off(game& g) {
-  for (auto entry = g.mTurnOrder.begin(); entry != g.mTurnOrder.end();) {
-    if (entry->second == g.mPlayer) {
-      ++entry;
-      continue;
-    }
-    g.mMap.mActors->remove(entry->second);
-    g.mMap.mActors->release(entry->second);
-    entry = g.mTurnOrder.erase(entry);
-  }
-  g.mWitnesses.clear();
-  for (const map_pos& cell : *g.mMap.mRange) {
-    const auto pile = g.mMap.mItems->pile(cell);
-    for (const auto& thing : pile) {
-      g.mMap.mItems->remove(thing);
-      g.mMap.mItems->release(thing);
-    }
-  }
+  return rows;
 }
 
 }  // namespace
@@ -90,45 +37,11 @@ void take_everybody_else_off(game& g) {
 level_picture open_level() { return filled_level('.'); }
 level_picture solid_level() { return filled_level('#'); }
 
-scenario::scenario(std::vector<level_picture> levels, unsigned seed, int mode) {
-  const configuration& c = config();
-  while (levels.size() < static_cast<std::size_t>(c.DUNGEON_LEVELS)) levels.push_back(open_level());
-  world = build_game(levels, seed, mode);
-  take_everybody_else_off(*world);
+scenario::scenario(const std::vector<level_picture>& levels, unsigned seed, int mode)
+    : drawn_game(drawing_of(levels), seed, mode) {
+  leave_only_the_player();
   mOldMessages = world->mMessages.size();
-
-  for (std::size_t level = 0; level < levels.size(); ++level) {
-    for (std::size_t row = 0; row < levels[level].size(); ++row) {
-      for (std::size_t column = 0; column < levels[level][row].size(); ++column) {
-        const char spot = levels[level][row][column];
-        if (spot < 'A' || spot > 'Z') continue;
-        spots[spot] = map_pos(tessel::level_pos(static_cast<int>(column) + c.LEVEL_PADDING,
-                                                static_cast<int>(row) + c.LEVEL_PADDING,
-                                                static_cast<unsigned>(level)));
-      }
-    }
-  }
   if (spots.count('P') != 0) put(player(), 'P');
-}
-
-map_pos scenario::at(char spot) const { return spots.at(spot); }
-
-void scenario::put(const std::shared_ptr<actor>& a, char spot) {
-  auto& actors = *world->mMap.mActors;
-  actors.acquire(a);
-  if (a->mPosition.none)
-    actors.place(a, at(spot));
-  else
-    actors.move(a, at(spot));
-  if (a->mPosition.none || a->mPosition.location() != at(spot).location())
-    throw std::runtime_error(std::string("cannot put an actor at ") + spot);
-}
-
-std::shared_ptr<actor> scenario::spawn(const std::string& name, int allegiance, char spot) {
-  std::shared_ptr<actor> a = world->create_monster(name);
-  a->mAllegiance = allegiance;
-  if (spot != 0) put(a, spot);
-  return a;
 }
 
 std::shared_ptr<actor> scenario::witness(bool in_view) {

@@ -7,7 +7,6 @@
 // run in tests/effects/workdir, whose config.json names the dungeon file written here.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "game/data/actor.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
+#include "tests/support/dungeon_fixture.hpp"
 
 namespace effects_test {
 
@@ -30,25 +30,18 @@ level_picture open_level();
 // A level without any floor cell.
 level_picture solid_level();
 
-struct scenario {
+struct scenario : quota_test::drawn_game {
   // Builds a game (srand(seed), the mode) on the levels, filling the missing ones with open
   // levels, then leaves only the player on the map and in the turn order: every other actor
   // and every item is taken off, and the ranger list is cleared.
-  explicit scenario(std::vector<level_picture> levels, unsigned seed = 1, int mode = 2);
+  explicit scenario(const std::vector<level_picture>& levels, unsigned seed = 1, int mode = 2);
 
-  map_pos at(char spot) const;
   const std::shared_ptr<actor>& player() const { return world->mPlayer; }
-  // Puts an actor (on the map or not yet) at the spot.
-  void put(const std::shared_ptr<actor>& a, char spot);
-  // A new monster of the template with the allegiance, at the spot or (spot 0) off the map.
-  std::shared_ptr<actor> spawn(const std::string& name, int allegiance, char spot = 0);
   // A ranger in the game's ranger list, in the player's view or not, off the map.
   std::shared_ptr<actor> witness(bool in_view);
   // The messages added since the game was set up.
   std::vector<std::string> news() const;
 
-  std::unique_ptr<game> world;
-  std::map<char, map_pos> spots;
   std::size_t mOldMessages = 0;
 };
 

@@ -4,13 +4,15 @@
 // Contract: expect_clean_stop(body) runs body and swallows exactly the exceptions the game
 // reports to the player (tessel::check_failure, quota::fatal_error, std::runtime_error,
 // std::out_of_range from lookups); anything else escapes, and libFuzzer counts it as a crash.
-// input_file() is one scratch file per process, rewritten for every input.
+// input_file() is one scratch file per process in the temporary folder, rewritten for every
+// input.
 #pragma once
 
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -21,7 +23,9 @@
 namespace quota_fuzz {
 
 inline const std::string& input_file() {
-  static const std::string name = "/tmp/quota-fuzz-" + std::to_string(getpid()) + ".json";
+  static const std::string name =
+      (std::filesystem::temp_directory_path() / ("quota-fuzz-" + std::to_string(getpid()) + ".input"))
+          .string();
   return name;
 }
 

@@ -1,11 +1,5 @@
 #include "rules_fixture.hpp"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 
@@ -17,30 +11,6 @@ namespace rules_test {
 namespace {
 
 using namespace quota;
-
-// Holds an exclusive lock on a file while it lives.
-class file_lock {
- public:
-  explicit file_lock(const std::string& file) : mDescriptor(::open(file.c_str(), O_RDWR | O_CREAT, 0644)) {
-    if (mDescriptor < 0 || ::flock(mDescriptor, LOCK_EX) != 0)
-      throw std::runtime_error("cannot lock " + file);
-  }
-  ~file_lock() { ::close(mDescriptor); }
-  file_lock(const file_lock&) = delete;
-  file_lock& operator=(const file_lock&) = delete;
-
- private:
-  int mDescriptor;
-};
-
-std::string dungeon_text(const std::vector<std::string>& picture) {
-  std::string text;
-  for (const std::string& row : picture) {
-    for (char c : row) text += (c >= 'A' && c <= 'Z') ? '.' : c;
-    text += '\n';
-  }
-  return text;
-}
 
 actor* participant(game_event& event, std::int32_t hook) {
   switch (hook) {
@@ -105,73 +75,12 @@ std::vector<std::pair<std::int32_t, effect_handler>> recording_table(
 
 }  // namespace
 
-std::unique_ptr<game> build_game(const std::vector<std::string>& picture, unsigned seed,
-                                 int mode) {
-  const std::string& file = config().DUNGEON_FILENAME;
-  file_lock lock(file);
-  {
-    std::ofstream out(file, std::ios::trunc);
-    out << dungeon_text(picture);
-  }
-  std::srand(seed);
-  return std::make_unique<game>(mode);
-}
-
 scenario::scenario(const std::vector<std::string>& picture, unsigned seed)
-    : world(build_game(picture, seed)) {
-  const configuration& c = config();
-  for (std::size_t row = 0; row < picture.size(); ++row) {
-    for (std::size_t column = 0; column < picture[row].size(); ++column) {
-      const char spot = picture[row][column];
-      if (spot < 'A' || spot > 'Z') continue;
-      const int level = static_cast<int>(row) / c.LEVEL_HEIGHT_TRIM;
-      const int y = static_cast<int>(row) % c.LEVEL_HEIGHT_TRIM + c.LEVEL_PADDING;
-      const int x = static_cast<int>(column) + c.LEVEL_PADDING;
-      spots[spot] = map_pos(tessel::level_pos(x, y, static_cast<unsigned>(level)));
-    }
-  }
-}
+    : drawn_game(picture, seed, 2) {}
 
 scenario& scenario::empty() {
-  game& g = *world;
-  for (auto entry = g.mTurnOrder.begin(); entry != g.mTurnOrder.end();) {
-    if (entry->second == g.mPlayer) {
-      ++entry;
-      continue;
-    }
-    g.mMap.mActors->remove(entry->second);
-    g.mMap.mActors->release(entry->second);
-    entry = g.mTurnOrder.erase(entry);
-  }
-  g.mWitnesses.clear();
-  for (const map_pos& cell : *g.mMap.mRange) {
-    const auto pile = g.mMap.mItems->pile(cell);
-    for (const auto& thing : pile) {
-      g.mMap.mItems->remove(thing);
-      g.mMap.mItems->release(thing);
-    }
-  }
+  leave_only_the_player();
   return *this;
-}
-
-map_pos scenario::at(char spot) const { return spots.at(spot); }
-
-void scenario::put(const std::shared_ptr<actor>& a, char spot) {
-  auto& actors = *world->mMap.mActors;
-  actors.acquire(a);
-  if (a->mPosition.none)
-    actors.place(a, at(spot));
-  else
-    actors.move(a, at(spot));
-  if (a->mPosition.none || !(a->mPosition.location() == at(spot).location()))
-    throw std::runtime_error(std::string("cannot put an actor at ") + spot);
-}
-
-std::shared_ptr<actor> scenario::spawn(const std::string& name, int allegiance, char spot) {
-  std::shared_ptr<actor> a = world->create_monster(name);
-  a->mAllegiance = allegiance;
-  put(a, spot);
-  return a;
 }
 
 std::vector<record>& journal() {
@@ -207,19 +116,14 @@ void give(actor& a, std::vector<std::shared_ptr<special>> specials) {
 }
 
 scripted_terminal::scripted_terminal(const std::vector<std::string>& lines)
-    : mFile("/tmp/quota-rules-script-" + std::to_string(::getpid()) + ".txt") {
-  std::ofstream out(mFile, std::ios::trunc);
-  for (const std::string& line : lines) out << line << '\n';
-  out.close();
-  ::setenv("TERMINAL_SCRIPT", mFile.c_str(), 1);
+    : mSession("rules-script") {
+  std::string script;
+  for (const std::string& line : lines) script += line + '\n';
+  mSession.use_script(script);
   terminal_open();
 }
 
-scripted_terminal::~scripted_terminal() {
-  terminal_close();
-  ::unsetenv("TERMINAL_SCRIPT");
-  std::remove(mFile.c_str());
-}
+scripted_terminal::~scripted_terminal() { terminal_close(); }
 
 void fill_field(const game& g, game_map::field_type& field, position<map_pos> source) {
   field.reset();

@@ -7,7 +7,6 @@
 // tests/rules/workdir, whose config.json names the dungeon file the fixture writes.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +16,8 @@
 #include "game/rules/effect_kind.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
+#include "tests/support/dungeon_fixture.hpp"
+#include "tests/support/headless_session.hpp"
 
 namespace rules_test {
 
@@ -25,27 +26,14 @@ using quota::game;
 using tessel::map_pos;
 using tessel::position;
 
-// Writes the dungeon file and builds a game on it with srand(seed) and the given mode; the
-// file is locked meanwhile, so test programs running side by side do not read each other's.
-std::unique_ptr<game> build_game(const std::vector<std::string>& picture, unsigned seed = 1,
-                                 int mode = 2);
+using quota_test::build_game;
 
 // A game on a drawn dungeon with its named spots.
-struct scenario {
+struct scenario : quota_test::drawn_game {
   explicit scenario(const std::vector<std::string>& picture, unsigned seed = 1);
 
-  // Leaves only the player on the map and in the turn order: every other actor and every item
-  // is taken off the map (the dragon stays alive, off the map), and the witnesses are cleared.
+  // Leaves only the player on the map and in the turn order (see leave_only_the_player).
   scenario& empty();
-
-  map_pos at(char spot) const;
-  // Puts an actor (on the map or not) at the spot.
-  void put(const std::shared_ptr<actor>& a, char spot);
-  // A new monster of the template with the allegiance, placed at the spot.
-  std::shared_ptr<actor> spawn(const std::string& name, int allegiance, char spot);
-
-  std::unique_ptr<game> world;
-  std::map<char, map_pos> spots;
 };
 
 // One handler call seen by a recording kind: which hook ran for which actor.
@@ -74,12 +62,15 @@ std::shared_ptr<quota::special> make_special(const quota::effect_kind* kind,
 void give(actor& a, std::vector<std::shared_ptr<quota::special>> specials);
 
 // Opens the headless terminal with these script lines as its input; closes it when destroyed.
-struct scripted_terminal {
+class scripted_terminal {
+ public:
   explicit scripted_terminal(const std::vector<std::string>& lines);
   ~scripted_terminal();
   scripted_terminal(const scripted_terminal&) = delete;
   scripted_terminal& operator=(const scripted_terminal&) = delete;
-  std::string mFile;
+
+ private:
+  quota_test::headless_session mSession;
 };
 
 // Fills the field from one source across open floor, as the Travel and Notice rules do.

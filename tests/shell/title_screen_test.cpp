@@ -2,14 +2,13 @@
 // status for a bad command line. Runs build/quota from the repository root with a script.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/headless_session.hpp"
 
 namespace {
 
@@ -24,13 +23,6 @@ const char* const TITLE_LINES[] = {
     "print 0 8 0xffffffff Press ESC to quit the game."};
 const char* const LOADING_LINE = "print 0 0 0xffffffff Loading...";
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -41,30 +33,17 @@ std::vector<std::string> lines_of(const std::string& text) {
 // One run of the game in a fresh folder: the script's events, the exit status, the dumps.
 class headless_run : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quota-title-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    mFolder = pattern;
-  }
-  void TearDown() override { fs::remove_all(mFolder); }
-
   int run(const std::string& script, const std::string& arguments = "") {
-    std::ofstream(mFolder / "script.txt") << script;
-    std::string command = "cd '" QUOTA_SOURCE_DIR "' && TERMINAL_BACKEND=headless "
-                          "TERMINAL_SCRIPT='" + (mFolder / "script.txt").string() +
-                          "' TERMINAL_DUMP='" + mFolder.string() + "' '" QUOTA_BINARY_DIR
-                          "/quota' " + arguments + " >'" + (mFolder / "out.txt").string() +
-                          "' 2>'" + (mFolder / "err.txt").string() + "'";
-    int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    mSession.use_script(script);
+    return mSession.run_quota(QUOTA_SOURCE_DIR, arguments);
   }
 
   std::vector<std::string> frame(const std::string& name) const {
-    return lines_of(read_file(mFolder / (name + ".txt")));
+    return lines_of(mSession.read(name + ".txt"));
   }
-  std::string errors() const { return read_file(mFolder / "err.txt"); }
+  std::string errors() const { return mSession.read("err.txt"); }
 
-  fs::path mFolder;
+  quota_test::headless_session mSession{"title"};
 };
 
 TEST_F(headless_run, escape_quits_from_the_title_screen) {
@@ -81,7 +60,7 @@ TEST_F(headless_run, close_quits_and_other_keys_are_ignored) {
   std::vector<std::string> ignored = frame("ignored");
   EXPECT_EQ(ignored.front(), "frame 1");  // nothing was drawn after the title
   for (const char* line : TITLE_LINES) EXPECT_THAT(ignored, testing::Contains(line));
-  EXPECT_FALSE(fs::exists(mFolder / "never.txt"));
+  EXPECT_FALSE(fs::exists(mSession.folder() / "never.txt"));
 }
 
 TEST_F(headless_run, digits_on_both_rows_start_a_game_and_close_returns_to_the_title) {

@@ -9,7 +9,7 @@ TEST_F(Headless, KeysOfTheScriptThenTheCloseEventForever) {
   terminal_open();
   EXPECT_TRUE(terminal_has_input());
   EXPECT_EQ(terminal_read(), 49);
-  EXPECT_EQ(terminal_read_ext(TK_READ_NOREMOVE), 98);
+  EXPECT_EQ(terminal_read_ext(TK_READ_FLAGS), 98);
   EXPECT_EQ(terminal_read(), 27);
   for (int i = 0; i < 3; ++i) {
     EXPECT_TRUE(terminal_has_input());

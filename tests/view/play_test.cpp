@@ -2,53 +2,22 @@
 // the welcome notice above the map. Runs the built quota in tests/view/workdir.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "played_game.hpp"
 
 namespace quota_test {
 namespace {
 
-namespace fs = std::filesystem;
-
 class program_run : public testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "quota-play-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    mFolder = pattern;
-  }
-  void TearDown() override { fs::remove_all(mFolder); }
-
   int run(const std::string& script) {
-    std::ofstream(mFolder / "script.txt") << script;
-    const std::string command =
-        "cd '" QUOTA_SOURCE_DIR "/tests/view/workdir' && TERMINAL_BACKEND=headless "
-        "TERMINAL_SCRIPT='" + (mFolder / "script.txt").string() + "' TERMINAL_DUMP='" +
-        mFolder.string() + "' '" QUOTA_BINARY_DIR "/quota' --seed 5 2>'" +
-        (mFolder / "err.txt").string() + "'";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    mSession.use_script(script);
+    return mSession.run_quota(QUOTA_SOURCE_DIR "/tests/view/workdir", "--seed 5");
   }
-  frame dumped(const std::string& name) const {
-    std::ifstream in(mFolder / (name + ".txt"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse_frame(text.str());
-  }
-  std::string errors() const {
-    std::ifstream in(mFolder / "err.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  frame dumped(const std::string& name) const { return parse_frame(mSession.read(name + ".txt")); }
+  std::string errors() const { return mSession.read("err.txt"); }
 
-  fs::path mFolder;
+  headless_session mSession{"play"};
 };
 
 TEST_F(program_run, the_title_leads_into_a_game_and_closing_it_leads_back) {

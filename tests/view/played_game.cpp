@@ -1,9 +1,6 @@
 #include "played_game.hpp"
 
-#include <stdlib.h>
-
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include "game/shell/config.hpp"
@@ -11,8 +8,6 @@
 #include "terminal/terminal.hpp"
 
 namespace quota_test {
-
-namespace fs = std::filesystem;
 
 frame parse_frame(const std::string& text) {
   frame result;
@@ -60,14 +55,8 @@ tessel::position<tessel::map_pos> cell(int x, int y, unsigned level) {
   return tessel::map_pos(tessel::level_pos(x, y, level));
 }
 
-played_game::played_game(const std::string& script, unsigned seed) {
-  std::string pattern = (fs::temp_directory_path() / "quota-view-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-  mFolder = pattern;
-  std::ofstream(mFolder / "script.txt") << script;
-  setenv("TERMINAL_BACKEND", "headless", 1);
-  setenv("TERMINAL_SCRIPT", (mFolder / "script.txt").c_str(), 1);
-  setenv("TERMINAL_DUMP", mFolder.c_str(), 1);
+played_game::played_game(const std::string& script, unsigned seed) : mSession("view") {
+  mSession.use_script(script);
   quota::open_terminal();
   mOpen = true;
   std::srand(seed);
@@ -77,7 +66,6 @@ played_game::played_game(const std::string& script, unsigned seed) {
 played_game::~played_game() {
   finish();
   mGame.reset();
-  fs::remove_all(mFolder);
 }
 
 void played_game::clear_level_and_place_player(int x, int y) {
@@ -124,10 +112,7 @@ void played_game::finish() {
 }
 
 frame played_game::dumped(const std::string& name) const {
-  std::ifstream in(mFolder / (name + ".txt"));
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse_frame(text.str());
+  return parse_frame(mSession.read(name + ".txt"));
 }
 
 std::pair<int, int> played_game::mouse_over(tessel::vec view) {

@@ -2,18 +2,18 @@
 // played in this process on the headless terminal, and the frames it leaves behind.
 //
 // Contract: construct with the input script; the terminal is open from then on and closed by
-// finish() or the destructor, which also delete the dump folder. Cells are given in level
+// finish() or the destructor, which also deletes the dump folder. Cells are given in level
 // coordinates of level 0 (the padding frame included): the west room spans x 3..10, the east
 // room x 12..30, both y 3..12, joined by a door at (11, 7).
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
+#include "tests/support/headless_session.hpp"
 
 namespace quota_test {
 
@@ -81,7 +81,7 @@ class played_game {
   tessel::position<tessel::vec> view_cell_of(tessel::position<tessel::map_pos> p) const;
 
  private:
-  std::filesystem::path mFolder;
+  quota_test::headless_session mSession;  // first, so that it outlives the game and terminal
   std::unique_ptr<quota::game> mGame;
   bool mOpen = false;
 };

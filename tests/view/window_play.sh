@@ -8,19 +8,12 @@
 set -euo pipefail
 build_dir="$(cd "${1:?usage: window_play.sh BUILD_DIR}" && pwd)"
 
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null ||
-   ! command -v import >/dev/null || ! command -v cc >/dev/null ||
-   [ ! -f /usr/include/X11/Xlib.h ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "window_play: skipped, xvfb-run, xdotool, imagemagick or the X11 headers are missing"
-    exit 0
-  fi
-  echo "window_play: xvfb-run, xdotool, imagemagick, cc and libx11-dev are needed" >&2
-  exit 1
-fi
+check=window_play
+# shellcheck source=tests/support/xvfb.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+require "xvfb, xdotool, imagemagick, cc and libx11-dev are needed (scripts/lib/setup.sh)" \
+  Xvfb xdotool import cc /usr/include/X11/Xlib.h
 
 # xdotool can only destroy a window; a window manager asks it to close instead.
 cat >"$work/close_window.c" <<'CLOSE'
@@ -43,25 +36,8 @@ int main(int argc, char** argv) {
 CLOSE
 cc -o "$work/close_window" "$work/close_window.c" -lX11
 
-# Runs inside the virtual display: start a game, step, look, close the window, press Escape.
-cat >"$work/inside.sh" <<'INSIDE'
-set -u
-build_dir="$1" work="$2"
-env -u TERMINAL_BACKEND "$build_dir/quota" --seed 4 >"$work/out.txt" 2>"$work/err.txt" &
-game=$!
-window=""
-for _ in $(seq 1 100); do
-  window="$(xdotool search --name '^Quota$' 2>/dev/null | head -n 1 || true)"
-  [ -n "$window" ] && break
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  echo "window_play: no window appeared" >&2
-  cat "$work/err.txt" >&2
-  kill "$game" 2>/dev/null
-  exit 1
-fi
+start_display 1600x1000x24
+start_game --seed 4
 sleep 0.5
 xdotool key --window "$window" 1
 sleep 3  # the dungeon is generated and the first frames drawn
@@ -70,40 +46,12 @@ for key in Right Down Left Up KP_5; do
   sleep 0.3
 done
 sleep 0.5  # let the slide come to rest
-xdotool getwindowgeometry --shell "$window" >"$work/geometry.txt"
-import -window root "$work/screen.png"
+screenshot
 "$work/close_window" "$window"
 sleep 1  # back on the title screen
-xdotool key --window "$window" Escape 2>/dev/null
-status=""
-for _ in $(seq 1 50); do
-  if ! kill -0 "$game" 2>/dev/null; then
-    wait "$game"
-    status=$?
-    break
-  fi
-  sleep 0.1
-done
-if [ -z "$status" ]; then
-  echo "window_play: the game did not end after the window was closed and Escape pressed" >&2
-  kill "$game" 2>/dev/null
-  exit 1
-fi
-echo "$status" >"$work/status.txt"
-INSIDE
+xdotool key --window "$window" Escape 2>/dev/null || true
+expect_game_end "the game did not end after the window was closed and Escape pressed"
 
-xvfb-run -a -s "-screen 0 1600x1000x24" bash "$work/inside.sh" "$build_dir" "$work"
-
-status="$(cat "$work/status.txt")"
-if [ "$status" != 0 ]; then
-  echo "window_play: the game ended with status $status" >&2
-  cat "$work/err.txt" >&2
-  exit 1
-fi
-
-# shellcheck disable=SC1091
-. "$work/geometry.txt"
-[ -n "${SCREENSHOT_COPY:-}" ] && cp "$work/screen.png" "$SCREENSHOT_COPY"
 # Pixels of an area that differ from its top-left pixel (the background where nothing is drawn).
 drawn_pixels() {  # WIDTHxHEIGHT+X+Y
   local area="$1" background

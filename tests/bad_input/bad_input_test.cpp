@@ -1,0 +1,304 @@
+// Broken variants of the configuration, the data files and the dungeon file, each made from the
+// shipped file by one edit, run through the real program: either one line on stderr that names
+// the file and what is wrong and a non-zero status (before the title screen unless the fault
+// is only met when a game starts), or, where the game accepts the input, a game that starts
+// and ends with status 0.
+#include <cctype>
+#include <fstream>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game_folder.hpp"
+
+namespace bad_input {
+namespace {
+
+enum class outcome { accepted, rejected_at_start, rejected_in_game };
+
+struct bad_case {
+  std::string name;
+  std::function<void(const game_folder&)> breaks;
+  outcome expected;
+  std::vector<std::string> report;  // fragments of the one stderr line
+};
+
+picojson::value json(const std::string& text) {
+  picojson::value value;
+  picojson::parse(value, text);
+  return value;
+}
+
+std::function<void(const game_folder&)> set(const std::string& file, const std::string& path,
+                                            const std::string& value) {
+  return [=](const game_folder& folder) {
+    folder.edit_json(file, [&](picojson::value& root) {
+      picojson::value* target = at_path(root, path);
+      if (target != nullptr) {
+        *target = json(value);
+        return;
+      }
+      // A new member: the parent must exist.
+      const std::size_t dot = path.rfind('.');
+      picojson::value* parent = dot == std::string::npos ? &root : at_path(root, path.substr(0, dot));
+      ASSERT_NE(parent, nullptr) << path;
+      parent->get<picojson::object>()[path.substr(dot + 1)] = json(value);
+    });
+  };
+}
+
+std::function<void(const game_folder&)> erase(const std::string& file, const std::string& path) {
+  return [=](const game_folder& folder) {
+    folder.edit_json(file, [&](picojson::value& root) { ASSERT_TRUE(erase_path(root, path)) << path; });
+  };
+}
+
+std::function<void(const game_folder&)> replace(const std::string& file, const std::string& text) {
+  return [=](const game_folder& folder) { folder.write(file, text); };
+}
+
+// A JSON value of another type than `value`.
+std::string other_type(const picojson::value& value) {
+  if (value.is<double>()) return "\"seven\"";
+  if (value.is<std::string>()) return "7";
+  if (value.is<bool>()) return "\"yes\"";
+  if (value.is<picojson::array>()) return "{}";
+  return "[]";
+}
+
+picojson::value shipped(const std::string& file) {
+  std::ifstream in(std::string(QUOTA_SOURCE_DIR "/") + file);
+  picojson::value value;
+  picojson::parse(value, in);
+  return value;
+}
+
+// Missing file, not JSON, and every listed key of `record` missing or of another type.
+void add_key_cases(std::vector<bad_case>& cases, const std::string& file,
+                   const std::string& record, const std::vector<std::string>& keys) {
+  picojson::value root = shipped(file);
+  for (const std::string& key : keys) {
+    const std::string path = record.empty() ? key : record + "." + key;
+    const picojson::value* value = at_path(root, path);
+    if (value == nullptr) throw std::logic_error(file + " has no " + path);
+    cases.push_back({file + " without " + path, erase(file, path), outcome::rejected_at_start,
+                     {file, "\"" + path + "\"", "missing"}});
+    cases.push_back({file + " with " + path + " of another type",
+                     set(file, path, other_type(*value)), outcome::rejected_at_start,
+                     {file, "\"" + path + "\"", "type mismatch"}});
+  }
+}
+
+void add_file_cases(std::vector<bad_case>& cases, const std::string& file) {
+  cases.push_back({file + " missing", [=](const game_folder& f) { f.remove(file); },
+                   outcome::rejected_at_start, {file, "in.good()"}});
+  cases.push_back({file + " not JSON", replace(file, "{\"no\": json"), outcome::rejected_at_start,
+                   {file, "not valid JSON"}});
+  cases.push_back({file + " empty", replace(file, ""), outcome::rejected_at_start,
+                   {file, "not valid JSON"}});
+}
+
+std::vector<std::string> member_names(const picojson::value& object) {
+  std::vector<std::string> names;
+  for (const auto& [name, value] : object.get<picojson::object>()) names.push_back(name);
+  return names;
+}
+
+// Sizes of 0 and below are taken as they stand: where a size must be positive, the game stops
+// when it first needs a cell; the other sizes give a smaller (or empty) view and play on.
+void add_size_cases(std::vector<bad_case>& cases) {
+  const std::string file = "config.json";
+  for (const char* key : {"LEVEL_WIDTH_TRIM", "LEVEL_HEIGHT_TRIM", "DUNGEON_LEVELS"})
+    for (const char* value : {"0", "-1"})
+      cases.push_back({std::string(key) + " " + value, set(file, key, value),
+                       outcome::rejected_in_game, {"no free floor cell", "level 0"}});
+  for (const char* key :
+       {"LEVEL_PADDING", "PATHING_MAX_DISTANCE", "FOV_WIDTH", "FOV_HEIGHT", "FOV_SPARE",
+        "FOV_MAX_RANGE", "UI_TOP", "UI_BOTTOM", "UI_LEFT", "UI_RIGHT", "CHAR_WIDTH",
+        "CHAR_HEIGHT", "REL_TILE_WIDTH", "REL_TILE_HEIGHT", "TILESET_COLUMNS", "FONT_SIZE",
+        "HALF_LIFE"})
+    for (const char* value : {"0", "-1"})
+      cases.push_back({std::string(key) + " " + value, set(file, key, value), outcome::accepted, {}});
+}
+
+std::vector<bad_case> configuration_cases() {
+  std::vector<bad_case> cases;
+  const std::string file = "config.json";
+  add_file_cases(cases, file);
+  // Every key of the shipped file is required, and so are the three named tile entries.
+  std::vector<std::string> keys = member_names(shipped(file));
+  for (const char* tile : {"TILES.FIRST_TERRAIN", "TILES.FIRST_ACTOR", "TILES.FIRST_HEALTHBAR"})
+    keys.push_back(tile);
+  add_key_cases(cases, file, "", keys);
+  const std::vector<bad_case> more = {
+      {"a tile of one number", set(file, "TILES.1", "[0]"), outcome::rejected_at_start,
+       {file, "\"TILES.1\"", "2 elements"}},
+      {"a health level that is not a number", set(file, "HEALTH.0", "\"x\""),
+       outcome::rejected_at_start, {file, "\"HEALTH.0\"", "type mismatch"}},
+      {"a tile key beyond 32 bits", set(file, "TILES.99999999999", "[0, 0]"),
+       outcome::rejected_at_start, {file, "99999999999"}},
+      {"a tile name that is no number", set(file, "TILES.WATER", "[0, 0]"), outcome::accepted, {}},
+      {"an unknown key name in COMMANDS", set(file, "COMMANDS.FLY", "\"north\""),
+       outcome::accepted, {}},
+      {"an unknown command in COMMANDS", set(file, "COMMANDS.UP", "\"teleport\""),
+       outcome::accepted, {}},
+      {"an unknown key name in KEYMAPS", set(file, "KEYMAPS.ZZ", "\"UP\""), outcome::accepted, {}},
+      {"an unknown bound key in KEYMAPS", set(file, "KEYMAPS.K", "\"NOPE\""), outcome::accepted, {}},
+      {"no floor tile", erase(file, "TILES.1"), outcome::rejected_in_game,
+       {"invalid map<K, T> key: 1"}},
+      {"no health-bar tile", erase(file, "TILES.108"), outcome::rejected_in_game,
+       {"invalid map<K, T> key: 108"}},
+  };
+  cases.insert(cases.end(), more.begin(), more.end());
+  add_size_cases(cases);
+  return cases;
+}
+
+std::vector<bad_case> data_cases() {
+  std::vector<bad_case> cases;
+  const std::vector<std::string> common = {"Name", "Value", "Stats", "Specials"};
+  std::vector<std::string> creature = common;
+  for (const char* key : {"Frequency", "Range", "Depth", "Tile"}) creature.push_back(key);
+  std::vector<std::string> thing = creature;
+  thing.push_back("Slot");
+  const struct {
+    std::string file;
+    std::vector<std::string> keys;
+  } tables[] = {{"Game/actors.json", creature},
+                {"Game/items.json", thing},
+                {"Game/temps.json", common},
+                {"Game/levelups.json", common}};
+  for (const auto& table : tables) {
+    add_file_cases(cases, table.file);
+    const std::string record = member_names(shipped(table.file)).front();
+    add_key_cases(cases, table.file, record, table.keys);
+    cases.push_back({table.file + " naming an unknown special",
+                     set(table.file, record + ".Specials", "[\"NO_SUCH_SPECIAL\"]"),
+                     outcome::rejected_at_start, {table.file, "NO_SUCH_SPECIAL"}});
+    cases.push_back({table.file + " with an unknown key", set(table.file, record + ".Colour", "1"),
+                     outcome::accepted, {}});
+  }
+  for (const char* file : {"Game/actors.json", "Game/items.json"}) {
+    const std::string record = member_names(shipped(file)).front();
+    cases.push_back({std::string(file) + " with a Tile of one number",
+                     set(file, record + ".Tile", "[3]"), outcome::rejected_at_start,
+                     {file, "\"" + record + ".Tile\"", "2 elements"}});
+  }
+  cases.push_back({"no Hand slot", erase("Game/inventory.json", "2"), outcome::rejected_at_start,
+                   {"Game/items.json", "invalid map<K, T> key: Hand"}});
+  cases.push_back({"an item of an unknown slot", set("Game/items.json", "MAGIC_WAND.Slot", "\"Tail\""),
+                   outcome::rejected_at_start, {"Game/items.json", "Tail"}});
+  // Names the game itself asks for when a game starts; the lookup error names the missing one.
+  const struct {
+    const char* file;
+    const char* path;
+    const char* name;
+  } needed[] = {{"Game/actors.json", "WIZARD", "WIZARD"},
+                {"Game/actors.json", "BOSS", "BOSS"},
+                {"Game/actors.json", "SCEDR", "SCEDR"},
+                {"Game/actors.json", "SCEDI", "SCEDI"},
+                {"Game/items.json", "ROAST_CHICKEN", "ROAST_CHICKEN"}};
+  for (const auto& n : needed)
+    cases.push_back({std::string(n.file) + " without " + n.name, erase(n.file, n.path),
+                     outcome::rejected_in_game, {std::string("invalid map<K, T> key: ") + n.name}});
+
+  const std::string specials = "Game/specials.json";
+  add_file_cases(cases, specials);
+  add_key_cases(cases, specials, "Strike", {"effect"});
+  const std::vector<bad_case> more = {
+      {"a special of an unknown kind", set(specials, "Strike.effect", "\"Teleport\""),
+       outcome::rejected_at_start, {specials, "Teleport"}},
+      {"a special with a number of another type", set(specials, "Snack.use_cost", "\"x\""),
+       outcome::rejected_at_start, {specials, "\"Snack.use_cost\"", "type mismatch"}},
+      {"a special with a flag of another type", set(specials, "Strike.stacks", "1"),
+       outcome::rejected_at_start, {specials, "\"Strike.stacks\"", "type mismatch"}},
+      {"a special with an unknown key", set(specials, "Strike.colour", "\"red\""),
+       outcome::accepted, {}},
+  };
+  cases.insert(cases.end(), more.begin(), more.end());
+
+  const std::string slots = "Game/inventory.json";
+  add_file_cases(cases, slots);
+  const std::vector<bad_case> inventory = {
+      {"a slot size below 0", set(slots, "0.1", "-1"), outcome::rejected_at_start,
+       {slots, "negative slot size"}},
+      {"a slot size that is no number", set(slots, "0.1", "\"five\""), outcome::rejected_at_start,
+       {slots, "\"0.1\"", "type mismatch"}},
+      {"a slot that is no pair", set(slots, "0", "\"Body\""), outcome::rejected_at_start,
+       {slots, "\"0\"", "type mismatch"}},
+      {"a slot without its size", erase(slots, "0.1"), outcome::rejected_at_start,
+       {slots, "\"0\"", "2 elements"}},
+      {"inventory not an array", replace(slots, "{}"), outcome::rejected_at_start,
+       {slots, "type mismatch"}},
+  };
+  cases.insert(cases.end(), inventory.begin(), inventory.end());
+  return cases;
+}
+
+// The generator does nothing and the game reads dungeon.txt as written here.
+std::function<void(const game_folder&)> dungeon(const std::string& text) {
+  return [=](const game_folder& folder) {
+    folder.edit_json("config.json", [](picojson::value& root) {
+      *at_path(root, "DUNGEON_GENERATOR") = json("\"true\"");
+      *at_path(root, "DELETE_DUNGEON") = json("false");
+    });
+    folder.write("dungeon.txt", text);
+  };
+}
+
+std::vector<bad_case> dungeon_cases() {
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 37) & 0xFF);
+  const std::string level(60 * 30, '#');
+  return {
+      {"an empty dungeon file", dungeon(""), outcome::rejected_in_game, {"dungeon", "floor"}},
+      {"a binary dungeon file", dungeon(binary), outcome::accepted, {}},
+      {"a dungeon file that ends early", dungeon("#..#\n.."), outcome::accepted, {}},
+      {"a dungeon without floor on level 0", dungeon(level + std::string(4 * 60 * 30, '.')),
+       outcome::rejected_in_game, {"dungeon", "level 0"}},
+      {"neither dungeon file", [](const game_folder& folder) {
+         dungeon("")(folder);
+         folder.remove("dungeon.txt");
+         folder.remove("Game/fallback_dungeon.txt");
+       }, outcome::rejected_in_game, {"dungeon.txt", "Game/fallback_dungeon.txt"}},
+  };
+}
+
+class BadInput : public testing::TestWithParam<bad_case> {};
+
+TEST_P(BadInput, IsReportedOrAccepted) {
+  const bad_case& c = GetParam();
+  const game_folder folder;
+  c.breaks(folder);
+  if (testing::Test::HasFatalFailure()) return;
+  const run_result result = folder.run();
+  if (c.expected == outcome::accepted) {
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.errors, "");
+    return;
+  }
+  EXPECT_NE(result.status, 0);
+  EXPECT_NE(result.status, -1) << "stopped by a signal or the time limit";
+  ASSERT_FALSE(result.errors.empty());
+  EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1) << "not one line: " << result.errors;
+  for (const std::string& fragment : c.report)
+    EXPECT_NE(result.errors.find(fragment), std::string::npos)
+        << "the report lacks \"" << fragment << "\": " << result.errors;
+  EXPECT_EQ(result.title_shown, c.expected == outcome::rejected_in_game) << result.errors;
+}
+
+std::string case_name(const testing::TestParamInfo<bad_case>& info) {
+  std::string name;
+  for (char ch : info.param.name) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Configuration, BadInput, testing::ValuesIn(configuration_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(DataFiles, BadInput, testing::ValuesIn(data_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(DungeonFile, BadInput, testing::ValuesIn(dungeon_cases()), case_name);
+
+}  // namespace
+}  // namespace bad_input

@@ -1,0 +1,58 @@
+// tests/support/dungeon_fixture.hpp — games built on dungeons drawn inside the tests.
+//
+// A drawing lists the levels one after another, LEVEL_HEIGHT_TRIM rows of LEVEL_WIDTH_TRIM
+// characters each: '#' wall, '.' floor, an upper-case letter a named floor spot, a lower-case
+// letter a glue marker. Callers run in a folder whose config.json names the dungeon file; test
+// programs running side by side share that file, so it is written and read under a lock.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/actor.hpp"
+#include "game/rules/game.hpp"
+
+namespace quota_test {
+
+// Holds an exclusive lock on "DUNGEON_FILENAME.lock" while it lives; the lock file is never
+// deleted, unlike the dungeon file, so every process locks the same one.
+class dungeon_lock {
+ public:
+  dungeon_lock();
+  ~dungeon_lock();
+  dungeon_lock(const dungeon_lock&) = delete;
+  dungeon_lock& operator=(const dungeon_lock&) = delete;
+
+ private:
+  int mDescriptor;
+};
+
+// The dungeon file's text of a drawing: its named spots as floor, one row a line.
+std::string dungeon_text(const std::vector<std::string>& drawing);
+
+// Writes the drawing as the dungeon file and builds a game on it with srand(seed) and the mode,
+// all under the dungeon lock.
+std::unique_ptr<quota::game> build_game(const std::vector<std::string>& drawing,
+                                        unsigned seed = 1, int mode = 2);
+
+// A game on a drawn dungeon with its named spots.
+struct drawn_game {
+  drawn_game(const std::vector<std::string>& drawing, unsigned seed, int mode);
+
+  // Leaves only the player on the map and in the turn order: every other actor and every item
+  // is taken off the map (the dragon stays alive, off the map), and the witnesses are cleared.
+  void leave_only_the_player();
+
+  tessel::map_pos at(char spot) const;
+  // Puts an actor (on the map or not yet) at the spot.
+  void put(const std::shared_ptr<quota::actor>& a, char spot);
+  // A new monster of the template with the allegiance, at the spot or (spot 0) off the map.
+  std::shared_ptr<quota::actor> spawn(const std::string& name, int allegiance, char spot = 0);
+
+  std::unique_ptr<quota::game> world;
+  std::map<char, tessel::map_pos> spots;
+};
+
+}  // namespace quota_test
