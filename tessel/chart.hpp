@@ -16,6 +16,7 @@
 //   so the chart must not change afterwards (charts never do).
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <typeinfo>
 #include <vector>
@@ -48,9 +49,11 @@ class chart {
 class bounded_grid : public chart<vec> {
  public:
   bounded_grid(int left_, int right_, int top_, int bottom_)
-      : left(left_), right(right_), top(top_), bottom(bottom_), width(right_ - left_),
-        height(bottom_ - top_) {
+      : left(left_), right(right_), top(top_), bottom(bottom_),
+        width(static_cast<int>(span(left_, right_))), height(static_cast<int>(span(top_, bottom_))) {
     TESSEL_CHECK(left < right && top < bottom);
+    // Every cell needs an int index.
+    TESSEL_CHECK(span(left, right) <= INT_MAX / span(top, bottom));
   }
 
   int size() const override { return width * height; }
@@ -76,6 +79,10 @@ class bounded_grid : public chart<vec> {
   int bottom;
   int width;
   int height;
+
+ private:
+  // In 64 bits, so that a grid too large to number fails its check instead of overflowing.
+  static long long span(int low, int high) { return static_cast<long long>(high) - low; }
 };
 
 // A grid anchored at (0, 0).
@@ -96,6 +103,8 @@ class union_chart : public chart<pair_of<P, unsigned>> {
   explicit union_chart(std::vector<const chart<P>*> parts) : mParts(std::move(parts)) {
     mOffsets.push_back(0);
     for (const chart<P>* part : mParts) {
+      // Every position needs an int index.
+      TESSEL_CHECK(part->size() <= INT_MAX - static_cast<int>(mOffsets.back()));
       mOffsets.push_back(mOffsets.back() + static_cast<unsigned>(part->size()));
     }
   }

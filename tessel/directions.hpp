@@ -35,6 +35,12 @@ struct basic_vec {
   constexpr basic_vec(T column, T row) : x(column), y(row) {}
 
   friend constexpr basic_vec operator+(basic_vec a, basic_vec b) { return {a.x + b.x, a.y + b.y}; }
+
+  // Sets `to` to this + step and says whether both coordinates stayed in range. Moves from the
+  // undefined cell (INT_MAX, INT_MAX), which lies outside every grid, go out of range.
+  constexpr bool plus(basic_vec step, basic_vec& to) const {
+    return !__builtin_add_overflow(x, step.x, &to.x) && !__builtin_add_overflow(y, step.y, &to.y);
+  }
   friend constexpr bool operator==(basic_vec a, basic_vec b) { return a.x == b.x && a.y == b.y; }
   friend constexpr bool operator!=(basic_vec a, basic_vec b) { return !(a == b); }
   // Row first, then column.

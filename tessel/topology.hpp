@@ -104,9 +104,10 @@ class cartesian_topology : public standard_step_topology<N> {
   explicit cartesian_topology(const standard_neighbourhood<N>& steps)
       : standard_step_topology<N>(steps) {}
 
-  // The input's none flag is not consulted.
+  // The input's none flag is not consulted; a step beyond the int range has no cell.
   position<vec> translate(position<vec> p, vec delta) const override {
-    return position<vec>(p.value() + delta);
+    vec r;
+    return p.value().plus(delta, r) ? position<vec>(r) : position<vec>();
   }
 };
 
@@ -131,9 +132,7 @@ class rectangle_topology final : public cartesian_topology<N> {
   }
 
   position<vec> translate(position<vec> p, vec delta) const override {
-    vec r = p.value() + delta;
-    if (inside(r)) return position<vec>(r);
-    return position<vec>();
+    return step_from(p.value(), delta);
   }
 
   // Same visits as the step walk, with the steps looked up once at construction.
@@ -144,7 +143,13 @@ class rectangle_topology final : public cartesian_topology<N> {
   }
 
   void append_neighbours(position<vec> p, std::vector<position<vec>>& out) const override {
-    for (vec step : mSteps) out.push_back(step_from(p.value(), step));
+    each_neighbour(p, [&out](const position<vec>& q) { out.push_back(q); });
+  }
+
+  // The walk of append_neighbours, handed to f: inline for callers that know the type.
+  template <class F>
+  void each_neighbour(const position<vec>& p, F&& f) const {
+    for (vec step : mSteps) f(step_from(p.value(), step));
   }
 
   int left;
@@ -156,8 +161,8 @@ class rectangle_topology final : public cartesian_topology<N> {
   bool inside(vec r) const { return left <= r.x && r.x < right && top <= r.y && r.y < bottom; }
 
   position<vec> step_from(vec from, vec step) const {
-    const vec r = from + step;
-    return inside(r) ? position<vec>(r) : position<vec>();
+    vec r;
+    return from.plus(step, r) && inside(r) ? position<vec>(r) : position<vec>();
   }
 
   std::vector<vec> mSteps;
@@ -273,8 +278,9 @@ class base_mover<level_pos, dirN<N>> {
   level_pos operator()(const level_pos& p, dirN<N> d) const {
     if (p.second >= mLevels.size()) return mBase->neighbour(position<level_pos>(p), d).value();
     const level_box& box = mLevels[p.second];
-    const vec r = p.first + box.steps[d.value];
-    const bool inside = box.left <= r.x && r.x < box.right && box.top <= r.y && r.y < box.bottom;
+    vec r;
+    const bool inside = p.first.plus(box.steps[d.value], r) && box.left <= r.x &&
+                        r.x < box.right && box.top <= r.y && r.y < box.bottom;
     // Off the rectangle the union keeps the component index with the undefined cell.
     return level_pos(inside ? r : vec(), p.second);
   }
@@ -310,7 +316,7 @@ class glue_topology : public transforming_topology<P, D, S> {
       : mBase(&mCuts), mDirections(&dirs), mCuts(base, cuts, dirs), mCellChart(std::move(cells)),
         mRepresentative(mCellChart.get()), mMembers(mCellChart.get()),
         mHolonomy(mCellChart.get()), mFrame(mCellChart.get()), mFind(mCellChart.get()),
-        mMove(base) {
+        mMove(base), mDirectionList(dirs.begin(), dirs.end()) {
     container<P, bool> resolved(mCellChart.get());
     mCellChart->for_each([&](position<P> c) {
       mRepresentative[c] = c.value();
@@ -354,10 +360,14 @@ class glue_topology : public transforming_topology<P, D, S> {
 
   void append_neighbours(position<value_type> p,
                          std::vector<position<value_type>>& out) const override {
+    each_neighbour(p, [&out](const position<value_type>& q) { out.push_back(q); });
+  }
+
+  // The walk of append_neighbours, handed to f: inline for callers that know the type.
+  template <class F>
+  void each_neighbour(const position<value_type>& p, F&& f) const {
     const cell_data* c = cell_of(p);
-    for (D d : *mDirections) {
-      out.push_back(c == nullptr ? position<value_type>() : move(*c, p.second, d));
-    }
+    for (D d : mDirectionList) f(c == nullptr ? position<value_type>() : move(*c, p.second, d));
   }
 
   const topology<P, D>* mBase;
@@ -541,6 +551,7 @@ class glue_topology : public transforming_topology<P, D, S> {
 
   chart_finder<P> mFind;
   base_mover<P, D> mMove;
+  std::vector<D> mDirectionList;  // mDirections, read once
   std::vector<cell_data> mCellData;
   std::vector<class_data> mClasses;
   std::vector<member> mMemberList;

@@ -78,6 +78,20 @@ TEST(Grid, EmptyOrInvertedSizesFailTheirChecks) {
   EXPECT_CHECK_FAILURE(aligned_grid(-2, -1), "left < right && top < bottom", "chart.hpp");
 }
 
+// A grid or a union with more cells than an int can number fails instead of overflowing.
+TEST(Grid, SizesBeyondIntIndicesFailTheirChecks) {
+  EXPECT_CHECK_FAILURE(aligned_grid(100004, 100004),
+                       "span(left, right) <= INT_MAX / span(top, bottom)", "chart.hpp");
+  EXPECT_CHECK_FAILURE(bounded_grid(INT_MIN, INT_MAX, 0, 1),
+                       "span(left, right) <= INT_MAX / span(top, bottom)", "chart.hpp");
+  const aligned_grid half(46341, 23170);  // a little under 2^30 cells
+  const aligned_grid other(46341, 23170);
+  const aligned_grid third(46341, 23170);
+  EXPECT_CHECK_FAILURE(union_chart<vec>({&half, &other, &third}),
+                       "part->size() <= INT_MAX - static_cast<int>(mOffsets.back())",
+                       "chart.hpp");
+}
+
 TEST(Chart, MemberOrNoneKeepsOnlyMembers) {
   const aligned_grid grid(2, 2);
   EXPECT_FALSE(grid.member_or_none(vec(1, 1)).none);

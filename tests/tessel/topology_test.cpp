@@ -64,6 +64,21 @@ TEST(Cartesian, StepsByTheNeighbourhoodAndIgnoresNone) {
   EXPECT_EQ(squares.translate(position<vec>(vec(1, 1)), vec(2, 3)).value(), vec(3, 4));
 }
 
+// The undefined cell (INT_MAX, INT_MAX) is what a move off a level of a union carries on; a
+// further move from it must give no cell rather than overflow.
+TEST(Steps, FromTheUndefinedCellLeadNowhere) {
+  const tessel::cartesian_topology<8> plane(tessel::square8);
+  const rectangle_topology<8> field(tessel::square8, 0, 4, 0, 3);
+  for (int d = 0; d < 8; ++d) {
+    const position<vec> far(vec(INT_MAX, INT_MAX));
+    const bool stays_in_range = tessel::deltas8.delta(dir(d)).x <= 0 &&
+                                tessel::deltas8.delta(dir(d)).y <= 0;
+    EXPECT_EQ(plane.neighbour(far, d).none, !stays_in_range) << d;
+    EXPECT_TRUE(field.neighbour(far, d).none) << d;
+    EXPECT_TRUE(field.translate(far, tessel::deltas8.delta(dir(d))).none) << d;
+  }
+}
+
 class TwoLevels : public ::testing::Test {
  protected:
   rectangle_topology<8> mLevel0{tessel::square8, 0, 16, 0, 8};
