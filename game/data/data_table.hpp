@@ -20,16 +20,20 @@ class data_table {
  public:
   data_table(const std::string& file, const record_sources& sources);
 
-  // The record of a name; an unknown name fails with "invalid map<K, T> key: NAME".
-  const T& at(const std::string& name) const { return mEntries[lookup(mIndex, name)]; }
+  // The record of a name; an unknown name fails with "FILE: invalid map<K, T> key: NAME", so
+  // the report says which file lacks the template the game asked for.
+  const T& at(const std::string& name) const {
+    return with_file_context(mFile, [&]() -> const T& { return mEntries[lookup(mIndex, name)]; });
+  }
 
   std::vector<T> mEntries;
   std::vector<std::string> mNames;
   std::map<std::string, int> mIndex;
+  std::string mFile;
 };
 
 template <class T>
-data_table<T>::data_table(const std::string& file, const record_sources& sources) {
+data_table<T>::data_table(const std::string& file, const record_sources& sources) : mFile(file) {
   with_file_context(file, [&] {
     json_document document(file);
     json_node root = document.root();

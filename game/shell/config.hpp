@@ -77,8 +77,11 @@ class configuration {
   std::string GAME_MOD_DIRECTORY;
   key_map mKeys;
 
-  // The terminal code of a tile-table key; an unknown key fails with the map's lookup error.
-  int tile(int key) const { return lookup(mTiles, key); }
+  // The terminal code of a tile-table key; an unknown key fails with the map's lookup error,
+  // prefixed by the file that lacks it.
+  int tile(int key) const {
+    return with_file_context("config.json", [&] { return lookup(mTiles, key); });
+  }
 };
 
 }  // namespace quota

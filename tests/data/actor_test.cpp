@@ -91,8 +91,10 @@ TEST(Actor, ActorsAndMapItemsShareTheIdCounter) {
 }
 
 TEST(Actor, UnknownNamesFailTheLookup) {
-  EXPECT_EQ(failure_of([] { actor nobody(false, "GHOST"); }), "invalid map<K, T> key: GHOST");
-  EXPECT_EQ(failure_of([] { map_item nothing("RUBY"); }), "invalid map<K, T> key: RUBY");
+  EXPECT_EQ(failure_of([] { actor nobody(false, "GHOST"); }),
+            "Game/actors.json: invalid map<K, T> key: GHOST");
+  EXPECT_EQ(failure_of([] { map_item nothing("RUBY"); }),
+            "Game/items.json: invalid map<K, T> key: RUBY");
 }
 
 TEST(Recompute, SkipsLevelUpsTooExpensiveAndTriesTheNext) {

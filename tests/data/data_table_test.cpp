@@ -63,7 +63,7 @@ TEST_F(TableFile, RecordsAreInNameOrderWithTruncatedNumbers) {
   EXPECT_EQ(kobold.stats, expected);
   EXPECT_EQ(table.at("BOSS").stats, stats());
   EXPECT_EQ(table.at("BOSS").tile, 100);
-  EXPECT_EQ(failure_of([&] { table.at("kobold"); }), "invalid map<K, T> key: kobold");
+  EXPECT_EQ(failure_of([&] { table.at("kobold"); }), table.mFile + ": invalid map<K, T> key: kobold");
 }
 
 TEST_F(TableFile, ItemsResolveTheirSlot) {

@@ -103,12 +103,12 @@ TEST(configuration, tile_gives_the_code_or_reports_the_unknown_key) {
       {
         try {
           c.tile(3001);
-        } catch (const std::out_of_range& failure) {
-          EXPECT_STREQ(failure.what(), "invalid map<K, T> key: 3001");
+        } catch (const quota::fatal_error& failure) {
+          EXPECT_STREQ(failure.what(), "config.json: invalid map<K, T> key: 3001");
           throw;
         }
       },
-      std::out_of_range);
+      quota::fatal_error);
 }
 
 struct failure_case {
