@@ -4,9 +4,10 @@
 // Contract:
 // - distance_field: reset(), add_source() one or more times, then propagate(). Results live in
 //   mDistance (unreached_distance when unreached) and mPrevious (none for sources and
-//   unreached positions), both indexed by the positions of mArea. Positions outside mArea are
-//   skipped silently; propagate always empties the queue and allocates nothing but queue
-//   blocks.
+//   unreached positions), both indexed by the positions of mArea; only the field's own
+//   operations write them, so reset clears just what they wrote. Positions outside mArea are
+//   skipped silently; propagate always empties the queue, and once a flood of the same reach
+//   has run, it allocates nothing.
 // - bresenham_pather::walk hands every position of the line after the start to visit, and
 //   stops as soon as visit returns false. Callbacks must be callable; an empty std::function
 //   throws std::bad_function_call when called.
@@ -17,6 +18,8 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "tessel/chart.hpp"
@@ -35,63 +38,49 @@ class distance_field {
   distance_field(std::shared_ptr<const topology<P, D>> steps, std::shared_ptr<const chart<K>> area)
       : mSteps(std::move(steps)), mArea(std::move(area)), mDistance(mArea.get()),
         mPrevious(mArea.get()) {
-    reset();
+    // The previous positions start as none already.
+    std::fill(mDistance.mValues.begin(), mDistance.mValues.end(), unreached_distance);
   }
 
+  // Clears the slots that add_source and propagate wrote since the last reset; those are the
+  // only writers of the results.
   void reset() {
-    std::fill(mDistance.mValues.begin(), mDistance.mValues.end(), unreached_distance);
-    std::fill(mPrevious.mValues.begin(), mPrevious.mValues.end(), position<K>());
+    for (const int i : mWritten) {
+      mDistance.mValues[static_cast<std::size_t>(i)] = unreached_distance;
+      mPrevious.mValues[static_cast<std::size_t>(i)] = position<K>();
+    }
+    mWritten.clear();
   }
 
   void add_source(position<K> p) {
     if (p.none || !mArea->contains(p)) return;
     mQueue.push_back(p);
-    mDistance.by_index(mArea->index(p)) = 0;
+    const int i = mArea->index(p);
+    mDistance.by_index(i) = 0;
+    mWritten.push_back(i);
   }
 
   // Breadth-first flood: passable(position<K>) -> bool, expand(K) -> P (whose neighbours are
   // explored), key(P) -> K (where a neighbour's result is stored). Positions up to
-  // max_distance + 1 steps from a source receive results.
+  // max_distance + 1 steps from a source receive results. passable must give the same answer
+  // for a position every time: each reached position is asked once, when it is reached.
   template <class Passable, class Expand, class Key>
   void propagate(unsigned max_distance, Passable&& passable, Expand&& expand, Key&& key) {
-    // Locals, so that the stores of the flood cannot make the compiler reload them.
     const topology<P, D>& steps = *mSteps;
-    const chart_finder<K>& find = mFind;
-    unsigned* const distance = mDistance.mValues.data();
-    position<K>* const previous = mPrevious.mValues.data();
-    // The waiting positions move to a flat queue that carries each one's slot (-1 outside
-    // mArea), so no position is looked up in the chart twice.
-    const int slots = static_cast<int>(mDistance.mValues.size());
-    mFlood.clear();
-    for (const position<K>& p : mQueue) {
-      mFlood.push_back({p, p.none ? -1 : checked(find(p.value()), slots)});
-    }
-    mQueue.clear();
-    std::size_t head = 0;
-    while (head < mFlood.size()) {
-      // Drop the expanded front now and then, so the queue holds about one frontier.
-      if (head >= compact_after && 2 * head >= mFlood.size()) {
-        mFlood.erase(mFlood.begin(), mFlood.begin() + static_cast<std::ptrdiff_t>(head));
-        head = 0;
-      }
-      const waiting w = mFlood[head++];
-      if (w.slot < 0 || !passable(w.p)) continue;
-      const unsigned d = distance[w.slot];
-      // No neighbour of a position past the limit is updated, so its neighbours need no visit.
-      if (d > max_distance) continue;
-      mNeighbours.clear();
-      steps.append_neighbours(position<P>(expand(w.p.value())), mNeighbours);
-      for (const position<P>& n : mNeighbours) {
-        const position<K> s(key(n.value()));
-        const int i = checked(find(s.value()), slots);
-        // Reached at least as near already: passable need not be asked.
-        if (i < 0 || d + 1 >= distance[i] || !passable(s)) continue;
-        distance[i] = d + 1;
-        previous[i] = w.p;
-        mFlood.push_back({s, i});
+    // The library's own final shapes walk their neighbours inline; any other topology is asked
+    // through its virtual walk.
+    if constexpr (std::is_same_v<P, vec> && is_dir_n<D>::value) {
+      using rectangle = rectangle_topology<direction_traits<D>::count>;
+      if (const auto* r = dynamic_cast<const rectangle*>(&steps)) {
+        return flood(*r, max_distance, passable, expand, key);
       }
     }
-    mFlood.clear();
+    if constexpr (std::is_same_v<topology<P, D>, topology<map_pos, dirN<8>>>) {
+      if (typeid(steps) == typeid(map_topology)) {
+        return flood(static_cast<const map_topology&>(steps), max_distance, passable, expand, key);
+      }
+    }
+    flood(virtual_walk{&steps, &mNeighbours}, max_distance, passable, expand, key);
   }
 
   std::shared_ptr<const topology<P, D>> mSteps;
@@ -102,11 +91,64 @@ class distance_field {
 
  private:
   struct waiting {
-    position<K> p;
+    K value;
     int slot;
   };
 
-  static constexpr std::size_t compact_after = 256;
+  template <class T>
+  struct is_dir_n : std::false_type {};
+  template <int N>
+  struct is_dir_n<dirN<N>> : std::true_type {};
+
+  // Any topology's walk, through its virtual append_neighbours into a reused list.
+  struct virtual_walk {
+    const topology<P, D>* steps;
+    std::vector<position<P>>* neighbours;
+
+    template <class F>
+    void each_neighbour(const position<P>& p, F&& f) const {
+      neighbours->clear();
+      steps->append_neighbours(p, *neighbours);
+      for (const position<P>& n : *neighbours) f(n);
+    }
+  };
+
+  // The breadth-first flood over a walk that hands each neighbour of a position to a callback.
+  template <class Walk, class Passable, class Expand, class Key>
+  void flood(const Walk& walk, unsigned max_distance, Passable& passable, Expand& expand,
+             Key& key) {
+    // Locals, so that the stores of the flood cannot make the compiler reload them.
+    const chart_finder<K>& find = mFind;
+    unsigned* const distance = mDistance.mValues.data();
+    position<K>* const previous = mPrevious.mValues.data();
+    const int slots = static_cast<int>(mDistance.mValues.size());
+    // The flood's queue carries each position's slot, so no position is looked up twice. Every
+    // slot enters it at most once after the sources, so it is never compacted.
+    std::vector<waiting>& queue = mFlood;
+    std::vector<int>& written = mWritten;
+    queue.clear();
+    for (const position<K>& p : mQueue) {
+      const int slot = p.none ? -1 : checked(find(p.value()), slots);
+      if (slot >= 0 && passable(p)) queue.push_back({p.value(), slot});
+    }
+    mQueue.clear();
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const waiting w = queue[head];
+      const unsigned d = distance[w.slot];
+      // No neighbour of a position past the limit is updated, so its neighbours need no visit.
+      if (d > max_distance) continue;
+      walk.each_neighbour(position<P>(expand(w.value)), [&](const position<P>& n) {
+        const K s = key(n.value());
+        const int i = checked(find(s), slots);
+        // Reached at least as near already: passable need not be asked.
+        if (i < 0 || d + 1 >= distance[i] || !passable(position<K>(s))) return;
+        distance[i] = d + 1;
+        previous[i] = w.value;
+        written.push_back(i);
+        queue.push_back({s, i});
+      });
+    }
+  }
 
   // A chart index, or -1; a chart that numbers past its size stops the flood.
   static int checked(int i, int slots) {
@@ -115,8 +157,9 @@ class distance_field {
   }
 
   chart_finder<K> mFind{mArea.get()};
-  // The flood's queue and the neighbours of the position being expanded; their capacity is
-  // kept between floods.
+  // The slots written since the last reset, the flood's queue and the neighbours of the
+  // position being expanded; their capacity is kept between floods.
+  std::vector<int> mWritten;
   std::vector<waiting> mFlood;
   std::vector<position<P>> mNeighbours;
 };

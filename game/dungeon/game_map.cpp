@@ -124,7 +124,7 @@ game_map::game_map(const dungeon_text& text) {
   const std::size_t level_count = mGrids.size();
   mWaypoints.resize(level_count);
   mWaypointFields.resize(level_count);
-  auto passable = [this](position<map_pos> p) { return !is_blocked(p); };
+  auto passable = [this](const position<map_pos>& p) { return !is_blocked(p); };
   auto same = [](const map_pos& p) { return p; };
   // Every waypoint flood expands the same floor cells; their walks are taken from mTopology
   // once, not once per field.

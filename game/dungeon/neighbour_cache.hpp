@@ -36,14 +36,15 @@ class neighbour_cache final : public tessel::topology<tessel::map_pos, tessel::d
                          std::vector<tessel::position<map_pos>>& out) const override;
 
  private:
-  // The first of p's remembered neighbours, or -1 when p's walk was not remembered.
-  int first_of(const tessel::position<map_pos>& p) const;
+  // The chart index of p when p's walk was remembered, else -1.
+  int slot_of(const tessel::position<map_pos>& p) const;
 
   std::shared_ptr<const base_type> mBase;
   std::shared_ptr<const tessel::chart<map_pos>> mCells;
   std::vector<int> mFirst;  // per chart index: start in mNeighbours, or -1
   std::vector<int> mCount;  // per chart index: number of remembered neighbours
   std::vector<tessel::position<map_pos>> mNeighbours;
+  tessel::chart_finder<map_pos> mFind;  // mCells' numbering, by arithmetic where it can be
 };
 
 }  // namespace quota

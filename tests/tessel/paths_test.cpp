@@ -112,6 +112,89 @@ TEST_F(OpenGrid, WallsAreWalkedAroundAndSourcesOutsideIgnored) {
   EXPECT_TRUE(previous(4, 0).none);
 }
 
+// Two 5 x 4 levels glued at (4, 1) of level 0 and (0, 2) of level 1, with a wall down column 2
+// of level 1 except its last row.
+class GluedLevels : public ::testing::Test {
+ protected:
+  using map_pos = tessel::map_pos;
+  using level_pos = tessel::level_pos;
+  using map_field = tessel::distance_field<map_pos, dirN<8>, map_pos>;
+
+  // Forwards single moves only, so that a flood over it takes the virtual neighbour walk.
+  struct forwarding_topology final : tessel::topology<map_pos, dirN<8>> {
+    using tessel::topology<map_pos, dirN<8>>::for_each_neighbour;
+    const tessel::topology<map_pos, dirN<8>>* base;
+    explicit forwarding_topology(const tessel::topology<map_pos, dirN<8>>* b) : base(b) {}
+    position<map_pos> neighbour(position<map_pos> p, dirN<8> d) const override {
+      return base->neighbour(p, d);
+    }
+    void for_each_neighbour(position<map_pos> p, visitor f) const override {
+      base->for_each_neighbour(p, f);
+    }
+  };
+
+  GluedLevels() {
+    std::vector<const tessel::topology<vec, dirN<8>>*> parts{&mRect, &mRect};
+    std::vector<const tessel::chart<vec>*> grids{&mGrid, &mGrid};
+    mLevels = std::make_unique<tessel::union_topology<vec, dirN<8>>>(parts);
+    mCells = std::make_shared<tessel::union_chart<vec>>(grids);
+    mArea = std::make_shared<tessel::augmented_chart<level_pos, tessel::symN<8>>>(mCells.get());
+    const std::vector<tessel::map_topology::glue> glues{{level_pos(4, 1, 0), map_pos(level_pos(0, 2, 1))}};
+    mSpace = std::make_shared<tessel::map_topology>(*mLevels, std::vector<tessel::map_topology::cut>{},
+                                                    tessel::dirs8, glues, mCells);
+  }
+
+  static bool open_cell(const position<map_pos>& p) {
+    return p.level() != 1 || p.cell().x != 2 || p.cell().y == 3;
+  }
+
+  static void flood_from(map_field& f, const map_pos& source) {
+    const auto same = [](const map_pos& p) { return p; };
+    f.add_source(position<map_pos>(source));
+    f.propagate(unreached_distance, open_cell, same, same);
+  }
+
+  static void expect_same(const map_field& a, const map_field& b) {
+    ASSERT_EQ(a.mDistance.mValues, b.mDistance.mValues);
+    for (std::size_t i = 0; i < a.mPrevious.mValues.size(); ++i) {
+      const position<map_pos>& x = a.mPrevious.mValues[i];
+      const position<map_pos>& y = b.mPrevious.mValues[i];
+      EXPECT_TRUE(x.none ? y.none : x == y) << "slot " << i;
+    }
+  }
+
+  rectangle_topology<8> mRect{tessel::square8, 0, 5, 0, 4};
+  aligned_grid mGrid{5, 4};
+  std::unique_ptr<tessel::union_topology<vec, dirN<8>>> mLevels;
+  std::shared_ptr<tessel::union_chart<vec>> mCells;
+  std::shared_ptr<tessel::augmented_chart<level_pos, tessel::symN<8>>> mArea;
+  std::shared_ptr<tessel::map_topology> mSpace;
+};
+
+TEST_F(GluedLevels, FloodCrossesTheGlueAlikeThroughAnyWalk) {
+  map_field direct(mSpace, mArea);
+  map_field forwarded(std::make_shared<forwarding_topology>(mSpace.get()), mArea);
+  flood_from(direct, map_pos(level_pos(0, 0, 0)));
+  flood_from(forwarded, map_pos(level_pos(0, 0, 0)));
+  expect_same(direct, forwarded);
+  // Through the joined cell (4, 1) of level 0 onto level 1, then round the wall.
+  EXPECT_EQ(direct.mDistance[map_pos(level_pos(1, 2, 1))], 5u);
+  EXPECT_EQ(direct.mDistance[map_pos(level_pos(4, 0, 1))], 9u);
+}
+
+TEST_F(GluedLevels, ResetFieldFloodsLikeANewOne) {
+  map_field reused(mSpace, mArea);
+  flood_from(reused, map_pos(level_pos(0, 0, 0)));
+  flood_from(reused, map_pos(level_pos(4, 3, 1)));  // a second flood without reset adds on
+  reused.reset();
+  for (unsigned d : reused.mDistance.mValues) EXPECT_EQ(d, unreached_distance);
+  for (const position<map_pos>& p : reused.mPrevious.mValues) EXPECT_TRUE(p.none);
+  flood_from(reused, map_pos(level_pos(3, 0, 1)));
+  map_field fresh(mSpace, mArea);
+  flood_from(fresh, map_pos(level_pos(3, 0, 1)));
+  expect_same(reused, fresh);
+}
+
 struct walk_case {
   int dx;
   int dy;
