@@ -85,17 +85,17 @@ TEST(MissileAttack, IsUsedOnlyAgainstAnEnemy) {
   for (const row r : {row{quota::RANGER, false}, row{-1, false}, row{quota::WILDLIFE, true}}) {
     SCOPED_TRACE(r.target_allegiance);
     scenario s({ROOM});
-    event_activate use(s.player(), identity_of(*s.player(), "Magic Missile"));
+    event_activate use(s.player(), identity_of(*s.player(), "Missile"));
     if (r.target_allegiance >= 0) {
       use.target = s.spawn("RAT", r.target_allegiance, 'V');
       use.target->mHealth = 100;
     }
     use.target_position = s.at('V');
-    const int charge = special_of(*s.player(), "Magic Missile").current_charge;
+    const int charge = special_of(*s.player(), "Missile").current_charge;
     use.apply(*s.world);
 
     EXPECT_EQ(use.performed, r.performed);
-    EXPECT_EQ(special_of(*s.player(), "Magic Missile").current_charge == charge, !r.performed);
+    EXPECT_EQ(special_of(*s.player(), "Missile").current_charge == charge, !r.performed);
     EXPECT_EQ(s.news().empty(), !r.performed);
   }
 }
@@ -104,11 +104,11 @@ TEST(MissileAttack, RollsWithTheSpecialsNumbersAgainstTheTargetsDefence) {
   scenario s({ROOM});
   const auto rat = s.spawn("RAT", quota::WILDLIFE, 'V');
   rat->mHealth = 100;
-  event_activate use(s.player(), identity_of(*s.player(), "Magic Missile"));
+  event_activate use(s.player(), identity_of(*s.player(), "Missile"));
   use.target = rat;
   seed_for_roll(9);  // a critical blow takes the special's damage whole
   use.apply(*s.world);
-  EXPECT_EQ(rat->mHealth, 100 - special_of(*s.player(), "Magic Missile").damage);
+  EXPECT_EQ(rat->mHealth, 100 - special_of(*s.player(), "Missile").damage);
 }
 
 // Gives the actor an inventory item of the template at the place.

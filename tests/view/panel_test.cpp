@@ -94,7 +94,7 @@ TEST(panel, colours_the_two_abilities_among_the_specials) {
     played_game game("");
     game.clear_level_and_place_player(5, 7);
     quota::actor& player = game.player();
-    const int rows[] = {row_of(player, "Pick Up"), row_of(player, "Magic Missile")};
+    const int rows[] = {row_of(player, "Pick Up"), row_of(player, "Missile")};
     ASSERT_GE(rows[PICK_UP], 0);
     ASSERT_GE(rows[MISSILE], 0);
     const auto& specials = player.mStats.specials;
