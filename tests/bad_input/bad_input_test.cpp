@@ -148,9 +148,9 @@ std::vector<bad_case> configuration_cases() {
       {"an unknown key name in KEYMAPS", set(file, "KEYMAPS.ZZ", "\"UP\""), outcome::accepted, {}},
       {"an unknown bound key in KEYMAPS", set(file, "KEYMAPS.K", "\"NOPE\""), outcome::accepted, {}},
       {"no floor tile", erase(file, "TILES.1"), outcome::rejected_in_game,
-       {"invalid map<K, T> key: 1"}},
+       {"config.json: invalid map<K, T> key: 1"}},
       {"no health-bar tile", erase(file, "TILES.108"), outcome::rejected_in_game,
-       {"invalid map<K, T> key: 108"}},
+       {"config.json: invalid map<K, T> key: 108"}},
   };
   cases.insert(cases.end(), more.begin(), more.end());
   add_size_cases(cases);
@@ -203,7 +203,7 @@ std::vector<bad_case> data_cases() {
                 {"Game/items.json", "ROAST_CHICKEN", "ROAST_CHICKEN"}};
   for (const auto& n : needed)
     cases.push_back({std::string(n.file) + " without " + n.name, erase(n.file, n.path),
-                     outcome::rejected_in_game, {std::string("invalid map<K, T> key: ") + n.name}});
+                     outcome::rejected_in_game, {std::string(n.file) + ": invalid map<K, T> key: " + n.name}});
 
   const std::string specials = "Game/specials.json";
   add_file_cases(cases, specials);
