@@ -49,8 +49,11 @@ window_backend::~window_backend() {
 
 void window_backend::configure(const std::optional<std::string>& title) {
   if (title) SDL_SetWindowTitle(mWindow, title->c_str());
-  if ((SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0)
+  if ((SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0) {
     SDL_SetWindowSize(mWindow, mGrid.pixel_width(), mGrid.pixel_height());
+    // The window was centred for its first size; centre it again for the configured one.
+    SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
   SDL_RenderSetLogicalSize(mRenderer, mGrid.pixel_width(), mGrid.pixel_height());
   mGeometryChanged = true;
 }
