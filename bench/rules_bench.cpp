@@ -14,6 +14,7 @@
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
 #include "game/shell/config.hpp"
+#include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
 #include "tessel_figures.hpp"
 
@@ -72,7 +73,8 @@ class resting_input {
     out.close();
     ::setenv("TERMINAL_BACKEND", "headless", 1);
     ::setenv("TERMINAL_SCRIPT", mScript.c_str(), 1);
-    terminal_open();
+    // The game's own window settings (tile composition on), so the round draws as in play.
+    quota::open_terminal();
   }
   ~resting_input() {
     terminal_close();

@@ -182,42 +182,6 @@ class range {
   std::vector<P> mValues;
 };
 
-// One value-initialised T per position of a chart.
-template <class P, class T>
-class container {
- public:
-  using reference = typename std::vector<T>::reference;
-  using const_reference = typename std::vector<T>::const_reference;
-
-  explicit container(const chart<P>* index)
-      : mIndex(index), mValues(static_cast<std::size_t>(index->size())) {}
-
-  reference operator[](position<P> p) { return mValues[slot_of(p)]; }
-  const_reference operator[](position<P> p) const { return mValues[slot_of(p)]; }
-
-  // Direct access by a chart index, for callers that already computed it.
-  reference by_index(int i) { return mValues[checked(i)]; }
-  const_reference by_index(int i) const { return mValues[checked(i)]; }
-
-  const chart<P>* mIndex;
-  std::vector<T> mValues;
-
- private:
-  std::size_t slot_of(const position<P>& p) const {
-    TESSEL_CHECK(!p.none && mIndex->contains(p));
-    return checked(mIndex->index(p));
-  }
-
-  std::size_t checked(int i) const {
-    TESSEL_CHECK(i >= 0 && static_cast<std::size_t>(i) < mValues.size());
-    return static_cast<std::size_t>(i);
-  }
-};
-
-// The index of a position in a chart, or -1 when the chart does not contain it (the none flag
-// is not consulted). Hot loops ask it instead of the chart: charts built of plain grids (a grid,
-// a union of grids, an augmentation of such a union) are answered by inline arithmetic with
-// the same numbering, any other chart through its virtual operations.
 // The chart's own answer, through its virtual operations; kept out of line so that the
 // arithmetic paths below stay small enough to inline.
 template <class P>
@@ -226,6 +190,10 @@ template <class P>
   return c.contains(q) ? c.index(q) : -1;
 }
 
+// The index of a position in a chart, or -1 when the chart does not contain it (the none flag
+// is not consulted). Hot loops ask it instead of the chart: charts built of plain grids (a grid,
+// a union of grids, an augmentation of such a union) are answered by inline arithmetic with
+// the same numbering, any other chart through its virtual operations.
 template <class P>
 class chart_finder {
  public:
@@ -315,6 +283,46 @@ class chart_finder<map_pos> {
   const chart<map_pos>* mChart;
   bool mPlain;
   chart_finder<level_pos> mCells;
+};
+
+// One value-initialised T per position of a chart.
+template <class P, class T>
+class container {
+ public:
+  using reference = typename std::vector<T>::reference;
+  using const_reference = typename std::vector<T>::const_reference;
+
+  explicit container(const chart<P>* index)
+      : mIndex(index), mValues(static_cast<std::size_t>(index->size())), mFind(index) {}
+
+  reference operator[](position<P> p) { return mValues[slot_of(p)]; }
+  const_reference operator[](position<P> p) const { return mValues[slot_of(p)]; }
+
+  // Direct access by a chart index, for callers that already computed it.
+  reference by_index(int i) { return mValues[checked(i)]; }
+  const_reference by_index(int i) const { return mValues[checked(i)]; }
+
+  const chart<P>* mIndex;
+  std::vector<T> mValues;
+
+ protected:
+  // The slot of a position, or -1 when the chart does not hold it.
+  int find(const position<P>& p) const { return p.none ? -1 : mFind(p.value()); }
+
+ private:
+  std::size_t slot_of(const position<P>& p) const {
+    const int i = find(p);
+    // On a miss the chart's own test runs, so that the failure names the broken condition.
+    if (i < 0) TESSEL_CHECK(!p.none && mIndex->contains(p));
+    return checked(i);
+  }
+
+  std::size_t checked(int i) const {
+    TESSEL_CHECK(i >= 0 && static_cast<std::size_t>(i) < mValues.size());
+    return static_cast<std::size_t>(i);
+  }
+
+  chart_finder<P> mFind;
 };
 
 }  // namespace tessel

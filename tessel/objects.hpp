@@ -93,19 +93,21 @@ class object_container_base {
  public:
   using object = std::shared_ptr<T>;
 
+  // The changing operations take their own copy of the object, so that an argument naming a
+  // slot's object stays alive while the slot is cleared; the questions take references.
   virtual void acquire(object obj) = 0;
   virtual void release(object obj) = 0;
   virtual void place(object obj, position<P> pos) = 0;
   virtual void remove(object obj) = 0;
   virtual void move(object obj, position<P> pos) = 0;
-  virtual bool can_acquire(object obj) const = 0;
-  virtual bool can_release(object obj) const = 0;
-  virtual bool can_place(object obj, position<P> pos, bool moving) const = 0;
-  virtual bool can_remove(object obj) const = 0;
-  virtual bool can_move(object obj, position<P> pos) const = 0;
-  virtual bool holds(position<P> pos, object obj) const = 0;
-  virtual bool full(position<P> pos) const = 0;
-  virtual bool owns(object obj) const = 0;
+  virtual bool can_acquire(const object& obj) const = 0;
+  virtual bool can_release(const object& obj) const = 0;
+  virtual bool can_place(const object& obj, const position<P>& pos, bool moving) const = 0;
+  virtual bool can_remove(const object& obj) const = 0;
+  virtual bool can_move(const object& obj, const position<P>& pos) const = 0;
+  virtual bool holds(const position<P>& pos, const object& obj) const = 0;
+  virtual bool full(const position<P>& pos) const = 0;
+  virtual bool owns(const object& obj) const = 0;
 
  protected:
   ~object_container_base() = default;
@@ -125,19 +127,19 @@ class mover_container : public object_container_base<P, T>, public M {
     if (can_release(obj)) M::release(obj);
   }
 
-  bool can_acquire(object obj) const override {
+  bool can_acquire(const object& obj) const override {
     return obj != nullptr && (obj->mLock == nullptr || owns(obj));
   }
 
-  bool can_release(object obj) const override {
+  bool can_release(const object& obj) const override {
     return can_acquire(obj) && obj->mPosition.none;
   }
 
-  bool owns(object obj) const override { return obj != nullptr && obj->mLock == key(); }
+  bool owns(const object& obj) const override { return obj != nullptr && obj->mLock == key(); }
 
-  bool can_remove(object obj) const override { return can_acquire(obj); }
+  bool can_remove(const object& obj) const override { return can_acquire(obj); }
 
-  bool can_move(object obj, position<P> pos) const override {
+  bool can_move(const object& obj, const position<P>& pos) const override {
     return can_remove(obj) && this->can_place(obj, pos, true);
   }
 
@@ -173,7 +175,7 @@ class unique_container : public MC, private container<P, std::shared_ptr<T>> {
 
   explicit unique_container(const chart<P>* cells) : slots(cells) {}
 
-  bool can_place(object obj, position<P> pos, bool moving) const override {
+  bool can_place(const object& obj, const position<P>& pos, bool moving) const override {
     if (!in_chart(pos) || !this->owns(obj)) return false;
     return this->placement_allowed(obj, holds(pos, obj), moving, full(pos));
   }
@@ -194,11 +196,11 @@ class unique_container : public MC, private container<P, std::shared_ptr<T>> {
     obj->mPosition = position<P>();
   }
 
-  bool holds(position<P> pos, object obj) const override {
+  bool holds(const position<P>& pos, const object& obj) const override {
     return in_chart(pos) && slots::operator[](pos) == obj;
   }
 
-  bool full(position<P> pos) const override {
+  bool full(const position<P>& pos) const override {
     return in_chart(pos) && slots::operator[](pos) != nullptr;
   }
 
@@ -211,9 +213,11 @@ class unique_container : public MC, private container<P, std::shared_ptr<T>> {
   void move_from(position<P> from, position<P> to) { this->move(slots::operator[](from), to); }
 
   object at(position<P> pos) const { return slots::operator[](pos); }
+  // The object in the slot of chart index i (null when empty), for walks in chart order.
+  const object& at_index(int i) const { return slots::by_index(i); }
 
  private:
-  bool in_chart(const position<P>& pos) const { return !pos.none && this->mIndex->contains(pos); }
+  bool in_chart(const position<P>& pos) const { return slots::find(pos) >= 0; }
 };
 
 // Up to mCapacity objects per position, each position's set ordered by object address.
@@ -226,7 +230,7 @@ class pile_container : public MC, private container<P, std::set<std::shared_ptr<
 
   pile_container(const chart<P>* cells, unsigned capacity) : slots(cells), mCapacity(capacity) {}
 
-  bool can_place(object obj, position<P> pos, bool moving) const override {
+  bool can_place(const object& obj, const position<P>& pos, bool moving) const override {
     if (!in_chart(pos) || !this->owns(obj)) return false;
     return this->placement_allowed(obj, holds(pos, obj), moving, full(pos));
   }
@@ -249,11 +253,11 @@ class pile_container : public MC, private container<P, std::set<std::shared_ptr<
     obj->mPosition = position<P>();
   }
 
-  bool holds(position<P> pos, object obj) const override {
+  bool holds(const position<P>& pos, const object& obj) const override {
     return in_chart(pos) && slots::operator[](pos).count(obj) != 0;
   }
 
-  bool full(position<P> pos) const override {
+  bool full(const position<P>& pos) const override {
     return !in_chart(pos) || slots::operator[](pos).size() >= mCapacity;
   }
 
@@ -262,7 +266,7 @@ class pile_container : public MC, private container<P, std::set<std::shared_ptr<
   unsigned mCapacity;
 
  private:
-  bool in_chart(const position<P>& pos) const { return !pos.none && this->mIndex->contains(pos); }
+  bool in_chart(const position<P>& pos) const { return slots::find(pos) >= 0; }
 };
 
 }  // namespace tessel

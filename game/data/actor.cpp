@@ -55,8 +55,10 @@ void actor::recompute() {
       spent += levelup.value;
     }
   }
+  // The range lists the chart in index order, so the i-th position owns slot i.
+  int index = 0;
   for (const inventory_pos& place : positions) {
-    std::shared_ptr<inventory_item> thing = mInventory.at(place);
+    const std::shared_ptr<inventory_item>& thing = mInventory.at_index(index++);
     if (thing && thing->mTemplate->slot == place.first) add_record(mStats, *thing->mTemplate);
   }
 }

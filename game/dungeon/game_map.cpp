@@ -155,22 +155,6 @@ map_pos game_map::outside() {
   return map_pos(level_pos(INT_MAX, INT_MAX, 0), symN<8>::identity());
 }
 
-int game_map::cell_index(const position<map_pos>& p) const {
-  // The chart's own numbering (levels of equal grids side by side, each row by row), in plain
-  // arithmetic: this runs for every cell that every flood and sight line looks at.
-  const int x = p.cell().x;
-  const int y = p.cell().y;
-  if (p.none || p.level() >= mGrids.size() || x < 0 || x >= mLevelWidth || y < 0 ||
-      y >= mLevelHeight)
-    return -1;
-  return (static_cast<int>(p.level()) * mLevelHeight + y) * mLevelWidth + x;
-}
-
-bool game_map::is_blocked(position<map_pos> p) const {
-  const int i = cell_index(p);
-  return i < 0 || mTerrain->by_index(i) != FLOOR;
-}
-
 map_pos game_map::random_floor() const {
   if (mFloor.empty()) return outside();
   return mFloor[static_cast<std::size_t>(std::rand()) % mFloor.size()];

@@ -60,7 +60,12 @@ class game_map {
   game_map& operator=(const game_map&) = delete;
 
   // False exactly for a cell of the map whose terrain is floor.
-  bool is_blocked(tessel::position<map_pos> p) const;
+  bool is_blocked(const tessel::position<map_pos>& p) const {
+    const int i = cell_index(p);
+    return i < 0 || mTerrain->by_index(i) != FLOOR;
+  }
+  // Whether p is a cell of the map: mChart's answer (none excluded), by arithmetic.
+  bool contains(const tessel::position<map_pos>& p) const { return cell_index(p) >= 0; }
   // A floor cell drawn with rand() % n, or the outside position when there is none.
   map_pos random_floor() const;
   // The first candidate `accept`s, starting with the outside position and then drawing floor
@@ -92,8 +97,17 @@ class game_map {
   std::vector<std::unique_ptr<tessel::rectangle_topology<8>>> mRectangles;
 
  private:
-  // The chart index of a cell of the map, or -1 for anything else (none included).
-  int cell_index(const tessel::position<map_pos>& p) const;
+  // The chart index of a cell of the map, or -1 for anything else (none included): the chart's
+  // own numbering (levels of equal grids side by side, each row by row) in plain arithmetic,
+  // inline because every flood and sight line asks it for every cell it looks at.
+  int cell_index(const tessel::position<map_pos>& p) const {
+    const int x = p.cell().x;
+    const int y = p.cell().y;
+    if (p.none || p.level() >= mGrids.size() || x < 0 || x >= mLevelWidth || y < 0 ||
+        y >= mLevelHeight)
+      return -1;
+    return (static_cast<int>(p.level()) * mLevelHeight + y) * mLevelWidth + x;
+  }
 
   std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor
   int mLevelWidth = 0;

@@ -5,7 +5,7 @@
 namespace quota {
 
 bool on_map(const game_map& map, const tessel::position<tessel::map_pos>& p) {
-  return !p.none && map.mChart->contains(p);
+  return map.contains(p);
 }
 
 bool in_player_view(const actor& a) { return !a.mViewCell.none; }

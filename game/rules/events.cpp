@@ -1,5 +1,8 @@
 #include "game/rules/events.hpp"
 
+#include <array>
+#include <vector>
+
 #include "game/data/actor.hpp"
 #include "game/data/special.hpp"
 #include "game/rules/effect_kind.hpp"
@@ -12,11 +15,21 @@ void game_event::run_hooks(const specials_list& specials, std::int32_t hook, gam
   // The handlers are gathered before the first one runs: a handler may rebuild the very list
   // it came from (a pick-up or a level-up recomputes its bearer), which must not disturb this
   // chain. The kinds outlive every event, so their handlers are the whole snapshot needed.
-  std::vector<effect_handler> chain;
+  // Every event runs several chains, mostly short ones: those stay on the stack.
+  constexpr std::size_t ON_STACK = 16;
+  std::array<effect_handler, ON_STACK> first{};
+  std::vector<effect_handler> rest;
+  std::size_t count = 0;
   for (const std::shared_ptr<quota::special>& s : specials) {
-    if (effect_handler handler = s->kind->handler(hook)) chain.push_back(handler);
+    if (effect_handler handler = s->kind->handler(hook)) {
+      if (count < ON_STACK)
+        first[count] = handler;
+      else
+        rest.push_back(handler);
+      ++count;
+    }
   }
-  for (effect_handler handler : chain) handler(*this, g);
+  for (std::size_t i = 0; i < count; ++i) (i < ON_STACK ? first[i] : rest[i - ON_STACK])(*this, g);
 }
 
 static_assert(STRIKE_RESOLVE == STRIKE_CHECK + 1 && STRUCK_RESOLVE == STRUCK_CHECK + 1 &&

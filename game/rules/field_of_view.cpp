@@ -15,47 +15,21 @@ namespace {
 using tessel::map_pos;
 using tessel::position;
 
-// What one line of sight has met so far: the last position reached, whether it has passed
-// through a wall (which is itself seen) and whether it was stopped before its end.
-struct sight_line {
-  const game_map* map;
-  position<map_pos> current;
-  bool wall = false;
-  bool blocked = false;
-
-  bool sight_step(position<map_pos> p) {
-    current = p;
-    // Open floor is always a cell of the map, so only a blocked answer needs the chart.
-    const bool open = !map->is_blocked(p);
-    if (!open && (p.none || !map->mChart->contains(p))) {
-      blocked = true;
-      return false;
-    }
-    if (!open) {
-      if (wall) {
-        blocked = true;
-        return false;
-      }
-      wall = true;
-      return true;
-    }
-    if (wall) {
-      blocked = true;
-      return false;
-    }
-    return true;
-  }
-};
-
-// A line being walked: the walker's cursor and what the line has met.
+// A line being walked: the cell it has reached and whether it has passed through a wall (which
+// is itself seen; nothing behind it is). Kept small: the walk copies it at every branch.
 struct sight_walk {
   const game_map::topology_type* topology;
+  const game_map* map;
   position<map_pos> at;
-  sight_line line;
+  bool wall = false;
 
   bool step(tessel::dirN<8> d) {
     at = topology->neighbour(at, d);
-    return line.sight_step(at);
+    // Open floor is always a cell of the map, so only a blocked answer needs the chart.
+    if (!map->is_blocked(at)) return !wall;
+    if (wall || !map->contains(at)) return false;
+    wall = true;
+    return true;
   }
 };
 
@@ -83,20 +57,21 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   view_record& memory = *viewer->mMemory;
   const position<map_pos> origin = viewer->mPosition;
   // From off the map no line leads anywhere; every cell in range is then unlit.
-  const bool placed = !origin.none && mMap.mChart->contains(origin);
+  const bool placed = mMap.contains(origin);
 
+  const position<map_pos> dark = unlit();
   for (const tessel::vec cell : *settings.mViewCells) {
     if (view_distance(grid, cell) > settings.FOV_MAX_RANGE) continue;
     const tessel::vec offset = view_offset(grid, cell);
-    view[cell] = offset.x == 0 && offset.y == 0 ? origin : unlit();
+    view[cell] = offset.x == 0 && offset.y == 0 ? origin : dark;
   }
   // The lines only look at the terrain, which nothing in a pass changes, so they are all
   // walked before the seen cells are handled in the view's order.
   if (placed) {
-    view_lines(mPather).trace(sight_walk{mMap.mTopology.get(), origin, sight_line{&mMap, {}}},
+    view_lines(mPather).trace(sight_walk{mMap.mTopology.get(), &mMap, origin},
                               [&](tessel::vec cell, const sight_walk& walk) {
-                                view[cell] = walk.line.current;
-                                memory[cell] = walk.line.current;
+                                view[cell] = walk.at;
+                                memory[cell] = walk.at;
                               });
   }
 

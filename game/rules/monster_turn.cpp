@@ -20,7 +20,7 @@ bool same_cell(const position<map_pos>& a, const position<map_pos>& b) {
 }
 
 bool on_map(const game_map& map, const position<map_pos>& p) {
-  return !p.none && map.mChart->contains(p);
+  return map.contains(p);
 }
 
 // The next cell toward the field's source from the actor's cell; none where the field did not

@@ -44,9 +44,10 @@ class fov {
   std::vector<T> mCells;
 
  private:
+  // The grid is a plain aligned grid, so its own (non-virtual) arithmetic answers directly.
   std::size_t slot(tessel::vec cell) const {
-    QUOTA_CHECK(mGrid->contains(cell));
-    return static_cast<std::size_t>(mGrid->index(cell));
+    QUOTA_CHECK(mGrid->bounded_grid::contains(cell));
+    return static_cast<std::size_t>(mGrid->bounded_grid::index(cell));
   }
 };
 

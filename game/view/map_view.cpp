@@ -1,4 +1,8 @@
 // The map layers: terrain, items and actors of every view cell, placed from the anchor cell.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
 #include "game/shell/config.hpp"
@@ -18,6 +22,39 @@ constexpr std::uint32_t REMEMBERED = 0x40FFFFFF;
 constexpr int ALERT_MARKER = 3001;
 constexpr int FRIEND_MARKER = 3002;
 
+// The tileset code of a tile, as config().tile gives it; a frame puts only a few distinct tiles,
+// so each is looked up in the configuration's map once per layer.
+class tile_codes {
+ public:
+  int operator()(int tile) {
+    for (const auto& known : mKnown) {
+      if (known.first == tile) return known.second;
+    }
+    const int code = config().tile(tile);
+    mKnown.emplace_back(tile, code);
+    return code;
+  }
+
+ private:
+  std::vector<std::pair<int, int>> mKnown;
+};
+
+// terminal_color for one layer's loop, where only puts come between the calls: a call that would
+// set the colour already in force is skipped, so every put keeps the colour it had.
+class pen {
+ public:
+  void colour(std::uint32_t argb) {
+    if (mSet && mArgb == argb) return;
+    terminal_color(argb);
+    mSet = true;
+    mArgb = argb;
+  }
+
+ private:
+  bool mSet = false;
+  std::uint32_t mArgb = 0;
+};
+
 void start_layer(int layer) {
   const configuration& c = config();
   terminal_layer(layer);
@@ -32,16 +69,18 @@ void game::draw_terrain() {
   const tile_placement placement(*mPlayer);
   const auto& view = *mPlayer->mView;
   const auto& memory = *mPlayer->mMemory;
+  tile_codes tile;
+  pen ink;
   for (const tessel::vec& cell : *c.mViewCells) {
     const pixel_offset at = placement.cell_offset(cell);
-    if (auto seen = mMap.mChart->member_or_none(view[cell]); !seen.none) {
-      terminal_color(IN_VIEW);
-      placement.put(at, c.tile((*mMap.mTerrain)[seen]));
-    } else if (auto known = mMap.mChart->member_or_none(memory[cell]); !known.none) {
-      terminal_color(REMEMBERED);
-      placement.put(at, c.tile((*mMap.mTerrain)[known]));
+    if (const auto& seen = view[cell]; mMap.contains(seen)) {
+      ink.colour(IN_VIEW);
+      placement.put(at, tile((*mMap.mTerrain)[seen]));
+    } else if (const auto& known = memory[cell]; mMap.contains(known)) {
+      ink.colour(REMEMBERED);
+      placement.put(at, tile((*mMap.mTerrain)[known]));
     }
-    terminal_color(IN_VIEW);
+    ink.colour(IN_VIEW);
   }
 }
 
@@ -50,12 +89,13 @@ void game::draw_items() {
   const configuration& c = config();
   const tile_placement placement(*mPlayer);
   const auto& view = *mPlayer->mView;
+  pen ink;
   for (const tessel::vec& cell : *c.mViewCells) {
-    if (auto seen = mMap.mChart->member_or_none(view[cell]); !seen.none) {
+    if (const auto& seen = view[cell]; mMap.contains(seen)) {
       const pixel_offset at = placement.cell_offset(cell);
       for (const auto& thing : mMap.mItems->pile(seen)) placement.put(at, thing->mTemplate->tile);
     }
-    terminal_color(IN_VIEW);
+    ink.colour(IN_VIEW);
   }
 }
 
@@ -64,20 +104,22 @@ void game::draw_actors() {
   const configuration& c = config();
   const tile_placement placement(*mPlayer);
   const auto& view = *mPlayer->mView;
+  tile_codes tile;
+  pen ink;
   for (const tessel::vec& cell : *c.mViewCells) {
-    const auto seen = mMap.mChart->member_or_none(view[cell]);
-    if (const std::shared_ptr<actor> a = seen.none ? nullptr : mMap.mActors->at(seen)) {
+    const auto& seen = view[cell];
+    if (const std::shared_ptr<actor> a = mMap.contains(seen) ? mMap.mActors->at(seen) : nullptr) {
       const pixel_offset at = tile_placement::actor_offset(placement.cell_offset(cell), *a);
       placement.put(at, a->mBase.tile);
-      placement.put(at, c.tile(a->health_bar_tile()));
+      placement.put(at, tile(a->health_bar_tile()));
       if (a != mPlayer) {
         if (!hostile(a->mAllegiance, mPlayer->mAllegiance))
-          placement.put(at, c.tile(FRIEND_MARKER));
+          placement.put(at, tile(FRIEND_MARKER));
         else if (a->mAlert >= a->mBase.alert_threshold)
-          placement.put(at, c.tile(ALERT_MARKER));
+          placement.put(at, tile(ALERT_MARKER));
       }
     }
-    terminal_color(IN_VIEW);
+    ink.colour(IN_VIEW);
   }
 }
 

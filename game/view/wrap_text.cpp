@@ -40,6 +40,11 @@ std::vector<piece> pieces_of(const std::string& text) {
 
 std::vector<std::string> wrap_text(const std::string& text, int width) {
   const std::size_t room = static_cast<std::size_t>(std::max(width, 1));
+  // Most lines are untagged and already fit (no more bytes than room, so no more code points):
+  // they come back whole, only their trailing blanks dropped, as the general walk would give.
+  if (text.size() <= room && text.find('[') == std::string::npos) {
+    return {text.substr(0, text.find_last_not_of(' ') + 1)};
+  }
   const std::vector<piece> pieces = pieces_of(text);
   std::vector<std::string> rows;
   std::string colour;  // the tag in force where the current row starts
