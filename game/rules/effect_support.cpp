@@ -4,10 +4,6 @@
 
 namespace quota {
 
-bool on_map(const game_map& map, const tessel::position<tessel::map_pos>& p) {
-  return map.contains(p);
-}
-
 bool in_player_view(const actor& a) { return !a.mViewCell.none; }
 
 void flood_walkable(const game_map& map, game_map::field_type& field,

@@ -37,14 +37,14 @@ void pickup_check(game_event& event, game& world) {
   auto& use = static_cast<event_activate&>(event);
   const game_map& map = world.mMap;
   const auto& where = use.user->mPosition;
-  if (on_map(map, where) && !map.mItems->pile(where).empty()) use.performed = true;
+  if (map.contains(where) && !map.mItems->pile(where).empty()) use.performed = true;
 }
 
 void pickup(game_event& event, game& world) {
   if (event.kind != ACTIVATE) return;
   actor& user = *static_cast<event_activate&>(event).user;
   game_map& map = world.mMap;
-  if (!on_map(map, user.mPosition)) return;
+  if (!map.contains(user.mPosition)) return;
   const auto& pile = map.mItems->pile(user.mPosition);
   if (pile.empty()) return;
 

@@ -19,15 +19,11 @@ bool same_cell(const position<map_pos>& a, const position<map_pos>& b) {
   return !a.none && !b.none && a.location() == b.location();
 }
 
-bool on_map(const game_map& map, const position<map_pos>& p) {
-  return map.contains(p);
-}
-
 // The next cell toward the field's source from the actor's cell; none where the field did not
 // reach it, and for an actor off the map.
 position<map_pos> next_toward(const game_map& map, const game_map::field_type& field,
                               const position<map_pos>& from) {
-  return on_map(map, from) ? field.mPrevious[from] : position<map_pos>();
+  return map.contains(from) ? field.mPrevious[from] : position<map_pos>();
 }
 
 void step_in(game& g, const std::shared_ptr<actor>& a, int direction) {

@@ -69,7 +69,7 @@ void die_resolve(game_event& event, game& world) {
   if (in_player_view(victim)) world.mMessages.push_back(victim.mStats.name + " died.");
 
   game_map& map = world.mMap;
-  if (on_map(map, victim.mPosition)) map.mActors->remove(death.victim);
+  if (map.contains(victim.mPosition)) map.mActors->remove(death.victim);
   map.mActors->release(death.victim);
 }
 

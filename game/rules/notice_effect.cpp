@@ -47,11 +47,11 @@ void notice_resolve(game_event& event, game& world) {
     map.mPlayerFieldRound = world.mRound;
   }
 
-  if (!on_map(map, observer->mPosition)) return;
+  if (!map.contains(observer->mPosition)) return;
   map.mTopology->for_each_neighbour(observer->mPosition, [&](position<map_pos> near) {
-    if (!on_map(map, near)) return;
+    if (!map.contains(near)) return;
     map.mTopology->for_each_neighbour(near, [&](position<map_pos> cell) {
-      if (!on_map(map, cell) || !map.mActors->full(cell)) return;
+      if (!map.contains(cell) || !map.mActors->full(cell)) return;
       const std::shared_ptr<actor> other = map.mActors->at(cell);
       if (other != observer) other->mAlert += ALARM_SPREAD;
     });

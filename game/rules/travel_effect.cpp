@@ -18,12 +18,12 @@ void travel_check(game_event& event, game& world) {
   game_map& map = world.mMap;
 
   travel.from = travel.traveller->mPosition;
-  travel.to = on_map(map, travel.from)
+  travel.to = map.contains(travel.from)
                   ? map.mTopology->neighbour(travel.from, tessel::dirN<8>(travel.direction))
                   : position<map_pos>();
   travel.placeable = map.mActors->can_move(travel.traveller, travel.to);
   // No neighbour: nothing to step into, and the attempt costs no turn.
-  if (!on_map(map, travel.to)) return;
+  if (!map.contains(travel.to)) return;
 
   travel.blocked = map.is_blocked(travel.to);
   travel.occupant = map.mActors->at(travel.to);
@@ -57,7 +57,7 @@ void travel_use(game_event& event, game& world) {
   actor& user = *use.user;
   const game_map& map = world.mMap;
 
-  if (!on_map(map, use.target_position)) return;
+  if (!map.contains(use.target_position)) return;
   user.mDestination = use.target_position;
   if (!user.mPosition.none && user.mPosition.location() == use.target_position.location()) return;
   // Only the player carries a travel field; anybody else has no way to follow one.

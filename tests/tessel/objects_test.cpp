@@ -132,6 +132,16 @@ TEST_F(Containers, TakeRemovesAndTakeOfEmptyCellGivesNull) {
   EXPECT_TRUE(cells.owns(mToken));
 }
 
+TEST_F(Containers, AtIndexReadsTheSlotOfAChartIndex) {
+  unique cells(&mGrid);
+  cells.acquire(mToken);
+  cells.place(mToken, vec(2, 1));
+  EXPECT_EQ(cells.at_index(mGrid.index(vec(2, 1))), mToken);
+  EXPECT_EQ(cells.at_index(0), nullptr);
+  EXPECT_THROW(cells.at_index(mGrid.size()), tessel::check_failure);
+  EXPECT_THROW(cells.at_index(-1), tessel::check_failure);
+}
+
 TEST_F(Containers, ForeignContainerCannotTakeAnObject) {
   unique first(&mGrid);
   unique second(&mGrid);
