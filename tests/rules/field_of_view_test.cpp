@@ -1,6 +1,10 @@
 // The player's field of view: walls, glued seams, the actors in view and their sight events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "game/shell/config.hpp"
 #include "rules_fixture.hpp"
 
@@ -119,6 +123,61 @@ TEST_F(sight, only_an_enemy_in_view_stops_auto_travel) {
     g.field_of_view(g.mPlayer);
     EXPECT_EQ(g.mPlayer->mTravelling, r.travelling_after) << r.who;
     g.mMap.mActors->remove(seen);
+  }
+}
+
+// Each view cell's line, walked on its own with the sight rules written out plainly: what the
+// pass must show there (the pass shares the walks of lines that begin alike).
+position<map_pos> seen_along_its_own_line(const game& g, const position<map_pos>& origin, int dx,
+                                          int dy) {
+  position<map_pos> current;
+  bool wall = false;
+  bool blocked = false;
+  tessel::bresenham_pather_8<map_pos>().walk(
+      *g.mMap.mTopology, origin, dx, dy, [&](position<map_pos> p) {
+        current = p;
+        const bool open = !p.none && g.mMap.mChart->contains(p) && !g.mMap.is_blocked(p);
+        if (p.none || !g.mMap.mChart->contains(p) || wall) {
+          blocked = true;
+          return false;
+        }
+        if (!open) wall = true;
+        return true;
+      });
+  if (current.none || !g.mMap.mChart->contains(current) || blocked) {
+    return position<map_pos>(game_map::outside());
+  }
+  return current;
+}
+
+TEST(field_of_view, every_cell_shows_what_its_own_line_reaches) {
+  scenario cave({"............", ".##...#..#..", "..#......##.", ".....##.....",
+                 ".#...#...#..", "...#.....a..", ".##...#.....", "......#....#",
+                 "#..##.......", "a.......#...", "...#..##....", ".#.........#",
+                 "......#..#..", "..##........", "...#...##...", "............"});
+  cave.empty();
+  game& g = *cave.world;
+  const configuration& c = config();
+  const std::vector<map_pos> floor = g.mMap.mFloor;
+  for (const map_pos& cell : floor) {
+    g.mMap.mActors->move(g.mPlayer, position<map_pos>(cell));
+    g.field_of_view(g.mPlayer);
+    for (int y = 0; y < c.VIEW_HEIGHT; ++y) {
+      for (int x = 0; x < c.VIEW_WIDTH; ++x) {
+        const int dx = x - centre.x;
+        const int dy = y - centre.y;
+        if ((dx == 0 && dy == 0) || std::max(std::abs(dx), std::abs(dy)) > c.FOV_MAX_RANGE) {
+          continue;
+        }
+        const position<map_pos> expected =
+            seen_along_its_own_line(g, g.mPlayer->mPosition, dx, dy);
+        const position<map_pos> shown = (*g.mPlayer->mView)[tessel::vec(x, y)];
+        ASSERT_FALSE(shown.none);
+        ASSERT_EQ(shown.value(), expected.value())
+            << "from " << cell.cell().x << "," << cell.cell().y << " level " << cell.level()
+            << " to offset " << dx << "," << dy;
+      }
+    }
   }
 }
 
