@@ -91,9 +91,16 @@ const effect_kind* notice_kind() {
 
 effect_kind::effect_kind(std::string name,
                          std::vector<std::pair<std::int32_t, effect_handler>> handlers)
-    : mHandlers(handlers.begin(), handlers.end()), mId(next_kind_id()), mName(std::move(name)) {}
+    : mHandlers(handlers.begin(), handlers.end()), mId(next_kind_id()), mName(std::move(name)) {
+  for (const auto& [hook, handler] : mHandlers) {
+    if (hook >= 0 && hook < static_cast<std::int32_t>(mByHook.size()))
+      mByHook[static_cast<std::size_t>(hook)] = handler;
+  }
+}
 
 effect_handler effect_kind::handler(std::int32_t hook) const {
+  if (hook >= 0 && hook < static_cast<std::int32_t>(mByHook.size()))
+    return mByHook[static_cast<std::size_t>(hook)];
   auto found = mHandlers.find(hook);
   return found == mHandlers.end() ? nullptr : found->second;
 }

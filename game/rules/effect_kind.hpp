@@ -6,6 +6,7 @@
 // program ends and never change; callers hold plain pointers to them.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "game/rules/effect_handlers.hpp"
+#include "game/rules/hooks.hpp"
 
 namespace quota {
 
@@ -28,6 +30,10 @@ class effect_kind {
   std::map<std::int32_t, effect_handler> mHandlers;
   std::int32_t mId;
   std::string mName;
+
+ private:
+  // mHandlers by hook number, read on every chain of every event instead of a map search.
+  std::array<effect_handler, LAST_HOOK + 1> mByHook{};
 };
 
 struct effect_kind_maps {
