@@ -113,7 +113,7 @@ void game::register_actor(const std::shared_ptr<actor>& a) { mTurnOrder[a->mId] 
 void game::create_player() {
   auto player = std::make_shared<actor>(true, "WIZARD");
   player->mIsPlayer = true;
-  player->mAllegiance = 3;
+  player->mAllegiance = LICENSED_WIZARD;
   player->mTravelField = std::make_shared<game_map::field_type>(mMap.mTopology, mMap.mChart);
   mPlayer = player;
   register_actor(player);
@@ -121,14 +121,14 @@ void game::create_player() {
 
 std::shared_ptr<actor> game::create_monster(const std::string& name) {
   auto creature = std::make_shared<actor>(false, name);
-  creature->mAllegiance = 2;
+  creature->mAllegiance = WILDLIFE;
   register_actor(creature);
   return creature;
 }
 
 std::shared_ptr<actor> game::create_ranger(const std::string& name) {
   auto ranger = std::make_shared<actor>(false, name);
-  ranger->mAllegiance = 1;
+  ranger->mAllegiance = RANGER;
   register_actor(ranger);
   return ranger;
 }

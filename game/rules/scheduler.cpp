@@ -69,7 +69,7 @@ void game::step() {
   if (!mBoss->mAlive) {
     mMessages.emplace_back("The dragon Vazave has been defeated!");
     mMessages.emplace_back("You have had your revenge!");
-    mPlayer->mAllegiance = 0;
+    mPlayer->mAllegiance = POACHER;
     mMessages.emplace_back("You are a poacher.");
     mMessages.emplace_back("VEVUVAD will not be pleased.");
   }

@@ -40,7 +40,7 @@ void print_name_line(int column, const actor& shown, const actor& player) {
   const char* name = shown.mStats.name.c_str();
   if (&shown != &player)
     print_formatted(column, 2, "%s (alert: %d)", name, shown.mAlert);
-  else if (shown.mAllegiance == 0)
+  else if (shown.mAllegiance == POACHER)
     print_formatted(column, 2, "%s (POACHER)", name);
   else
     print_formatted(column, 2, "%s (kills: %d)", name, player.mKills);
