@@ -176,32 +176,43 @@ class unique_container : public MC, private container<P, std::shared_ptr<T>> {
   explicit unique_container(const chart<P>* cells) : slots(cells) {}
 
   bool can_place(const object& obj, const position<P>& pos, bool moving) const override {
-    if (!in_chart(pos) || !this->owns(obj)) return false;
-    return this->placement_allowed(obj, holds(pos, obj), moving, full(pos));
+    return placeable_slot(obj, pos, moving) >= 0;
   }
 
   void place(object obj, position<P> pos) override {
-    if (!can_place(obj, pos, false)) return;
-    slots::operator[](pos) = obj;
-    obj->lock(this->key());
-    obj->mPosition = pos;
+    const int i = placeable_slot(obj, pos, false);
+    if (i < 0) return;
+    settle(obj, pos, i);
+  }
+
+  // The answer of remove followed by place, with the target slot looked up once: once the move
+  // is allowed, the removal leaves that slot empty or holding obj, so the placement succeeds.
+  void move(object obj, position<P> pos) override {
+    if (!this->can_remove(obj)) return;
+    const int i = placeable_slot(obj, pos, true);
+    if (i < 0) return;
+    remove(obj);
+    settle(obj, pos, i);
   }
 
   void remove(object obj) override {
     if (!this->can_remove(obj)) return;
     // Only a slot that really holds the object is cleared: a stale or missing position must
     // not empty another object's slot or index outside the chart.
-    if (holds(obj->mPosition, obj)) slots::operator[](obj->mPosition) = nullptr;
+    const int i = slots::find(obj->mPosition);
+    if (i >= 0 && slots::by_index(i) == obj) slots::by_index(i) = nullptr;
     obj->lock(this->key());
     obj->mPosition = position<P>();
   }
 
   bool holds(const position<P>& pos, const object& obj) const override {
-    return in_chart(pos) && slots::operator[](pos) == obj;
+    const int i = slots::find(pos);
+    return i >= 0 && slots::by_index(i) == obj;
   }
 
   bool full(const position<P>& pos) const override {
-    return in_chart(pos) && slots::operator[](pos) != nullptr;
+    const int i = slots::find(pos);
+    return i >= 0 && slots::by_index(i) != nullptr;
   }
 
   object take(position<P> pos) {
@@ -217,7 +228,20 @@ class unique_container : public MC, private container<P, std::shared_ptr<T>> {
   const object& at_index(int i) const { return slots::by_index(i); }
 
  private:
-  bool in_chart(const position<P>& pos) const { return slots::find(pos) >= 0; }
+  // The slot that may take obj at pos, or -1: the chart's slot is looked up once for all the
+  // questions of the placement rule.
+  int placeable_slot(const object& obj, const position<P>& pos, bool moving) const {
+    const int i = slots::find(pos);
+    if (i < 0 || !this->owns(obj)) return -1;
+    const object& here = slots::by_index(i);
+    return this->placement_allowed(obj, here == obj, moving, here != nullptr) ? i : -1;
+  }
+
+  void settle(const object& obj, const position<P>& pos, int slot) {
+    slots::by_index(slot) = obj;
+    obj->lock(this->key());
+    obj->mPosition = pos;
+  }
 };
 
 // Up to mCapacity objects per position, each position's set ordered by object address.

@@ -40,8 +40,14 @@ void step_in(game& g, const std::shared_ptr<actor>& a, int direction) {
 // fallback direction.
 void approach(game& g, const std::shared_ptr<actor>& a, const position<map_pos>& next,
               int fallback) {
+  // All eight neighbours in one inline walk (directions 0..7 in order) instead of eight
+  // virtual moves; the strike or step taken afterwards may move actors, the walk does not.
+  position<map_pos> neighbours[8];
+  int count = 0;
+  g.mMap.mTopology->each_neighbour(a->mPosition,
+                                   [&](const position<map_pos>& n) { neighbours[count++] = n; });
   for (int d = 0; d < 8; ++d) {
-    const position<map_pos> n = g.mMap.mTopology->neighbour(a->mPosition, tessel::dirN<8>(d));
+    const position<map_pos>& n = neighbours[d];
     if (same_cell(n, g.mPlayer->mPosition)) {
       event_strike strike(a, g.mPlayer);
       strike.apply(g);

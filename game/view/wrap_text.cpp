@@ -36,13 +36,31 @@ std::vector<piece> pieces_of(const std::string& text) {
   return pieces;
 }
 
+// The code points of the text outside colour tags: the room the whole line takes in a row.
+std::size_t visible_length(const std::string& text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t tag = text[at] == '[' ? tag_length(text, at) : 0;
+    if (tag != 0) {
+      at += tag;
+      continue;
+    }
+    ++count;
+    ++at;
+    while (at < text.size() && continues_code_point(text[at])) ++at;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::vector<std::string> wrap_text(const std::string& text, int width) {
   const std::size_t room = static_cast<std::size_t>(std::max(width, 1));
   // Most lines are untagged and already fit (no more bytes than room, so no more code points):
   // they come back whole, only their trailing blanks dropped, as the general walk would give.
-  if (text.size() <= room && text.find('[') == std::string::npos) {
+  // A tagged line that fits likewise: every piece joins the first row.
+  if ((text.size() <= room && text.find('[') == std::string::npos) ||
+      visible_length(text) <= room) {
     return {text.substr(0, text.find_last_not_of(' ') + 1)};
   }
   const std::vector<piece> pieces = pieces_of(text);
