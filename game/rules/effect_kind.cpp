@@ -93,16 +93,14 @@ effect_kind::effect_kind(std::string name,
                          std::vector<std::pair<std::int32_t, effect_handler>> handlers)
     : mHandlers(handlers.begin(), handlers.end()), mId(next_kind_id()), mName(std::move(name)) {
   for (const auto& [hook, handler] : mHandlers) {
-    if (hook >= 0 && hook < static_cast<std::int32_t>(mByHook.size()))
-      mByHook[static_cast<std::size_t>(hook)] = handler;
+    QUOTA_CHECK(hook >= FIRST_HOOK && hook <= LAST_HOOK);
+    mByHook[static_cast<std::size_t>(hook)] = handler;
   }
 }
 
 effect_handler effect_kind::handler(std::int32_t hook) const {
-  if (hook >= 0 && hook < static_cast<std::int32_t>(mByHook.size()))
-    return mByHook[static_cast<std::size_t>(hook)];
-  auto found = mHandlers.find(hook);
-  return found == mHandlers.end() ? nullptr : found->second;
+  if (hook < FIRST_HOOK || hook > LAST_HOOK) return nullptr;
+  return mByHook[static_cast<std::size_t>(hook)];
 }
 
 const std::vector<const effect_kind*>& all_effect_kinds() {
