@@ -7,7 +7,8 @@
 //   unreached positions), both indexed by the positions of mArea; only the field's own
 //   operations write them, so reset clears just what they wrote. Positions outside mArea are
 //   skipped silently; propagate always empties the queue, and once a flood of the same reach
-//   has run, it allocates nothing.
+//   has run, it allocates nothing. propagate(max_distance, graph) gives exactly the results of
+//   propagate with the graph's own callbacks, reading the walks the graph compiled.
 // - bresenham_pather::walk hands every position of the line after the start to visit, and
 //   stops as soon as visit returns false. Callbacks must be callable; an empty std::function
 //   throws std::bad_function_call when called.
@@ -18,12 +19,11 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
-#include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "tessel/chart.hpp"
 #include "tessel/directions.hpp"
+#include "tessel/flood_graph.hpp"
 #include "tessel/topology.hpp"
 
 namespace tessel {
@@ -66,21 +66,22 @@ class distance_field {
   // for a position every time: each reached position is asked once, when it is reached.
   template <class Passable, class Expand, class Key>
   void propagate(unsigned max_distance, Passable&& passable, Expand&& expand, Key&& key) {
-    const topology<P, D>& steps = *mSteps;
-    // The library's own final shapes walk their neighbours inline; any other topology is asked
-    // through its virtual walk.
-    if constexpr (std::is_same_v<P, vec> && is_dir_n<D>::value) {
-      using rectangle = rectangle_topology<direction_traits<D>::count>;
-      if (const auto* r = dynamic_cast<const rectangle*>(&steps)) {
-        return flood(*r, max_distance, passable, expand, key);
+    with_neighbour_walk(*mSteps, mNeighbours, [&](const auto& walk) {
+      flood(walk, max_distance, passable, expand, key);
+    });
+  }
+
+  // The same flood with the graph's callbacks, walking the graph's compiled steps; the graph
+  // must have been built over this field's topology and chart. A passable source that is no
+  // node of the graph makes the flood take the general way.
+  void propagate(unsigned max_distance, const flood_graph<P, D, K>& graph) {
+    TESSEL_CHECK(&graph.steps() == mSteps.get() && &graph.area() == mArea.get());
+    for (const position<K>& p : mQueue) {
+      if (graph.node_of(p) < 0 && !p.none && mArea->contains(p) && graph.passable()(p)) {
+        return propagate(max_distance, graph.passable(), graph.expand(), graph.key());
       }
     }
-    if constexpr (std::is_same_v<topology<P, D>, topology<map_pos, dirN<8>>>) {
-      if (typeid(steps) == typeid(map_topology)) {
-        return flood(static_cast<const map_topology&>(steps), max_distance, passable, expand, key);
-      }
-    }
-    flood(virtual_walk{&steps, &mNeighbours}, max_distance, passable, expand, key);
+    flood_compiled(graph, max_distance);
   }
 
   std::shared_ptr<const topology<P, D>> mSteps;
@@ -93,24 +94,6 @@ class distance_field {
   struct waiting {
     K value;
     int slot;
-  };
-
-  template <class T>
-  struct is_dir_n : std::false_type {};
-  template <int N>
-  struct is_dir_n<dirN<N>> : std::true_type {};
-
-  // Any topology's walk, through its virtual append_neighbours into a reused list.
-  struct virtual_walk {
-    const topology<P, D>* steps;
-    std::vector<position<P>>* neighbours;
-
-    template <class F>
-    void each_neighbour(const position<P>& p, F&& f) const {
-      neighbours->clear();
-      steps->append_neighbours(p, *neighbours);
-      for (const position<P>& n : *neighbours) f(n);
-    }
   };
 
   // The breadth-first flood over a walk that hands each neighbour of a position to a callback.
@@ -150,6 +133,34 @@ class distance_field {
     }
   }
 
+  // The flood over compiled steps: the general flood's visits in the same order, with every
+  // neighbour already known to be in the area and passable.
+  void flood_compiled(const flood_graph<P, D, K>& graph, unsigned max_distance) {
+    unsigned* const distance = mDistance.mValues.data();
+    position<K>* const previous = mPrevious.mValues.data();
+    std::vector<int>& queue = mNodeQueue;
+    std::vector<int>& written = mWritten;
+    queue.clear();
+    for (const position<K>& p : mQueue) {
+      const int node = graph.node_of(p);
+      if (node >= 0) queue.push_back(node);
+    }
+    mQueue.clear();
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const int w = queue[head];
+      const unsigned d = distance[graph.slot(w)];
+      if (d > max_distance) continue;
+      const position<K>& from = graph.value(w);
+      for (auto e = graph.edges_begin(w), end = graph.edges_end(w); e != end; ++e) {
+        if (d + 1 >= distance[e->slot]) continue;
+        distance[e->slot] = d + 1;
+        previous[e->slot] = from;
+        written.push_back(e->slot);
+        queue.push_back(e->node);
+      }
+    }
+  }
+
   // A chart index, or -1; a chart that numbers past its size stops the flood.
   static int checked(int i, int slots) {
     TESSEL_CHECK(i < slots);
@@ -161,6 +172,7 @@ class distance_field {
   // position being expanded; their capacity is kept between floods.
   std::vector<int> mWritten;
   std::vector<waiting> mFlood;
+  std::vector<int> mNodeQueue;  // the compiled flood's queue, of graph nodes
   std::vector<position<P>> mNeighbours;
 };
 

@@ -7,7 +7,6 @@
 
 #include "game/common.hpp"
 #include "game/dungeon/dungeon_text.hpp"
-#include "game/dungeon/neighbour_cache.hpp"
 #include "game/shell/config.hpp"
 
 namespace quota {
@@ -120,16 +119,13 @@ game_map::game_map(const dungeon_text& text) {
   collect_floor();
 
   mPlayerField = std::make_shared<field_type>(mTopology, mChart);
+  mWalkable = std::make_shared<walk_graph>(
+      *mTopology, mChart, [this](const position<map_pos>& p) { return !is_blocked(p); },
+      [](const map_pos& p) { return p; }, [](const map_pos& p) { return p; });
 
   const std::size_t level_count = mGrids.size();
   mWaypoints.resize(level_count);
   mWaypointFields.resize(level_count);
-  auto passable = [this](const position<map_pos>& p) { return !is_blocked(p); };
-  auto same = [](const map_pos& p) { return p; };
-  // Every waypoint flood expands the same floor cells; their walks are taken from mTopology
-  // once, not once per field.
-  const auto steps = std::make_shared<neighbour_cache>(
-      mTopology, mChart, [&](const map_pos& p) { return passable(p); });
   for (std::size_t level = 0; level < level_count; ++level) {
     const unsigned k = static_cast<unsigned>(level);
     // Reserved, so that no field is ever copied when the next one is appended.
@@ -138,15 +134,15 @@ game_map::game_map(const dungeon_text& text) {
       // Without a floor cell on the level no draw can succeed: skip the hopeless search.
       const position<map_pos> waypoint =
           has_floor(k) ? random_position(
-                             [&](position<map_pos> p) { return p.level() == k && passable(p); },
+                             [&](position<map_pos> p) { return p.level() == k && !is_blocked(p); },
                              NO_LIMIT)
                        : position<map_pos>(outside());
       mWaypoints[level].push_back(waypoint.value());
-      mWaypointFields[level].emplace_back(steps, mChart);
+      mWaypointFields[level].emplace_back(mTopology, mChart);
       // A new field starts cleared: no second reset.
       field_type& field = mWaypointFields[level].back();
       field.add_source(waypoint);
-      field.propagate(NO_LIMIT, passable, same, same);
+      field.propagate(NO_LIMIT, *mWalkable);
     }
   }
 }

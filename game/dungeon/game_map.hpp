@@ -23,6 +23,7 @@
 #include "game/dungeon/dungeon_text.hpp"
 #include "tessel/chart.hpp"
 #include "tessel/directions.hpp"
+#include "tessel/flood_graph.hpp"
 #include "tessel/objects.hpp"
 #include "tessel/paths.hpp"
 #include "tessel/topology.hpp"
@@ -46,6 +47,7 @@ class game_map {
       map_pos, item<map_pos>,
       tessel::mover_container<map_pos, item<map_pos>, tessel::mover<map_pos, item<map_pos>>>>;
   using field_type = tessel::distance_field<map_pos, tessel::dirN<8>, map_pos>;
+  using walk_graph = tessel::flood_graph<map_pos, tessel::dirN<8>, map_pos>;
   using predicate = std::function<bool(tessel::position<map_pos>)>;
 
   static constexpr int WAYPOINTS_PER_LEVEL = 6;
@@ -95,6 +97,9 @@ class game_map {
   int mPlayerFieldRound = -1;
   std::vector<std::unique_ptr<tessel::aligned_grid>> mGrids;
   std::vector<std::unique_ptr<tessel::rectangle_topology<8>>> mRectangles;
+  // The walks between floor cells over mTopology, compiled once: every flood of open floor
+  // (the waypoint, player and travel fields) reads them.
+  std::shared_ptr<const walk_graph> mWalkable;
 
  private:
   // The chart index of a cell of the map, or -1 for anything else (none included): the chart's

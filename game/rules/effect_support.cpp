@@ -8,13 +8,9 @@ bool in_player_view(const actor& a) { return !a.mViewCell.none; }
 
 void flood_walkable(const game_map& map, game_map::field_type& field,
                     const tessel::position<tessel::map_pos>& source) {
-  using tessel::map_pos;
   field.reset();
   field.add_source(source);
-  field.propagate(
-      static_cast<unsigned>(config().PATHING_MAX_DISTANCE),
-      [&map](const tessel::position<map_pos>& p) { return !map.is_blocked(p); },
-      [](const map_pos& p) { return p; }, [](const map_pos& p) { return p; });
+  field.propagate(static_cast<unsigned>(config().PATHING_MAX_DISTANCE), *map.mWalkable);
 }
 
 }  // namespace quota
