@@ -39,14 +39,15 @@ class flood_graph {
     int slot;
   };
 
+  // The callbacks are called directly while the graph is compiled, and kept as copies.
+  template <class Passable, class Expand, class Key>
   flood_graph(const topology<P, D>& steps, std::shared_ptr<const chart<K>> area,
-              passable_type passable, expand_type expand, key_type key)
-      : mSteps(&steps), mArea(std::move(area)), mPassable(std::move(passable)),
-        mExpand(std::move(expand)), mKey(std::move(key)),
+              Passable passable, Expand expand, Key key)
+      : mSteps(&steps), mArea(std::move(area)), mPassable(passable), mExpand(expand), mKey(key),
         mNodeOfSlot(static_cast<std::size_t>(mArea->size()), -1) {
     const chart_finder<K> find(mArea.get());
     mArea->for_each([&](position<K> c) {
-      if (mPassable(c)) add_node(c.value(), mArea->index(c));
+      if (passable(c)) add_node(c.value(), mArea->index(c));
       return true;
     });
     std::vector<position<P>> scratch;
@@ -54,11 +55,11 @@ class flood_graph {
       // Nodes found on the way are appended, and walked in their turn.
       for (std::size_t n = 0; n < mValues.size(); ++n) {
         mFirstEdge.push_back(static_cast<int>(mEdges.size()));
-        walk.each_neighbour(position<P>(mExpand(mValues[n].value())), [&](const position<P>& q) {
-          const K s = mKey(q.value());
+        walk.each_neighbour(position<P>(expand(mValues[n].value())), [&](const position<P>& q) {
+          const K s = key(q.value());
           const int slot = find(s);
           TESSEL_CHECK(slot < static_cast<int>(mNodeOfSlot.size()));
-          if (slot < 0 || !mPassable(position<K>(s))) return;
+          if (slot < 0 || !passable(position<K>(s))) return;
           int target = node_at(s, slot);
           if (target < 0) target = add_node(s, slot);
           mEdges.push_back({target, slot});
