@@ -1,7 +1,8 @@
 // Building the game's map for the configuration of the working directory (run from the
 // repository root: the default configuration), from a dungeon generated once, beside libtcod's
 // Dijkstra run from the same six waypoints on every level. The generator's process and the
-// file system are outside the timing: the map is built from the text already read.
+// file system are outside the timing: the map is built from the text already read. Beside
+// them, the cost of the waypoint fields' empty tables alone (field_tables_ms).
 #include <benchmark/benchmark.h>
 #include <libtcod/fov.h>
 #include <libtcod/path.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "game/common.hpp"
 #include "game/dungeon/dungeon_text.hpp"
@@ -68,6 +70,17 @@ clock_type::duration timed_dijkstra(const quota::game_map& map) {
   return spent;
 }
 
+// What the data model alone costs: as many empty distance fields as the map keeps for its
+// waypoints, each with its two tables over every cell of the map.
+clock_type::duration timed_field_tables(const quota::game_map& map) {
+  const auto start = clock_type::now();
+  std::vector<quota::game_map::field_type> fields;
+  fields.reserve(map.mWaypoints.size() * quota::game_map::WAYPOINTS_PER_LEVEL);
+  for (std::size_t i = 0; i < fields.capacity(); ++i) fields.emplace_back(map.mTopology, map.mChart);
+  benchmark::DoNotOptimize(fields.data());
+  return clock_type::now() - start;
+}
+
 void set_sizes(benchmark::State& state, const quota::game_map& map) {
   state.counters["cells"] = map.mChart->size();
   state.counters["floor_cells"] = static_cast<double>(map.mFloor.size());
@@ -92,13 +105,16 @@ void map_build_vs_libtcod(benchmark::State& state) {
   std::unique_ptr<quota::game_map> map;
   clock_type::duration ours{};
   clock_type::duration theirs{};
+  clock_type::duration tables{};
   for (auto _ : state) {
     ours += timed_build(map);
     theirs += timed_dijkstra(*map);
+    tables += timed_field_tables(*map);
   }
   set_sizes(state, *map);
   const double iterations = static_cast<double>(state.iterations());
   state.counters["ours_ms"] = milliseconds(ours).count() / iterations;
+  state.counters["field_tables_ms"] = milliseconds(tables).count() / iterations;
   state.counters["libtcod_ms"] = milliseconds(theirs).count() / iterations;
   state.counters[figure_counter("x")] = milliseconds(ours) / milliseconds(theirs);
 }
