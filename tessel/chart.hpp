@@ -292,8 +292,10 @@ class container {
   using reference = typename std::vector<T>::reference;
   using const_reference = typename std::vector<T>::const_reference;
 
-  explicit container(const chart<P>* index)
-      : mIndex(index), mValues(static_cast<std::size_t>(index->size())), mFind(index) {}
+  explicit container(const chart<P>* index) : container(index, T()) {}
+  // Every slot starts as `initial`.
+  container(const chart<P>* index, const T& initial)
+      : mIndex(index), mValues(static_cast<std::size_t>(index->size()), initial), mFind(index) {}
 
   reference operator[](position<P> p) { return mValues[slot_of(p)]; }
   const_reference operator[](position<P> p) const { return mValues[slot_of(p)]; }

@@ -14,7 +14,6 @@
 //   throws std::bad_function_call when called.
 #pragma once
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <deque>
@@ -36,11 +35,8 @@ template <class P, class D, class K>
 class distance_field {
  public:
   distance_field(std::shared_ptr<const topology<P, D>> steps, std::shared_ptr<const chart<K>> area)
-      : mSteps(std::move(steps)), mArea(std::move(area)), mDistance(mArea.get()),
-        mPrevious(mArea.get()) {
-    // The previous positions start as none already.
-    std::fill(mDistance.mValues.begin(), mDistance.mValues.end(), unreached_distance);
-  }
+      : mSteps(std::move(steps)), mArea(std::move(area)), mDistance(mArea.get(), unreached_distance),
+        mPrevious(mArea.get()) {}
 
   // Clears the slots that add_source and propagate wrote since the last reset; those are the
   // only writers of the results.
