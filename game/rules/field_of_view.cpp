@@ -88,8 +88,12 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   }
   const position<map_pos> dark = unlit();
   for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] >= 0) continue;
     const sight_lines::view_cell& in_range = lines.mInRange[i];
-    if (shown[i] < 0) view[in_range.cell] = in_range.distance == 0 ? origin : dark;
+    const position<map_pos>& unseen = in_range.distance == 0 ? origin : dark;
+    // Mostly the cell is unlit already: reading it is cheaper than writing it again.
+    position<map_pos>& cell = view[in_range.cell];
+    if (cell.none != unseen.none || cell.value() != unseen.value()) cell = unseen;
   }
 
   for (std::size_t i = 0; i < shown.size(); ++i) {
