@@ -457,10 +457,20 @@ class glue_topology : public transforming_topology<P, D, S> {
     const P target = cut_here ? P() : mMove(cell, e);
     const int j = mFind(target);
     if (j < 0) return position<value_type>();
-    // A class of its own is its own representative and keeps the identity frame.
-    if (flagged(mAlone, j)) return position<value_type>(value_type(target, compose(u, S())));
-    const cell_data& reached = mCellData[static_cast<std::size_t>(j)];
-    return position<value_type>(value_type(reached.representative, compose(u, reached.frame_inverse)));
+    // Filled in place: built from a temporary pair, the answer would be copied in other widths
+    // than its parts were just written in, which stalls the processor in the hot walks.
+    position<value_type> q;
+    q.none = false;
+    if (flagged(mAlone, j)) {
+      // A class of its own is its own representative and keeps the identity frame.
+      q.first = target;
+      q.second = compose(u, S());
+    } else {
+      const cell_data& reached = mCellData[static_cast<std::size_t>(j)];
+      q.first = reached.representative;
+      q.second = compose(u, reached.frame_inverse);
+    }
+    return q;
   }
 
   static bool flagged(const std::vector<std::uint64_t>& flags, int i) {
