@@ -46,7 +46,8 @@ void approach(game& g, const std::shared_ptr<actor>& a, const position<map_pos>&
   const position<map_pos> from = a->mPosition;
   const bool next_open = !g.mMap.is_blocked(next) && !g.mMap.mActors->full(next);
   for (int d = 0; d < 8; ++d) {
-    const position<map_pos> n = topology.game_map::topology_type::neighbour(from, tessel::dirN<8>(d));
+    const position<map_pos> n =
+        topology.game_map::topology_type::neighbour(from, tessel::dirN<8>(d));
     if (same_cell(n, g.mPlayer->mPosition)) {
       event_strike strike(a, g.mPlayer);
       strike.apply(g);

@@ -6,9 +6,10 @@
 // order. A line's steps are those the given pather takes for the cell's offset. trace walks the
 // tree depth first from copies of `start`: Line is copyable, and line.follow(from, direction)
 // makes line the line `from` moved by one step and tells whether the walk goes on; a line that
-// stops is not continued, and neither is any line that begins with the same steps. seen(i, line) is called for every cell
-// mInRange[i] whose whole line went on at every step, with the line after its last step; the
-// order of these calls is the tree's, not the view's. The centre itself has no line.
+// stops is not continued, and neither is any line that begins with the same steps.
+// seen(i, line) is called for every cell mInRange[i] whose whole line went on at every step,
+// with the line after its last step; the order of these calls is the tree's, not the view's.
+// The centre itself has no line.
 #pragma once
 
 #include <cstddef>
