@@ -5,6 +5,8 @@
 // items anchored in the same cell of that layer; clear_area removes the items anchored inside
 // the rectangle (a print is anchored at its first cell). Layer numbers outside 0..255 are
 // clamped. Both backends and the frame text and picture are built from this one model.
+// A print's text is kept beside its layer's items, so that items are plain values that a clear
+// drops without visiting them: text(layer, item) gives it.
 #pragma once
 
 #include <array>
@@ -21,7 +23,7 @@ struct drawn_item {
   int dx = 0, dy = 0;  // pixel offset of a put
   int code = 0;        // the tile or character of a put
   std::uint32_t color = 0xFFFFFFFF;  // ARGB
-  std::string text;    // a print's text exactly as given, markup included
+  int text = -1;       // a print's text: how many prints come before it in its layer
 
   bool operator==(const drawn_item& other) const {
     return what == other.what && x == other.x && y == other.y && dx == other.dx &&
@@ -43,17 +45,29 @@ class frame_model {
   void clear();
   void clear_area(int x, int y, int width, int height);
 
-  const layer_items& layer(int index) const { return mLayers[index]; }
+  const layer_items& layer(int index) const { return mLayers[index].items; }
+  // A print's text exactly as given, markup included; item is a print of that layer.
+  const std::string& text(int index, const drawn_item& item) const {
+    return mLayers[index].texts[static_cast<std::size_t>(item.text)];
+  }
   // Whether both hold the same items, so that their pictures are the same.
-  bool same_items(const frame_model& other) const { return mLayers == other.mLayers; }
+  bool same_items(const frame_model& other) const;
   int current_layer() const { return mLayer; }
 
  private:
+  struct layer_state {
+    layer_items items;
+    std::vector<std::string> texts;  // of the layer's prints, in their order
+  };
+
   // A new item of the current layer and colour anchored at (x, y), replacing the items anchored
   // there unless composition is on.
   drawn_item& add_item(drawn_item::kind what, int x, int y);
+  // Removes the current layer's items that `gone` selects, with the texts of its prints.
+  template <class Gone>
+  void remove_items(Gone gone);
 
-  std::array<layer_items, LAYER_COUNT> mLayers;
+  std::array<layer_state, LAYER_COUNT> mLayers;
   int mLayer = 0;
   std::uint32_t mColor = 0xFFFFFFFF;
   bool mComposition = false;

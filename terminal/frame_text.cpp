@@ -6,7 +6,7 @@ namespace terminal_core {
 
 namespace {
 
-void append_item(std::string& out, const drawn_item& item) {
+void append_item(std::string& out, const frame_model& frame, int layer, const drawn_item& item) {
   char line[128];
   if (item.what == drawn_item::kind::put) {
     std::snprintf(line, sizeof line, "put %d %d %d %d 0x%04x 0x%08x\n", item.x, item.y, item.dx,
@@ -16,7 +16,7 @@ void append_item(std::string& out, const drawn_item& item) {
     std::snprintf(line, sizeof line, "print %d %d 0x%08x ", item.x, item.y,
                   static_cast<unsigned>(item.color));
     out += line;
-    out += item.text;
+    out += frame.text(layer, item);
     out += '\n';
   }
 }
@@ -29,7 +29,7 @@ std::string frame_to_text(const frame_model& frame, int frame_number) {
     const auto& items = frame.layer(layer);
     if (items.empty()) continue;
     out += "layer " + std::to_string(layer) + "\n";
-    for (const drawn_item& item : items) append_item(out, item);
+    for (const drawn_item& item : items) append_item(out, frame, layer, item);
   }
   return out;
 }

@@ -35,7 +35,8 @@ headless_backend::headless_backend(const grid_geometry& grid, const tile_assets&
 }
 
 void headless_backend::present(const frame_model& frame, int frame_number) {
-  mShown = frame;
+  // Only a written frame is ever read back; without a folder to write to, no copy is needed.
+  if (!mDumpFolder.empty()) mShown = frame;
   mShownNumber = frame_number;
   if (mPausedRefreshes > 0) --mPausedRefreshes;
 }

@@ -7,7 +7,8 @@
 // ends the pause at once, since no frame can pass while it blocks); SNAPSHOT NAME writes the
 // last presented frame as NAME.txt and NAME.png into the folder named by TERMINAL_DUMP. Past
 // the script's end every poll and wait gives the close event. finish() writes last.txt and
-// last.png there; without TERMINAL_DUMP nothing is written. Pictures are rendered only when written, so drawing and presenting stay cheap.
+// last.png there; without TERMINAL_DUMP nothing is written. Pictures are rendered only when
+// written, and frames are kept only when they can be, so drawing and presenting stay cheap.
 #pragma once
 
 #include <string>
@@ -39,7 +40,7 @@ class headless_backend : public backend {
   std::size_t mNext = 0;
   int mPausedRefreshes = 0;
   std::string mDumpFolder;  // empty: frames are not written
-  frame_model mShown;       // the last presented frame
+  frame_model mShown;       // the last presented frame, kept only with a dump folder
   int mShownNumber = 0;
 };
 

@@ -104,7 +104,7 @@ void frame_renderer::draw(const frame_model& frame, const grid_geometry& grid) {
         continue;
       }
       int text_x = static_cast<int>(pixel_x);
-      for (const text_run& run : parse_markup(item.text, item.color)) {
+      for (const text_run& run : parse_markup(frame.text(layer, item), item.color)) {
         for (char32_t code_point : run.code_points) {
           if (text_x >= grid.pixel_width()) break;  // the rest of the line is off the picture
           draw_code(static_cast<int>(code_point), text_x, static_cast<int>(pixel_y), run.color,

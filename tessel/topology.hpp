@@ -346,8 +346,12 @@ class glue_topology : public transforming_topology<P, D, S> {
   }
 
   position<value_type> neighbour(position<value_type> p, D d) const override {
-    const cell_data* c = cell_of(p);
-    return c == nullptr ? position<value_type>() : move(*c, p.second, d);
+    if (p.none) return position<value_type>();
+    const int i = mFind(p.first);
+    if (i < 0) return position<value_type>();
+    // A plain cell leaves from itself with no cut to test: its entry is not needed.
+    if (flagged(mPlain, i)) return arrive(compose(compose(p.second, S()), S()), p.first, 0, d);
+    return move(mCellData[static_cast<std::size_t>(i)], p.second, d);
   }
 
   // The cell of p is looked up once for all directions.
@@ -450,10 +454,28 @@ class glue_topology : public transforming_topology<P, D, S> {
     const D e = u.apply(d);
     // A cut move gives the none position, whose undefined cell no chart contains.
     const bool cut_here = ((cuts >> traits::index(e)) & 1u) != 0;
-    const int j = mFind(cut_here ? P() : mMove(cell, e));
+    const P target = cut_here ? P() : mMove(cell, e);
+    const int j = mFind(target);
     if (j < 0) return position<value_type>();
-    const cell_data& reached = mCellData[static_cast<std::size_t>(j)];
-    return position<value_type>(value_type(reached.representative, compose(u, reached.frame_inverse)));
+    // Filled in place: built from a temporary pair, the answer would be copied in other widths
+    // than its parts were just written in, which stalls the processor in the hot walks.
+    position<value_type> q;
+    q.none = false;
+    if (flagged(mAlone, j)) {
+      // A class of its own is its own representative and keeps the identity frame.
+      q.first = target;
+      q.second = compose(u, S());
+    } else {
+      const cell_data& reached = mCellData[static_cast<std::size_t>(j)];
+      q.first = reached.representative;
+      q.second = compose(u, reached.frame_inverse);
+    }
+    return q;
+  }
+
+  static bool flagged(const std::vector<std::uint64_t>& flags, int i) {
+    const std::size_t at = static_cast<std::size_t>(i);
+    return ((flags[at / 64] >> (at % 64)) & 1u) != 0;
   }
 
   // Joins the classes of each glue's two cells, in the order given.
@@ -543,9 +565,14 @@ class glue_topology : public transforming_topology<P, D, S> {
       group_of_representative[i] = static_cast<int>(mClasses.size());
       mClasses.push_back(group);
     }
+    mAlone.assign((size + 63) / 64, 0);
+    mPlain.assign((size + 63) / 64, 0);
     for (std::size_t i = 0; i < size; ++i) {
       const int r = mFind(mCellData[i].representative);
       mCellData[i].group = group_of_representative[static_cast<std::size_t>(r)];
+      if (mCellData[i].group >= 0) continue;
+      mAlone[i / 64] |= std::uint64_t{1} << (i % 64);
+      if (mCellData[i].cuts == 0) mPlain[i / 64] |= std::uint64_t{1} << (i % 64);
     }
   }
 
@@ -553,6 +580,11 @@ class glue_topology : public transforming_topology<P, D, S> {
   base_mover<P, D> mMove;
   std::vector<D> mDirectionList;  // mDirections, read once
   std::vector<cell_data> mCellData;
+  // One bit per chart index, a small fraction of mCellData's memory, so that most moves never
+  // read it: mAlone marks the cells that are a class of their own (group -1), mPlain those of
+  // them that also have no cut move.
+  std::vector<std::uint64_t> mAlone;
+  std::vector<std::uint64_t> mPlain;
   std::vector<class_data> mClasses;
   std::vector<member> mMemberList;
   std::vector<S> mTurnList;

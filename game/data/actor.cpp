@@ -1,6 +1,7 @@
 #include "game/data/actor.hpp"
 
 #include <cmath>
+#include <cstddef>
 
 #include "game/shell/config.hpp"
 
@@ -16,11 +17,47 @@ void give_start_item(inventory_container& inventory, const std::string& item_nam
   inventory.place(thing, inventory_pos(quota::inventory().slot(slot_name), 0));
 }
 
-void add_record(temp& total, const temp& part) {
-  total.stats += part.stats;
-  total.specials.insert(total.specials.end(), part.specials.begin(), part.specials.end());
-  total.value += part.value;
-}
+// Builds an effective record in place, part by part. A recompute mostly finds the very specials
+// it found last time: a slot that already holds the right one is left alone, so that no
+// reference count (each in its own block of memory) is touched for it.
+class record_builder {
+ public:
+  // The record becomes `base`, ...
+  record_builder(temp& total, const temp& base) : mTotal(total) {
+    add_specials(base);
+    mTotal.stats = base.stats;
+    mTotal.value = base.value;
+    if (mTotal.name != base.name) mTotal.name = base.name;
+  }
+
+  // ... plus each part added, ...
+  void add(const temp& part) {
+    mTotal.stats += part.stats;
+    add_specials(part);
+    mTotal.value += part.value;
+  }
+
+  // ... and without any specials left over from before.
+  void finish() {
+    mTotal.specials.erase(mTotal.specials.begin() + static_cast<std::ptrdiff_t>(mCount),
+                          mTotal.specials.end());
+  }
+
+ private:
+  void add_specials(const temp& part) {
+    std::vector<std::shared_ptr<special>>& list = mTotal.specials;
+    for (const std::shared_ptr<special>& s : part.specials) {
+      if (mCount == list.size())
+        list.push_back(s);
+      else if (list[mCount] != s)
+        list[mCount] = s;
+      ++mCount;
+    }
+  }
+
+  temp& mTotal;
+  std::size_t mCount = 0;  // specials placed so far; the rest of the list goes at the end
+};
 
 }  // namespace
 
@@ -47,11 +84,11 @@ void actor::recompute() {
   // The chart never changes during a run, so its positions are listed once.
   static const tessel::range<inventory_pos> positions(quota::inventory().mInventoryChart.get());
 
-  mStats = static_cast<const temp&>(mBase);
+  record_builder total(mStats, mBase);
   int spent = 0;
   for (const temp& levelup : mLevelups) {
     if (mCP >= levelup.value + spent) {
-      add_record(mStats, levelup);
+      total.add(levelup);
       spent += levelup.value;
     }
   }
@@ -59,8 +96,9 @@ void actor::recompute() {
   int index = 0;
   for (const inventory_pos& place : positions) {
     const std::shared_ptr<inventory_item>& thing = mInventory.at_index(index++);
-    if (thing && thing->mTemplate->slot == place.first) add_record(mStats, *thing->mTemplate);
+    if (thing && thing->mTemplate->slot == place.first) total.add(*thing->mTemplate);
   }
+  total.finish();
 }
 
 int actor::health_bar_tile() const {

@@ -1,5 +1,7 @@
 #include "game/data/special.hpp"
 
+#include <cstdio>
+
 #include "game/rules/effect_kind.hpp"
 
 namespace quota {
@@ -35,12 +37,14 @@ special::special(const json_node& value) {
 }
 
 std::string special::label() const {
-  std::string text = name;
-  if (max_charge != 0) {
-    text += ": " + std::to_string(current_charge) + " / " + std::to_string(max_charge);
-    if (use_cost != 0) text += " (" + std::to_string(use_cost) + ")";
-  }
-  return text;
+  if (max_charge == 0) return name;
+  // The panel asks every frame: the numbers are formatted at once, not string by string.
+  char numbers[64];
+  if (use_cost != 0)
+    std::snprintf(numbers, sizeof numbers, ": %d / %d (%d)", current_charge, max_charge, use_cost);
+  else
+    std::snprintf(numbers, sizeof numbers, ": %d / %d", current_charge, max_charge);
+  return name + numbers;
 }
 
 special_table load_specials(const std::string& file) {

@@ -68,6 +68,17 @@ class game_map {
   }
   // Whether p is a cell of the map: mChart's answer (none excluded), by arithmetic.
   bool contains(const tessel::position<map_pos>& p) const { return cell_index(p) >= 0; }
+  // The chart index of a cell of the map, or -1 for anything else (none included): the chart's
+  // own numbering (levels of equal grids side by side, each row by row) in plain arithmetic,
+  // inline because every flood and sight line asks it for every cell it looks at.
+  int cell_index(const tessel::position<map_pos>& p) const {
+    const int x = p.cell().x;
+    const int y = p.cell().y;
+    if (p.none || p.level() >= mGrids.size() || x < 0 || x >= mLevelWidth || y < 0 ||
+        y >= mLevelHeight)
+      return -1;
+    return (static_cast<int>(p.level()) * mLevelHeight + y) * mLevelWidth + x;
+  }
   // A floor cell drawn with rand() % n, or the outside position when there is none.
   map_pos random_floor() const;
   // The first candidate `accept`s, starting with the outside position and then drawing floor
@@ -102,18 +113,6 @@ class game_map {
   std::shared_ptr<const walk_graph> mWalkable;
 
  private:
-  // The chart index of a cell of the map, or -1 for anything else (none included): the chart's
-  // own numbering (levels of equal grids side by side, each row by row) in plain arithmetic,
-  // inline because every flood and sight line asks it for every cell it looks at.
-  int cell_index(const tessel::position<map_pos>& p) const {
-    const int x = p.cell().x;
-    const int y = p.cell().y;
-    if (p.none || p.level() >= mGrids.size() || x < 0 || x >= mLevelWidth || y < 0 ||
-        y >= mLevelHeight)
-      return -1;
-    return (static_cast<int>(p.level()) * mLevelHeight + y) * mLevelWidth + x;
-  }
-
   std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor
   int mLevelWidth = 0;
   int mLevelHeight = 0;

@@ -98,11 +98,6 @@ effect_kind::effect_kind(std::string name,
   }
 }
 
-effect_handler effect_kind::handler(std::int32_t hook) const {
-  if (hook < FIRST_HOOK || hook > LAST_HOOK) return nullptr;
-  return mByHook[static_cast<std::size_t>(hook)];
-}
-
 const std::vector<const effect_kind*>& all_effect_kinds() {
   // The braced list is evaluated left to right, which gives the ids 0 to 11 in this order.
   static const std::vector<const effect_kind*> kinds{

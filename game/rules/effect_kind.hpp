@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -24,8 +25,12 @@ class effect_kind {
   effect_kind(const effect_kind&) = delete;
   effect_kind& operator=(const effect_kind&) = delete;
 
-  // The handler filed under `hook`, or null when the kind does not handle it.
-  effect_handler handler(std::int32_t hook) const;
+  // The handler filed under `hook`, or null when the kind does not handle it. Inline: every
+  // chain of every event asks it once per special.
+  effect_handler handler(std::int32_t hook) const {
+    if (hook < FIRST_HOOK || hook > LAST_HOOK) return nullptr;
+    return mByHook[static_cast<std::size_t>(hook)];
+  }
 
   std::map<std::int32_t, effect_handler> mHandlers;
   std::int32_t mId;

@@ -1,12 +1,14 @@
 // The player's field of view: one straight line through the glued space to every view cell
 // within sight range. Lines that begin with the same steps share the walk of those steps (see
 // sight_lines); whether a cell is seen still depends on its own line alone.
+#include <cstddef>
+#include <vector>
+
 #include "game/data/actor.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 #include "game/rules/sight_lines.hpp"
 #include "game/shell/config.hpp"
-#include "game/view/view_geometry.hpp"
 
 namespace quota {
 
@@ -16,18 +18,31 @@ using tessel::map_pos;
 using tessel::position;
 
 // A line being walked: the cell it has reached and whether it has passed through a wall (which
-// is itself seen; nothing behind it is). Kept small: the walk copies it at every branch.
+// is itself seen; nothing behind it is).
 struct sight_walk {
   const game_map::topology_type* topology;
   const game_map* map;
   position<map_pos> at;
+  int index = -1;  // at's chart index
   bool wall = false;
 
-  bool step(tessel::dirN<8> d) {
-    at = topology->neighbour(at, d);
-    // Open floor is always a cell of the map, so only a blocked answer needs the chart.
-    if (!map->is_blocked(at)) return !wall;
-    if (wall || !map->contains(at)) return false;
+  // Becomes `from` moved by one step in direction d. Field by field rather than a copy and a
+  // step: the walk reads its parent's position just after writing it, and a whole-object copy
+  // would read it back in other widths than it was written, which stalls the processor.
+  bool follow(const sight_walk& from, tessel::dirN<8> d) {
+    topology = from.topology;
+    map = from.map;
+    wall = from.wall;
+    // The map's own topology type, called directly so that the move is inlined into the walk.
+    const position<map_pos> next = topology->game_map::topology_type::neighbour(from.at, d);
+    at.location() = next.location();
+    at.orientation().flip = next.orientation().flip;
+    at.orientation().rot = next.orientation().rot;
+    at.none = next.none;
+    index = map->cell_index(at);
+    if (index < 0) return false;
+    if (map->mTerrain->by_index(index) == game_map::FLOOR) return !wall;
+    if (wall) return false;
     wall = true;
     return true;
   }
@@ -51,43 +66,45 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   for (const auto& entry : mTurnOrder) entry.second->mViewCell = position<tessel::vec>();
   viewer->mViewCell = position<tessel::vec>(tessel::vec(0, 0));
 
-  const configuration& settings = config();
-  const tessel::aligned_grid& grid = *settings.mViewGrid;
   view_record& view = *viewer->mView;
   view_record& memory = *viewer->mMemory;
   const position<map_pos> origin = viewer->mPosition;
+  const sight_lines& lines = view_lines(mPather);
   // From off the map no line leads anywhere; every cell in range is then unlit.
   const bool placed = mMap.contains(origin);
 
-  const position<map_pos> dark = unlit();
-  for (const tessel::vec cell : *settings.mViewCells) {
-    if (view_distance(grid, cell) > settings.FOV_MAX_RANGE) continue;
-    const tessel::vec offset = view_offset(grid, cell);
-    view[cell] = offset.x == 0 && offset.y == 0 ? origin : dark;
-  }
+  // The chart index of what each cell in range shows now, or -1 where it is unlit.
+  std::vector<int> shown(lines.mInRange.size(), -1);
   // The lines only look at the terrain, which nothing in a pass changes, so they are all
   // walked before the seen cells are handled in the view's order.
   if (placed) {
-    view_lines(mPather).trace(sight_walk{mMap.mTopology.get(), &mMap, origin},
-                              [&](tessel::vec cell, const sight_walk& walk) {
-                                view[cell] = walk.at;
-                                memory[cell] = walk.at;
-                              });
+    lines.trace(sight_walk{mMap.mTopology.get(), &mMap, origin},
+                [&](std::size_t i, const sight_walk& walk) {
+                  const tessel::vec cell = lines.mInRange[i].cell;
+                  view[cell] = walk.at;
+                  memory[cell] = walk.at;
+                  shown[i] = walk.index;
+                });
+  }
+  const position<map_pos> dark = unlit();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] >= 0) continue;
+    const sight_lines::view_cell& in_range = lines.mInRange[i];
+    const position<map_pos>& unseen = in_range.distance == 0 ? origin : dark;
+    // Mostly the cell is unlit already: reading it is cheaper than writing it again.
+    position<map_pos>& cell = view[in_range.cell];
+    if (cell.none != unseen.none || cell.value() != unseen.value()) cell = unseen;
   }
 
-  for (const tessel::vec cell : *settings.mViewCells) {
-    const tessel::vec offset = view_offset(grid, cell);
-    const int distance = view_distance(grid, cell);
-    if (!placed || distance > settings.FOV_MAX_RANGE || (offset.x == 0 && offset.y == 0)) continue;
-    const position<map_pos>& seen_at = view[cell];
-    // A seen cell holds a position of the map, which is never the unlit outside position.
-    if (seen_at.value() == game_map::outside()) continue;
-    const std::shared_ptr<actor> seen = mMap.mActors->at(seen_at);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const sight_lines::view_cell& in_range = lines.mInRange[i];
+    if (shown[i] < 0 || in_range.distance == 0) continue;
+    const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown[i]);
     if (!seen || seen == viewer) continue;
     // An enemy in sight stops auto-travel.
     if (hostile(seen->mAllegiance, viewer->mAllegiance)) viewer->mTravelling = false;
-    seen->mViewCell = position<tessel::vec>(cell);
-    if (mNoticeRound < mRound) event_los(seen, distance).apply(*this);
+    seen->mViewCell = position<tessel::vec>(in_range.cell);
+    if (mNoticeRound < mRound) event_los(seen, in_range.distance).apply(*this);
   }
   mNoticeRound = mRound;
 }

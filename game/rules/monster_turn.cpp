@@ -40,21 +40,21 @@ void step_in(game& g, const std::shared_ptr<actor>& a, int direction) {
 // fallback direction.
 void approach(game& g, const std::shared_ptr<actor>& a, const position<map_pos>& next,
               int fallback) {
-  // All eight neighbours in one inline walk (directions 0..7 in order) instead of eight
-  // virtual moves; the strike or step taken afterwards may move actors, the walk does not.
-  position<map_pos> neighbours[8];
-  int count = 0;
-  g.mMap.mTopology->each_neighbour(a->mPosition,
-                                   [&](const position<map_pos>& n) { neighbours[count++] = n; });
+  // The neighbours in direction order, each moved to only until one is taken (most monsters
+  // take an early one), on the map's own topology type so that the moves are inlined.
+  const game_map::topology_type& topology = *g.mMap.mTopology;
+  const position<map_pos> from = a->mPosition;
+  const bool next_open = !g.mMap.is_blocked(next) && !g.mMap.mActors->full(next);
   for (int d = 0; d < 8; ++d) {
-    const position<map_pos>& n = neighbours[d];
+    const position<map_pos> n =
+        topology.game_map::topology_type::neighbour(from, tessel::dirN<8>(d));
     if (same_cell(n, g.mPlayer->mPosition)) {
       event_strike strike(a, g.mPlayer);
       strike.apply(g);
       if (!strike.confirmed) step_in(g, a, fallback);
       return;
     }
-    if (same_cell(n, next) && !g.mMap.is_blocked(next) && !g.mMap.mActors->full(next)) {
+    if (same_cell(n, next) && next_open) {
       step_in(g, a, d);
       return;
     }

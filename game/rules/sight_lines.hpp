@@ -2,15 +2,17 @@
 // within range, as one tree of their step directions, so that a field-of-view pass walks every
 // shared beginning of lines once.
 //
-// Contract: a line's steps are those the given pather takes for the cell's offset. trace walks
-// the tree depth first from a copy of `start`: Line is copyable and line.step(direction) moves
-// it by one step and tells whether the walk goes on; a line that stops is not continued, and
-// neither is any line that begins with the same steps. seen(cell, line) is called for every view
-// cell whose whole line went on at every step, with the line after its last step; the order of
-// these calls is the tree's, not the view's. The centre itself has no line.
+// Contract: mInRange lists the view cells within range, the centre included, in the view's
+// order. A line's steps are those the given pather takes for the cell's offset. trace walks the
+// tree depth first from copies of `start`: Line is copyable, and line.follow(from, direction)
+// makes line the line `from` moved by one step and tells whether the walk goes on; a line that
+// stops is not continued, and neither is any line that begins with the same steps.
+// seen(i, line) is called for every cell mInRange[i] whose whole line went on at every step,
+// with the line after its last step; the order of these calls is the tree's, not the view's.
+// The centre itself has no line.
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <vector>
 
 #include "tessel/chart.hpp"
@@ -24,36 +26,41 @@ class sight_lines {
   sight_lines(const tessel::aligned_grid& grid, const tessel::range<tessel::vec>& cells, int range,
               const tessel::bresenham_pather_8<tessel::map_pos>& pather);
 
-  template <class Line, class Seen>
-  void trace(const Line& start, Seen&& seen) const {
-    trace_from(root, start, seen);
-  }
-
-  // One step of the tree: where each next direction leads (-1: no line goes on that way) and
-  // the view cell whose line ends here, if any.
-  struct node {
-    std::array<int, 8> next;
-    tessel::position<tessel::vec> end;
+  // A view cell within range and its distance from the centre (0 only for the centre).
+  struct view_cell {
+    tessel::vec cell;
+    int distance;
   };
 
-  std::vector<node> mNodes;  // mNodes[root] is the centre, before any step
-
- private:
-  static constexpr int root = 0;
+  // One step of the tree, which is laid out depth first with every node's children in
+  // direction order, so that a walk reads it front to back and skips a stopped line's subtree.
+  struct node {
+    int direction;  // of the step that leads here
+    int depth;      // steps from the centre, 1 for the centre's children
+    int end;        // the index in mInRange of the cell whose line ends here, or -1
+    int after;      // the first node past this node's subtree
+  };
 
   template <class Line, class Seen>
-  void trace_from(int at, const Line& line, Seen& seen) const {
-    const node& here = mNodes[static_cast<std::size_t>(at)];
-    for (int d = 0; d < 8; ++d) {
-      const int child = here.next[static_cast<std::size_t>(d)];
-      if (child < 0) continue;
-      Line next = line;
-      if (!next.step(tessel::dirN<8>(d))) continue;
-      const node& reached = mNodes[static_cast<std::size_t>(child)];
-      if (!reached.end.none) seen(reached.end.value(), next);
-      trace_from(child, next, seen);
+  void trace(const Line& start, Seen&& seen) const {
+    // walks[k]: the line after its k-th step, for the node being visited and its ancestors.
+    std::vector<Line> walks(static_cast<std::size_t>(mDepth) + 1, start);
+    for (std::size_t i = 0; i < mNodes.size();) {
+      const node& here = mNodes[i];
+      Line& walk = walks[static_cast<std::size_t>(here.depth)];
+      if (!walk.follow(walks[static_cast<std::size_t>(here.depth - 1)],
+                       tessel::dirN<8>(here.direction))) {
+        i = static_cast<std::size_t>(here.after);
+        continue;
+      }
+      if (here.end >= 0) seen(static_cast<std::size_t>(here.end), walk);
+      ++i;
     }
   }
+
+  std::vector<view_cell> mInRange;
+  std::vector<node> mNodes;
+  int mDepth = 0;  // the most steps of any line
 };
 
 }  // namespace quota

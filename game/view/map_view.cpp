@@ -73,12 +73,12 @@ void game::draw_terrain() {
   pen ink;
   for (const tessel::vec& cell : *c.mViewCells) {
     const pixel_offset at = placement.cell_offset(cell);
-    if (const auto& seen = view[cell]; mMap.contains(seen)) {
+    if (const int seen = mMap.cell_index(view[cell]); seen >= 0) {
       ink.colour(IN_VIEW);
-      placement.put(at, tile((*mMap.mTerrain)[seen]));
-    } else if (const auto& known = memory[cell]; mMap.contains(known)) {
+      placement.put(at, tile(mMap.mTerrain->by_index(seen)));
+    } else if (const int known = mMap.cell_index(memory[cell]); known >= 0) {
       ink.colour(REMEMBERED);
-      placement.put(at, tile((*mMap.mTerrain)[known]));
+      placement.put(at, tile(mMap.mTerrain->by_index(known)));
     }
     ink.colour(IN_VIEW);
   }
@@ -107,12 +107,13 @@ void game::draw_actors() {
   tile_codes tile;
   pen ink;
   for (const tessel::vec& cell : *c.mViewCells) {
-    const auto& seen = view[cell];
-    if (const std::shared_ptr<actor> a = mMap.contains(seen) ? mMap.mActors->at(seen) : nullptr) {
+    const int seen = mMap.cell_index(view[cell]);
+    // Not a shared pointer copy: nothing here moves an actor, and a copy would touch its count.
+    if (const actor* a = seen >= 0 ? mMap.mActors->at_index(seen).get() : nullptr) {
       const pixel_offset at = tile_placement::actor_offset(placement.cell_offset(cell), *a);
       placement.put(at, a->mBase.tile);
       placement.put(at, tile(a->health_bar_tile()));
-      if (a != mPlayer) {
+      if (a != mPlayer.get()) {
         if (!hostile(a->mAllegiance, mPlayer->mAllegiance))
           placement.put(at, tile(FRIEND_MARKER));
         else if (a->mAlert >= a->mBase.alert_threshold)

@@ -103,7 +103,8 @@ void game::draw_panel() {
   print_name_line(column, *shown, *mPlayer);
   print_statistics(column, *shown);
 
-  const auto specials = shown->mStats.specials;
+  // By reference: printing changes no record, and copies would touch every reference count.
+  const auto& specials = shown->mStats.specials;
   const bool player_shown = shown == mPlayer;
   for (std::size_t i = 0; i < specials.size(); ++i)
     print_special(column, FIRST_SPECIAL_ROW + static_cast<int>(i), *specials[i], player_shown,

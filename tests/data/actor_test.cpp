@@ -194,5 +194,23 @@ TEST(FadingOffset, HalvesEveryHalfLife) {
   EXPECT_GE(monotonic_ticks(), start);
 }
 
+// An offset at rest is restamped and stays 0, also when the half-life gives no finite factor
+// (the product with 0 is then not a number, as the plain formula gives it).
+TEST(FadingOffset, AtRestIsRestampedAndStaysExactlyAsTheFormulaGives) {
+  struct case_t {
+    float half_life;
+    bool stays_zero;
+  };
+  for (const case_t& test : {case_t{40.0f, true}, case_t{0.0f, false}}) {
+    fading_offset offset(test.half_life);
+    const std::int64_t start = offset.stamp;
+    offset.fade(start);
+    EXPECT_EQ(offset.stamp, start);
+    EXPECT_EQ(offset.value == 0.0f, test.stays_zero) << test.half_life;
+    offset.fade(start + 10000);
+    EXPECT_EQ(offset.stamp, start + 10000);
+  }
+}
+
 }  // namespace
 }  // namespace quota

@@ -76,6 +76,34 @@ TEST(FrameModel, CompositionDecidesWhetherAPutStacksOrReplaces) {
             "put 1 0 0 0 0x0064 0xffffffff\n");
 }
 
+// Texts are kept beside the items: removing some prints must leave every other its own text.
+TEST(FrameModel, PrintsThatStayKeepTheirTextsAndTextsDecideSameItems) {
+  frame_model frame;
+  frame.print(0, 0, "first");
+  frame.print(0, 1, "second");
+  frame.print(0, 2, "third");
+  frame.clear_area(0, 0, 1, 1);  // the first print
+  frame.print(0, 2, "fourth");   // composition off: replaces the third
+  frame.print(0, 3, "fifth");
+  EXPECT_EQ(frame_to_text(frame, 1),
+            "frame 1\n"
+            "layer 0\n"
+            "print 0 1 0xffffffff second\n"
+            "print 0 2 0xffffffff fourth\n"
+            "print 0 3 0xffffffff fifth\n");
+  frame.clear_area(0, 0, 1, 4);
+  frame_model same;
+  frame_model other;
+  for (frame_model* model : {&frame, &same, &other}) model->set_composition(true);
+  for (const char* text : {"second", "fourth", "fifth"}) {
+    frame.print(0, 0, text);
+    same.print(0, 0, text);
+  }
+  for (const char* text : {"second", "fourth", "sixth"}) other.print(0, 0, text);
+  EXPECT_TRUE(frame.same_items(same));
+  EXPECT_FALSE(frame.same_items(other));
+}
+
 TEST(FrameModel, LayerNumbersOutsideTheRangeAreClamped) {
   frame_model frame;
   frame.set_layer(-1);
