@@ -81,9 +81,6 @@ actor::actor(bool with_view, const std::string& name)
 }
 
 void actor::recompute() {
-  // The chart never changes during a run, so its positions are listed once.
-  static const tessel::range<inventory_pos> positions(quota::inventory().mInventoryChart.get());
-
   record_builder total(mStats, mBase);
   int spent = 0;
   for (const temp& levelup : mLevelups) {
@@ -92,9 +89,8 @@ void actor::recompute() {
       spent += levelup.value;
     }
   }
-  // The range lists the chart in index order, so the i-th position owns slot i.
   int index = 0;
-  for (const inventory_pos& place : positions) {
+  for (const inventory_pos& place : *quota::inventory().mPositions) {
     const std::shared_ptr<inventory_item>& thing = mInventory.at_index(index++);
     if (thing && thing->mTemplate->slot == place.first) total.add(*thing->mTemplate);
   }

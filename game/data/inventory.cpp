@@ -34,6 +34,7 @@ inventory_table::inventory_table(const std::string& file) {
       parts.push_back(mComponents.back().get());
     }
     mInventoryChart = std::make_shared<inventory_chart>(parts);
+    mPositions = std::make_unique<const tessel::range<inventory_pos>>(mInventoryChart.get());
     mSlots = std::move(slots);
   });
 }

@@ -59,6 +59,8 @@ class inventory_table {
   std::vector<std::unique_ptr<slot_chart>> mComponents;  // owned parts of the chart
   std::shared_ptr<inventory_chart> mInventoryChart;
   std::map<std::string, int> mSlots;
+  // Every inventory position in chart index order: the i-th one owns slot i of a container.
+  std::unique_ptr<const tessel::range<inventory_pos>> mPositions;
 };
 
 // The inventory table of "Game/inventory.json", loaded on the first call.

@@ -51,15 +51,6 @@ struct sight_walk {
 // Within sight range but not seen now: (INT_MAX, INT_MAX) on level 0, not none.
 position<map_pos> unlit() { return position<map_pos>(game_map::outside()); }
 
-// The view's lines depend only on the view frame, the range and the pather's steps, all fixed
-// for the run: they are laid out once, on the first pass, and never change.
-const sight_lines& view_lines(const tessel::bresenham_pather_8<map_pos>& pather) {
-  const configuration& settings = config();
-  static const sight_lines lines(*settings.mViewGrid, *settings.mViewCells,
-                                 settings.FOV_MAX_RANGE, pather);
-  return lines;
-}
-
 }  // namespace
 
 void game::field_of_view(const std::shared_ptr<actor>& viewer) {
@@ -69,7 +60,7 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   view_record& view = *viewer->mView;
   view_record& memory = *viewer->mMemory;
   const position<map_pos> origin = viewer->mPosition;
-  const sight_lines& lines = view_lines(mPather);
+  const sight_lines& lines = mSightLines;
   // From off the map no line leads anywhere; every cell in range is then unlit.
   const bool placed = mMap.contains(origin);
 

@@ -51,7 +51,9 @@ position<map_pos> unlimited_search(const game_map& map, const game_map::predicat
 
 }  // namespace
 
-game::game(int mode) : mEasy(mode == 1), mMessages(welcome_notice()) {
+game::game(int mode)
+    : mEasy(mode == 1), mMessages(welcome_notice()),
+      mSightLines(*config().mViewGrid, *config().mViewCells, config().FOV_MAX_RANGE, mPather) {
   const unsigned levels = static_cast<unsigned>(config().DUNGEON_LEVELS);
   const unsigned last_level = levels - 1;
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "game/dungeon/game_map.hpp"
+#include "game/rules/sight_lines.hpp"
 #include "tessel/paths.hpp"
 
 namespace quota {
@@ -66,6 +67,8 @@ class game {
   tessel::bresenham_pather_8<tessel::map_pos> mPather;
   std::int32_t mResume = 0;
   bool mOver = false;
+  // The field of view's lines, laid out once from the view frame, the range and mPather.
+  const sight_lines mSightLines;
 };
 
 }  // namespace quota
