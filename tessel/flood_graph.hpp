@@ -22,6 +22,7 @@
 #include "tessel/chart.hpp"
 #include "tessel/check.hpp"
 #include "tessel/directions.hpp"
+#include "tessel/neighbour_walk.hpp"
 #include "tessel/topology.hpp"
 
 namespace tessel {

@@ -23,6 +23,7 @@
 #include "tessel/chart.hpp"
 #include "tessel/directions.hpp"
 #include "tessel/flood_graph.hpp"
+#include "tessel/neighbour_walk.hpp"
 #include "tessel/topology.hpp"
 
 namespace tessel {

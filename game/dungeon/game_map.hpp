@@ -24,6 +24,7 @@
 #include "tessel/chart.hpp"
 #include "tessel/directions.hpp"
 #include "tessel/flood_graph.hpp"
+#include "tessel/glue_topology.hpp"
 #include "tessel/objects.hpp"
 #include "tessel/paths.hpp"
 #include "tessel/topology.hpp"

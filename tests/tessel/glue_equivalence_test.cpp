@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tessel/chart.hpp"
-#include "tessel/topology.hpp"
+#include "tessel/glue_topology.hpp"
 
 namespace {
 
