@@ -1,5 +1,5 @@
 // tessel/glue_topology.hpp — cells of a base topology merged by glues that may turn or mirror
-// the direction frame: the game's dungeon space, whose levels are joined at doorways.
+// the direction frame, such as a stack of levels joined at marked cells.
 //
 // Contract:
 // - Immutable after construction. A move that is cut or leads off the chart gives the none
@@ -26,7 +26,7 @@
 
 namespace tessel {
 
-// A base topology's single move, by value. For the game's base, a union of rectangles, the move
+// A base topology's single move, by value. For a base that is a union of rectangles, the move
 // is worked out inline with the answer of the virtual calls it replaces; any other base, or a
 // component index the union does not have, is asked through its virtual neighbour.
 template <class P, class D>
@@ -371,7 +371,7 @@ class glue_topology : public transforming_topology<P, D, S> {
   std::vector<S> mTurnList;
 };
 
-// The glued dungeon space of the game: level cells with an orientation.
+// Glued levels of 8-direction grids: level cells with an orientation.
 using map_topology = glue_topology<level_pos, dirN<8>, symN<8>, dihedral_subgroup<8>>;
 
 }  // namespace tessel

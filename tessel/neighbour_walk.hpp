@@ -4,7 +4,7 @@
 // Contract: with_neighbour_walk(steps, scratch, use) calls use(walk) once; walk.each_neighbour
 // (p, f) calls f with each neighbour of p in the topology's direction order, exactly as
 // for_each_neighbour would, none results included. The library's final shapes (rectangles and
-// the game's glued space) are walked inline; any other topology through its virtual
+// glued levels of map_topology) are walked inline; any other topology through its virtual
 // append_neighbours into `scratch`, which must outlive the call.
 #pragma once
 
