@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/ability.hpp"
 #include "game/data/inventory.hpp"
-#include "game/data/special.hpp"
 
 namespace quota {
 

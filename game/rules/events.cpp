@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/data/special.hpp"
 #include "game/rules/effect_kind.hpp"
 #include "game/rules/game.hpp"
 #include "game/view/message_log.hpp"

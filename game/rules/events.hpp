@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/data/special.hpp"
+#include "game/data/ability.hpp"
 #include "game/rules/hooks.hpp"
 #include "tessel/directions.hpp"
 

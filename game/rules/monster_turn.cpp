@@ -1,8 +1,8 @@
 // How every actor but the player spends its turn: hunting the player or patrolling.
 #include <cstdlib>
 
+#include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/data/special.hpp"
 #include "game/rules/effect_kind.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"

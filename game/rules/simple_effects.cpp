@@ -1,7 +1,7 @@
 // The usable kinds that need no map: "Free Heal", "Bite Tongue", "Instakill" and
 // "Missile Attack".
+#include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/data/special.hpp"
 #include "game/rules/effect_handlers.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"

@@ -1,7 +1,7 @@
 // The player's input: draining the terminal's queue at the player's turn, the two abilities at
 // the cell under the mouse (or their choice on the panel), and the mouse-to-view-cell mapping.
+#include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/data/special.hpp"
 #include "game/rules/effect_kind.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"

@@ -1,7 +1,7 @@
 // The side panel: the background frame around the map area, where the player stands and looks,
 // the shown actor's statistics and its specials with the player's two abilities in colour.
+#include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/data/special.hpp"
 #include "game/rules/effect_kind.hpp"
 #include "game/rules/game.hpp"
 #include "game/rules/hooks.hpp"

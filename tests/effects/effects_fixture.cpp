@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "game/data/special.hpp"
+#include "game/data/ability.hpp"
 #include "game/rules/effect_kind.hpp"
 #include "game/shell/config.hpp"
 

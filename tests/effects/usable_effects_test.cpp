@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
+#include "game/data/ability.hpp"
 #include "game/data/data_table.hpp"
-#include "game/data/special.hpp"
 #include "game/rules/effect_handlers.hpp"
 
 namespace effects_test {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/data/special.hpp"
 #include "game/rules/effect_kind.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/data/special.hpp"
+#include "game/data/ability.hpp"
 #include "game/shell/config.hpp"
 #include "played_game.hpp"
 #include "terminal/terminal.hpp"

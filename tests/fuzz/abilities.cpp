@@ -1,6 +1,6 @@
 // The specials reader on any specials.json text.
 #include "fuzz_support.hpp"
-#include "game/data/special.hpp"
+#include "game/data/ability.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& file = quota_fuzz::write_input(data, size);

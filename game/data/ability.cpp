@@ -1,4 +1,4 @@
-#include "game/data/special.hpp"
+#include "game/data/ability.hpp"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-// game/data/special.hpp — the special record (an ability or property bound to an effect kind)
+// game/data/ability.hpp — the special record (an ability or property bound to an effect kind)
 // and the specials table read from "Game/specials.json".
 //
 // A special's kind points into the effect-kind registry, which outlives every special; a copy
