@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "tessel/paths.hpp"
+#include "tests/tessel/field_compare.hpp"
 
 namespace {
+
+using field_compare::expect_same;
 
 using tessel::dirN;
 using tessel::level_pos;
@@ -42,15 +45,6 @@ class TurnedGlue : public ::testing::Test {
     return p.level() != 1 || p.cell().x != 2 || p.cell().y == 3;
   }
   static map_pos same(const map_pos& p) { return p; }
-
-  static void expect_same(const map_field& a, const map_field& b) {
-    ASSERT_EQ(a.mDistance.mValues, b.mDistance.mValues);
-    for (std::size_t i = 0; i < a.mPrevious.mValues.size(); ++i) {
-      const position<map_pos>& x = a.mPrevious.mValues[i];
-      const position<map_pos>& y = b.mPrevious.mValues[i];
-      EXPECT_TRUE(x.none ? y.none : x == y) << "slot " << i;
-    }
-  }
 
   tessel::rectangle_topology<8> mRect{tessel::square8, 0, 5, 0, 4};
   tessel::aligned_grid mGrid{5, 4};

@@ -7,7 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "tests/tessel/field_compare.hpp"
+
 namespace {
+
+using field_compare::expect_same;
 
 using tessel::aligned_grid;
 using tessel::dirN;
@@ -152,15 +156,6 @@ class GluedLevels : public ::testing::Test {
     const auto same = [](const map_pos& p) { return p; };
     f.add_source(position<map_pos>(source));
     f.propagate(unreached_distance, open_cell, same, same);
-  }
-
-  static void expect_same(const map_field& a, const map_field& b) {
-    ASSERT_EQ(a.mDistance.mValues, b.mDistance.mValues);
-    for (std::size_t i = 0; i < a.mPrevious.mValues.size(); ++i) {
-      const position<map_pos>& x = a.mPrevious.mValues[i];
-      const position<map_pos>& y = b.mPrevious.mValues[i];
-      EXPECT_TRUE(x.none ? y.none : x == y) << "slot " << i;
-    }
   }
 
   rectangle_topology<8> mRect{tessel::square8, 0, 5, 0, 4};
