@@ -73,11 +73,17 @@ class distance_field {
   // node of the graph makes the flood take the general way.
   void propagate(unsigned max_distance, const flood_graph<P, D, K>& graph) {
     TESSEL_CHECK(&graph.steps() == mSteps.get() && &graph.area() == mArea.get());
+    // The sources as nodes; impassable ones spread nothing and are dropped.
+    mNodeQueue.clear();
     for (const position<K>& p : mQueue) {
-      if (graph.node_of(p) < 0 && !p.none && mArea->contains(p) && graph.passable()(p)) {
+      const int node = graph.node_of(p);
+      if (node >= 0) {
+        mNodeQueue.push_back(node);
+      } else if (!p.none && mArea->contains(p) && graph.passable()(p)) {
         return propagate(max_distance, graph.passable(), graph.expand(), graph.key());
       }
     }
+    mQueue.clear();
     flood_compiled(graph, max_distance);
   }
 
@@ -131,18 +137,12 @@ class distance_field {
   }
 
   // The flood over compiled steps: the general flood's visits in the same order, with every
-  // neighbour already known to be in the area and passable.
+  // neighbour already known to be in the area and passable. mNodeQueue holds the sources' nodes.
   void flood_compiled(const flood_graph<P, D, K>& graph, unsigned max_distance) {
     unsigned* const distance = mDistance.mValues.data();
     position<K>* const previous = mPrevious.mValues.data();
     std::vector<int>& queue = mNodeQueue;
     std::vector<int>& written = mWritten;
-    queue.clear();
-    for (const position<K>& p : mQueue) {
-      const int node = graph.node_of(p);
-      if (node >= 0) queue.push_back(node);
-    }
-    mQueue.clear();
     for (std::size_t head = 0; head < queue.size(); ++head) {
       const int w = queue[head];
       const unsigned d = distance[graph.slot(w)];
