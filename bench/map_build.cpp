@@ -76,7 +76,8 @@ clock_type::duration timed_field_tables(const quota::game_map& map) {
   const auto start = clock_type::now();
   std::vector<quota::game_map::field_type> fields;
   fields.reserve(map.mWaypoints.size() * quota::game_map::WAYPOINTS_PER_LEVEL);
-  for (std::size_t i = 0; i < fields.capacity(); ++i) fields.emplace_back(map.mTopology, map.mChart);
+  for (std::size_t i = 0; i < fields.capacity(); ++i)
+    fields.emplace_back(map.mTopology, map.mChart);
   benchmark::DoNotOptimize(fields.data());
   return clock_type::now() - start;
 }

@@ -36,7 +36,8 @@ template <class P, class D, class K>
 class distance_field {
  public:
   distance_field(std::shared_ptr<const topology<P, D>> steps, std::shared_ptr<const chart<K>> area)
-      : mSteps(std::move(steps)), mArea(std::move(area)), mDistance(mArea.get(), unreached_distance),
+      : mSteps(std::move(steps)), mArea(std::move(area)),
+        mDistance(mArea.get(), unreached_distance),
         mPrevious(mArea.get()) {}
 
   // Clears the slots that add_source and propagate wrote since the last reset; those are the

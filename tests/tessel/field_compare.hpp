@@ -9,7 +9,8 @@
 namespace field_compare {
 
 template <class P, class D, class K>
-void expect_same(const tessel::distance_field<P, D, K>& a, const tessel::distance_field<P, D, K>& b) {
+void expect_same(const tessel::distance_field<P, D, K>& a,
+                 const tessel::distance_field<P, D, K>& b) {
   ASSERT_EQ(a.mDistance.mValues, b.mDistance.mValues);
   for (std::size_t i = 0; i < a.mPrevious.mValues.size(); ++i) {
     const tessel::position<K>& x = a.mPrevious.mValues[i];
