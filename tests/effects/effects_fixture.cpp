@@ -85,7 +85,8 @@ void seed_for_roll(int roll) { seed_for_rolls({roll}); }
 void seed_for_rolls(const std::vector<int>& rolls) {
   for (unsigned seed = 1;; ++seed) {
     std::srand(seed);
-    if (std::all_of(rolls.begin(), rolls.end(), [](int roll) { return std::rand() % 10 == roll; })) {
+    const auto drawn = [](int roll) { return std::rand() % 10 == roll; };
+    if (std::all_of(rolls.begin(), rolls.end(), drawn)) {
       std::srand(seed);
       return;
     }
