@@ -32,7 +32,8 @@ int character_points(int level) { return 15 * (level + 2); }
 void die_check(game_event& event, game& world) {
   if (event.kind != DIE) return;
   auto& death = static_cast<event_die&>(event);
-  death.confirmed = world.mMap.mActors->can_remove(death.victim);
+  // One death resolves once: the kill counts, the experience and the revenge happen only then.
+  death.confirmed = death.victim->mAlive && world.mMap.mActors->can_remove(death.victim);
 }
 
 void die_resolve(game_event& event, game& world) {
@@ -41,9 +42,12 @@ void die_resolve(game_event& event, game& world) {
   actor& victim = *death.victim;
   actor& killer = *death.killer;
 
+  // A dead ranger keeps the view cell of the last pass that saw it: only the living watch.
   const bool registered =
       std::any_of(world.mWitnesses.begin(), world.mWitnesses.end(),
-                  [](const std::shared_ptr<actor>& ranger) { return in_player_view(*ranger); });
+                  [](const std::shared_ptr<actor>& ranger) {
+                    return ranger->mAlive && in_player_view(*ranger);
+                  });
   if (registered) {
     ++killer.mKills;
     add_message(world.mMessages, "Your kill of a %s has been noted.", victim.mStats.name.c_str());

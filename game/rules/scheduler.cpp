@@ -85,11 +85,19 @@ bool game::continue_travel(const std::shared_ptr<actor>& player) {
   if (player->mPosition.none || !mMap.mChart->contains(player->mPosition)) return false;
   const tessel::position<tessel::map_pos> next = player->mTravelField->mPrevious[player->mPosition];
   for (int d = 0; d < 8; ++d) {
-    if (same_cell(mMap.mTopology->neighbour(player->mPosition, tessel::dirN<8>(d)), next)) {
-      event_travel travel(player, d);
-      travel.apply(*this);
-      return travel.acted;
+    const tessel::position<tessel::map_pos> to =
+        mMap.mTopology->neighbour(player->mPosition, tessel::dirN<8>(d));
+    if (!same_cell(to, next)) continue;
+    // Travel only walks: a step into somebody would strike them, so an occupied cell ends the
+    // travel, and so does a step that is refused, rather than being retried every frame.
+    if (mMap.mActors->full(to)) {
+      player->mTravelling = false;
+      return false;
     }
+    event_travel travel(player, d);
+    travel.apply(*this);
+    if (!travel.acted) player->mTravelling = false;
+    return travel.acted;
   }
   return false;
 }

@@ -26,10 +26,11 @@ void bite_tongue(game_event& event, game& world) {
   event_damage(use.user, use.user, 1).apply(world);
 }
 
+// Only a living target can be slain.
 void instakill_check(game_event& event, game&) {
   if (event.kind != ACTIVATE) return;
   auto& use = static_cast<event_activate&>(event);
-  if (use.target) use.performed = true;
+  if (use.target && use.target->mAlive) use.performed = true;
 }
 
 void instakill(game_event& event, game& world) {
@@ -38,10 +39,12 @@ void instakill(game_event& event, game& world) {
   if (use.target) event_die(use.target, use.user).apply(world);
 }
 
+// Only a living enemy can be shot at.
 void missile_check(game_event& event, game&) {
   if (event.kind != ACTIVATE) return;
   auto& use = static_cast<event_activate&>(event);
-  use.performed = use.target && hostile(use.user->mAllegiance, use.target->mAllegiance);
+  use.performed = use.target && use.target->mAlive &&
+                  hostile(use.user->mAllegiance, use.target->mAllegiance);
 }
 
 void missile_attack(game_event& event, game& world) {

@@ -9,7 +9,8 @@ namespace quota {
 void strike_check(game_event& event, game&) {
   if (event.kind != STRIKE) return;
   auto& strike = static_cast<event_strike&>(event);
-  if (strike.striker && strike.target &&
+  // The dead are struck no more, whatever blow of a chain comes after the fatal one.
+  if (strike.striker && strike.target && strike.target->mAlive &&
       hostile(strike.striker->mAllegiance, strike.target->mAllegiance))
     strike.confirmed = true;
 }

@@ -20,9 +20,12 @@ constexpr int HIT_MARGIN = 4;
 
 }  // namespace
 
+// A blow that follows the fatal one (a second Strike special, a repeated missile) finds a dead
+// defender, which neither is hit nor takes damage.
 void attacked_check(game_event& event, game&) {
   if (event.kind != ATTACK) return;
-  static_cast<event_attack&>(event).hit = true;
+  auto& attack = static_cast<event_attack&>(event);
+  attack.hit = attack.defender->mAlive;
 }
 
 void attacked_resolve(game_event& event, game& world) {
@@ -47,7 +50,8 @@ void attacked_resolve(game_event& event, game& world) {
 
 void deal_damage_check(game_event& event, game&) {
   if (event.kind != DAMAGE) return;
-  static_cast<event_damage&>(event).confirmed = true;
+  auto& damage = static_cast<event_damage&>(event);
+  damage.confirmed = damage.victim->mAlive;
 }
 
 void deal_damage_resolve(game_event& event, game& world) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "effects_fixture.hpp"
 #include "game/rules/level_table.hpp"
@@ -10,7 +11,11 @@
 namespace effects_test {
 namespace {
 
+using quota::event_activate;
+using quota::event_attack;
+using quota::event_damage;
 using quota::event_die;
+using quota::event_strike;
 
 const level_picture ROOM = {
     "..........",
@@ -104,6 +109,105 @@ int kobolds_in(const game& g) {
                                         [](const auto& entry) {
                                           return entry.second->mStats.name == "Kobold";
                                         }));
+}
+
+TEST(OneDeath, ResolvesOnceHoweverManyBlowsOrUsesFollowIt) {
+  struct row {
+    const char* what;
+    const char* victim_template;
+    std::function<void(scenario&, const std::shared_ptr<actor>&)> kill;
+    int kobolds;
+    std::vector<std::string> messages;
+  };
+  const row table[] = {
+      {"the second blow of a bump", "BEETLE",
+       [](scenario& s, const std::shared_ptr<actor>&) {
+         grant(*s.player(), "Flurry");
+         seed_for_rolls({9, 9});  // two critical blows: the first one kills
+         quota::event_travel(s.player(), 2).apply(*s.world);
+       },
+       0,
+       {"Horned Beetle took 4 damage.", "Your kill of a Horned Beetle has been noted.",
+        "Horned Beetle died."}},
+      {"a repeated slaying of a loved creature", "HARE",
+       [](scenario& s, const std::shared_ptr<actor>& victim) {
+         const quota::special_identity doom = grant(*s.player(), "Doom");
+         s.player()->mStats.specials.back()->repeat = 2;
+         event_activate use(s.player(), doom);
+         use.target = victim;
+         use.apply(*s.world);
+       },
+       3,
+       {"Wizard used Doom.", "Your kill of a Moon Hare has been noted.", "Moon Hare died."}},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.what);
+    scenario s({ROOM});
+    s.witness(true);
+    const auto victim = s.spawn(r.victim_template, quota::WILDLIFE, 'V');  // depth 1
+    victim->mHealth = 1;
+    show(*victim);
+    r.kill(s, victim);
+
+    EXPECT_FALSE(victim->mAlive);
+    EXPECT_EQ(s.player()->mKills, 1);
+    EXPECT_EQ(s.player()->mXP, 10);
+    EXPECT_EQ(kobolds_in(*s.world), r.kobolds);
+    EXPECT_EQ(s.news(), r.messages);
+  }
+}
+
+TEST(OneDeath, NothingMoreIsDoneToTheDead) {
+  scenario s({ROOM});
+  const auto rat = s.spawn("RAT", quota::WILDLIFE, 'V');
+  event_die(rat, s.player()).apply(*s.world);
+  ASSERT_FALSE(rat->mAlive);
+  const int health = rat->mHealth;
+  const std::size_t messages = s.world->mMessages.size();
+  const auto aimed = [&](const std::string& special_name) {
+    event_activate use(s.player(), grant(*s.player(), special_name));
+    use.target = rat;
+    use.apply(*s.world);
+    return use.performed;
+  };
+
+  struct row {
+    const char* what;
+    std::function<bool()> done;
+  };
+  const row table[] = {
+      {"strike",
+       [&] {
+         event_strike strike(s.player(), rat);
+         strike.apply(*s.world);
+         return strike.confirmed;
+       }},
+      {"attack",
+       [&] {
+         event_attack blow(s.player(), rat, 4, 1, 4);
+         seed_for_roll(9);
+         blow.apply(*s.world);
+         return blow.hit;
+       }},
+      {"damage",
+       [&] {
+         event_damage wound(rat, s.player(), 3);
+         wound.apply(*s.world);
+         return wound.confirmed;
+       }},
+      {"death",
+       [&] {
+         event_die death(rat, s.player());
+         death.apply(*s.world);
+         return death.confirmed;
+       }},
+      {"missile", [&] { return aimed("Magic Missile"); }},
+      {"slaying", [&] { return aimed("Doom"); }},
+  };
+  for (const row& r : table) EXPECT_FALSE(r.done()) << r.what;
+  EXPECT_EQ(rat->mHealth, health);
+  EXPECT_EQ(s.world->mMessages.size(), messages);
+  EXPECT_EQ(s.player()->mXP, 0);
 }
 
 TEST(Revenge, ALovedCreatureBringsThreeKoboldsOntoFreeFloor) {

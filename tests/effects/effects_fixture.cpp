@@ -80,10 +80,13 @@ void strip_kind(actor& a, const std::string& kind_name) {
              list.end());
 }
 
-void seed_for_roll(int roll) {
+void seed_for_roll(int roll) { seed_for_rolls({roll}); }
+
+void seed_for_rolls(const std::vector<int>& rolls) {
   for (unsigned seed = 1;; ++seed) {
     std::srand(seed);
-    if (std::rand() % 10 == roll) {
+    const auto drawn = [](int roll) { return std::rand() % 10 == roll; };
+    if (std::all_of(rolls.begin(), rolls.end(), drawn)) {
       std::srand(seed);
       return;
     }

@@ -60,5 +60,7 @@ void strip_kind(actor& a, const std::string& kind_name);
 
 // Seeds rand() so that its next value modulo 10 is `roll`.
 void seed_for_roll(int roll);
+// Seeds rand() so that its next values modulo 10 are `rolls`, in order.
+void seed_for_rolls(const std::vector<int>& rolls);
 
 }  // namespace effects_test

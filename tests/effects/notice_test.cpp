@@ -24,14 +24,20 @@ TEST(Notice, AlertRisesWithNearnessUntilAHostileObserverNoticesThePlayer) {
   ASSERT_EQ(quota::config().FOV_MAX_RANGE, 8);
   scenario s({WATCH});
   const auto rat = s.spawn("RAT", quota::WILDLIFE, 'O');
-  rat->mAlert = 10;
   struct row {
+    int from;
     int distance;
     int alert;
     bool noticed;
   };
-  // 10 + 5, + 7, + 7 reaching the threshold 25 with the bonus 50; above 50 it stays.
-  for (const row& r : {row{3, 15, false}, row{1, 22, false}, row{1, 79, true}, row{1, 79, false}}) {
+  // 10 + 5, + 7, + 7 reaching the threshold 25 with the bonus 50; above 50 it stays. At 50 it
+  // still rises; the bonus comes only to an observer that was below the threshold.
+  const row table[] = {{10, 3, 15, false}, {15, 1, 22, false}, {22, 1, 79, true},
+                       {79, 1, 79, false}, {50, 1, 57, true},  {18, 1, 75, true},
+                       {25, 1, 32, true}};
+  for (const row& r : table) {
+    SCOPED_TRACE(r.from);
+    rat->mAlert = r.from;
     event_los sight(rat, r.distance);
     sight.apply(*s.world);
     EXPECT_EQ(rat->mAlert, r.alert);

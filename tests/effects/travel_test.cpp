@@ -17,11 +17,12 @@ constexpr int SOUTH_EAST = 3;
 
 // D steps east into the doorway 'a', which is glued to the 'a' of level 1 with E east of it;
 // C is west of D.
-// N is two steps from P, F seven steps: beyond the configuration's pathing limit of 4.
+// N is two steps from P, through the gap M; F seven steps: beyond the configuration's pathing
+// limit of 4.
 const level_picture WALKS = {
-    "..........",
-    "N.P#.....F",
-    "..........",
+    ".#........",
+    "NMP#.....F",
+    ".#........",
     ".....CDa..",
     "..........",
     "..........",
@@ -146,6 +147,39 @@ TEST(TravelUse, ADestinationBeyondThePathingLimitGivesNoStep) {
   EXPECT_EQ(s.player()->mTravelField->mDistance[s.at('P')], tessel::unreached_distance);
   EXPECT_FALSE(s.world->continue_travel(s.player()));
   EXPECT_TRUE(same_cell(s.player()->mPosition, s.at('P')));
+}
+
+TEST(TravelUse, AutoTravelNeverStrikesAndEndsAtAStepItCannotTake) {
+  struct row {
+    const char* what;
+    const char* occupant;  // the template of the actor standing at M, if any
+    int allegiance;
+    char destination;
+    bool can_walk;
+  };
+  const row table[] = {
+      {"a creature on the path", "RAT", quota::WILDLIFE, 'N', true},
+      {"a ranger clicked on", "SCEDR", quota::RANGER, 'M', true},
+      {"no way to walk", nullptr, 0, 'N', false},
+  };
+  for (const row& r : table) {
+    SCOPED_TRACE(r.what);
+    scenario s({WALKS, ARRIVALS});
+    std::shared_ptr<actor> occupant;
+    if (r.occupant) occupant = s.spawn(r.occupant, r.allegiance, 'M');
+    const int health = occupant ? occupant->mHealth : 0;
+    choose_destination(s, s.at(r.destination));
+    ASSERT_TRUE(s.player()->mTravelling);
+    if (!r.can_walk) strip_kind(*s.player(), "Travel");
+
+    EXPECT_FALSE(s.world->continue_travel(s.player()));
+    EXPECT_FALSE(s.player()->mTravelling);
+    EXPECT_TRUE(same_cell(s.player()->mPosition, s.at('P')));
+    if (occupant) {
+      EXPECT_EQ(occupant->mHealth, health);
+    }
+    EXPECT_TRUE(s.news().empty());
+  }
 }
 
 }  // namespace

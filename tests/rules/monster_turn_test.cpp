@@ -68,11 +68,24 @@ class behaviour : public ::testing::Test {
   game& g = *room.world;
 };
 
-TEST_F(behaviour, a_hunter_follows_the_field_toward_the_player) {
-  std::shared_ptr<actor> hunter = creature('K', 2, 30);
+TEST_F(behaviour, from_its_alert_threshold_on_a_hunter_follows_the_field_toward_the_player) {
+  std::shared_ptr<actor> hunter = creature('K', 2, 0);
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
-  g.monster_turn(hunter);
-  EXPECT_EQ(steps, std::vector<int>{6});  // west along the corridor
+  constexpr unsigned SEED = 3;
+  const int fallback = fallback_for(SEED);
+  ASSERT_NE(fallback, 6);
+  struct row {
+    int alert;
+    int step;
+  };
+  // From the threshold 25 on it hunts, west along the corridor; below it, it wanders.
+  for (const row& r : {row{30, 6}, row{25, 6}, row{24, fallback}}) {
+    hunter->mAlert = r.alert;
+    steps.clear();
+    std::srand(SEED);
+    g.monster_turn(hunter);
+    EXPECT_EQ(steps, std::vector<int>{r.step}) << "alert " << r.alert;
+  }
 }
 
 TEST_F(behaviour, a_hunter_whose_path_is_held_or_unknown_steps_at_random) {

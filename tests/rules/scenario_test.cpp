@@ -1,4 +1,5 @@
 // Whole turns with the real rules: keys in, the scheduler, the handler chains, the map out.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "rules_fixture.hpp"
@@ -51,6 +52,43 @@ TEST(scenario, bumping_a_creature_strikes_it_until_it_dies) {
   }
   EXPECT_FALSE(kobold->mAlive) << "no blow landed in " << steps << " tries";
   EXPECT_EQ(g.mRound, steps) << "every bump used the player's turn";
+}
+
+// R, a ranger in the wizard's view; B, a beetle walled in out of sight.
+const std::vector<std::string> watched = {
+    "############", "#P.R#.......", "#####.......", "....###.....",
+    "....#B#.....", "....###.....", "............", "............",
+    "............", "............", "............", "............",
+    "............", "............", "............", "............",
+};
+
+TEST(scenario, a_ranger_killed_in_view_registers_no_later_kill) {
+  scenario room(watched);
+  room.empty();
+  game& g = *room.world;
+  room.put(g.mPlayer, 'P');
+  std::shared_ptr<actor> ranger = g.create_ranger("SCEDR");
+  room.put(ranger, 'R');
+  g.mWitnesses.push_back(ranger);
+  std::shared_ptr<actor> beetle = room.spawn("BEETLE", 2, 'B');
+  scripted_terminal input({"RIGHT"});
+
+  g.field_of_view(g.mPlayer);
+  ASSERT_FALSE(ranger->mViewCell.none);
+  event_die(ranger, g.mPlayer).apply(g);
+  g.step();  // one step on: the dead ranger has left the turn order
+  ASSERT_EQ(g.mRound, 1);
+  const int kills = g.mPlayer->mKills;
+  const int xp = g.mPlayer->mXP;
+  const std::size_t before = g.mMessages.size();
+
+  event_die(beetle, g.mPlayer).apply(g);
+  EXPECT_EQ(g.mPlayer->mKills, kills);
+  EXPECT_EQ(g.mPlayer->mXP, xp);
+  // The log cuts lines to this folder's narrow map.
+  EXPECT_THAT(std::vector<std::string>(g.mMessages.begin() + static_cast<long>(before),
+                                       g.mMessages.end()),
+              testing::ElementsAre(testing::StartsWith("No experience awarded")));
 }
 
 }  // namespace

@@ -163,8 +163,11 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
     int direction = -1;
     static int* seen;
     seen = &direction;
+    // It takes the step without moving anybody: a refused step would end the travel.
     static const effect_kind watcher("Watcher", {{TRAVEL_CHECK, [](game_event& e, game&) {
-                                                    *seen = static_cast<event_travel&>(e).direction;
+                                                    auto& travel = static_cast<event_travel&>(e);
+                                                    *seen = travel.direction;
+                                                    travel.acted = true;
                                                   }}});
     give(*player, {make_special(&watcher)});
     g.continue_travel(player);

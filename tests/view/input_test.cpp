@@ -76,18 +76,24 @@ TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_tu
     const char* button;
     int row;
     quota::special_identity left, right;
+    int column = 50;
   };
+  // The panel begins right of the map area: (UI_LEFT 1 + FOV_WIDTH 20) × REL_TILE_WIDTH 2.
+  constexpr int FIRST_PANEL_COLUMN = 42;
   // Rows 8 + i list the wizard's specials: Travel, Strike, Vulnerable, Mortal, Pick Up, ...
   const case_t cases[] = {
       {"LBUTTON", 12, {0, 4}, {0, 0}},  // Pick Up
+      {"LBUTTON", 12, {0, 4}, {0, 0}, FIRST_PANEL_COLUMN},
       {"RBUTTON", 12, {0, 0}, {0, 4}},
       {"LBUTTON", 9, {0, 0}, {0, 0}},   // Strike: nothing to use
       {"LBUTTON", 40, {0, 0}, {0, 0}},  // below the list
       {"LBUTTON", 2, {0, 0}, {0, 0}},   // above the list
   };
   for (const case_t& test : cases) {
-    SCOPED_TRACE(std::string(test.button) + " on row " + std::to_string(test.row));
-    played_game game("MOUSE 50 " + std::to_string(test.row) + "\n" + test.button + "\n");
+    SCOPED_TRACE(std::string(test.button) + " on row " + std::to_string(test.row) + ", column " +
+                 std::to_string(test.column));
+    played_game game("MOUSE " + std::to_string(test.column) + " " + std::to_string(test.row) +
+                     "\n" + test.button + "\n");
     game.clear_level_and_place_player(5, 7);
     ASSERT_EQ(game.player().mStats.specials.at(4)->name, "Pick Up");
     game.play();
