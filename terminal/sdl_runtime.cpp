@@ -18,6 +18,10 @@ namespace {
 }  // namespace
 
 sdl_runtime::sdl_runtime(bool video) {
+  // SDL would turn SIGINT and SIGTERM into a window-close event, which only ends a game and
+  // leaves the program at its title screen; their default action ends the program wherever
+  // it is.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(video ? SDL_INIT_VIDEO : 0) != 0) fail("SDL");
   if (TTF_Init() != 0) {
     SDL_Quit();

@@ -2,7 +2,8 @@
 //
 // Contract: construction starts SDL, SDL_ttf and SDL_image's PNG support, and the video
 // subsystem only when `video` is true (the headless backend needs no display); it throws
-// std::runtime_error with SDL's reason when that fails. Destruction shuts them down; every
+// std::runtime_error with SDL's reason when that fails. SIGINT and SIGTERM are left to their
+// default action, which ends the program. Destruction shuts them down; every
 // font, surface, texture and window must be released before.
 #pragma once
 
