@@ -11,6 +11,11 @@ check=termination_signals
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 require "xvfb and xdotool are needed (scripts/lib/setup.sh)" Xvfb xdotool
+# A folder of its own, so that no other check's game shares its dungeon file.
+mkdir "$work/game"
+ln -s "$PWD/Game" "$PWD/assets" "$work/game/"
+sed "s|build/quota-dungeon|$build_dir/quota-dungeon|" config.json >"$work/game/config.json"
+cd "$work/game"
 start_display 1600x1000x24
 
 # Waits up to 5 s for the game to end after SIGNAL; passes on status 0 or 128 + its number.
