@@ -32,9 +32,10 @@ std::string json_string(const std::string& text) {
 
 // The fixture with the shipped tileset and a font that exists, then the given members.
 quota::configuration configured(const std::string& members) {
-  return quota_test::build_configuration("{\"TILESET_FILE_STR\": " +
-                                         json_string(QUOTA_SOURCE_DIR "/assets/tileset.png") +
-                                         ", \"FONT_FILE_STR\": " + json_string(FONT) + members + "}");
+  const std::string tileset = json_string(QUOTA_SOURCE_DIR "/assets/tileset.png");
+  return quota_test::build_configuration("{\"TILESET_FILE_STR\": " + tileset +
+                                         ", \"FONT_FILE_STR\": " + json_string(FONT) + members +
+                                         "}");
 }
 
 // Width and height of a PNG file, from its header.
