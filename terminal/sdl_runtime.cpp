@@ -7,6 +7,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include "terminal/video_driver.hpp"
+
 namespace terminal_core {
 
 namespace {
@@ -18,7 +20,19 @@ namespace {
 }  // namespace
 
 sdl_runtime::sdl_runtime(bool video) {
-  if (SDL_Init(video ? SDL_INIT_VIDEO : 0) != 0) fail("SDL");
+  // SDL would turn SIGINT and SIGTERM into a window-close event, which only ends a game and
+  // leaves the program at its title screen; their default action ends the program wherever
+  // it is.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_Init(0) != 0) fail("SDL");
+  if (video) {
+    try {
+      start_video();
+    } catch (...) {
+      SDL_Quit();
+      throw;
+    }
+  }
   if (TTF_Init() != 0) {
     SDL_Quit();
     fail("SDL_ttf");

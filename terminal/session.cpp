@@ -1,7 +1,6 @@
 #include "terminal/session.hpp"
 
 #include <cstdlib>
-#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -51,9 +50,10 @@ int terminal_session::configure(const char* text) {
     mMouseMoveEvents = input->mousemove.value_or(mMouseMoveEvents);
     mStickyClose = input->sticky_close.value_or(mStickyClose);
   }
-  // The game ignores results, so a missing tileset or font would otherwise pass unnoticed.
-  if (!failure.empty()) std::cerr << "terminal: " << failure << "\n";
-  return failure.empty() ? 1 : 0;
+  // The game ignores results, so a missing tileset or font would otherwise pass unnoticed and
+  // leave it playing with empty boxes or without text.
+  if (!failure.empty()) throw std::runtime_error("terminal: " + failure);
+  return 1;
 }
 
 void terminal_session::refresh() { mBackend->present(mFrame, ++mFrameCount); }

@@ -23,7 +23,9 @@ class terminal_session {
  public:
   terminal_session();
 
-  int configure(const char* setting);  // 1 when understood and applied, else 0
+  // 1 when understood and applied, 0 when not understood; throws std::runtime_error naming the
+  // file when a tileset or font cannot be loaded.
+  int configure(const char* setting);
   frame_model& frame() { return mFrame; }
   void refresh();
   bool has_input();

@@ -17,22 +17,56 @@ std::string_view trim(std::string_view text) {
   return text;
 }
 
-// Splits at commas outside quotes and removes the quotes; nullopt when a quote is left open.
-std::optional<std::vector<std::string>> split_fields(std::string_view text) {
-  std::vector<std::string> fields(1);
+// One field as written, its quotes removed; the characters that stood inside quotes are taken
+// as they are: never trimmed, never a separator.
+struct marked_text {
+  std::string chars;
+  std::vector<bool> quoted;
+
+  void add(char c, bool inside_quotes) {
+    chars += c;
+    quoted.push_back(inside_quotes);
+  }
+};
+
+// Splits at commas outside quotes. Inside quotes, the quote character written twice stands for
+// itself. nullopt when a quote is left open.
+std::optional<std::vector<marked_text>> split_fields(std::string_view text) {
+  std::vector<marked_text> fields(1);
   char quote = 0;
-  for (char c : text) {
-    if (quote != 0 && c == quote)
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quote != 0 && c == quote && i + 1 < text.size() && text[i + 1] == quote) {
+      fields.back().add(c, true);
+      ++i;
+    } else if (quote != 0 && c == quote) {
       quote = 0;
-    else if (quote == 0 && (c == '\'' || c == '"'))
+    } else if (quote == 0 && (c == '\'' || c == '"')) {
       quote = c;
-    else if (quote == 0 && c == ',')
+    } else if (quote == 0 && c == ',') {
       fields.emplace_back();
-    else
-      fields.back() += c;
+    } else {
+      fields.back().add(c, quote != 0);
+    }
   }
   if (quote != 0) return std::nullopt;
   return fields;
+}
+
+// The characters of [begin, end) without the white space outside quotes at either end.
+std::string trimmed(const marked_text& field, std::size_t begin, std::size_t end) {
+  auto blank = [&](std::size_t i) {
+    return !field.quoted[i] && std::isspace(static_cast<unsigned char>(field.chars[i]));
+  };
+  while (begin < end && blank(begin)) ++begin;
+  while (end > begin && blank(end - 1)) --end;
+  return field.chars.substr(begin, end - begin);
+}
+
+std::size_t unquoted_equals(const marked_text& field) {
+  for (std::size_t i = 0; i < field.chars.size(); ++i)
+    if (field.chars[i] == '=' && !field.quoted[i]) return i;
+  return std::string::npos;
 }
 
 struct fields {
@@ -45,16 +79,17 @@ std::optional<fields> read_fields(std::string_view body) {
   if (!split) return std::nullopt;
   fields result;
   for (std::size_t i = 0; i < split->size(); ++i) {
-    std::string_view field = trim((*split)[i]);
-    std::size_t equals = field.find('=');
-    if (equals == std::string_view::npos) {
-      if (i != 0 || field.empty()) return std::nullopt;
-      result.positional = std::string(field);
+    const marked_text& field = (*split)[i];
+    const std::size_t equals = unquoted_equals(field);
+    if (equals == std::string::npos) {
+      std::string value = trimmed(field, 0, field.chars.size());
+      if (i != 0 || value.empty()) return std::nullopt;
+      result.positional = std::move(value);
       continue;
     }
-    std::string key(trim(field.substr(0, equals)));
+    std::string key = trimmed(field, 0, equals);
     if (key.empty() || result.named.count(key) != 0) return std::nullopt;
-    result.named[key] = std::string(trim(field.substr(equals + 1)));
+    result.named[key] = trimmed(field, equals + 1, field.chars.size());
   }
   return result;
 }

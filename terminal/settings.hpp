@@ -5,8 +5,10 @@
 //   "0xCODE: FILE, size=WxH, align=A"              (a tileset loaded from code CODE on)
 //   "font: FILE, size=N"
 //   "input: events=keypress+mousemove, sticky-close=BOOL"
-// Values may be quoted with ' or " (so a title or file name may hold commas). Anything else,
-// including sizes that are not between 1 and 4096, gives no setting.
+// Values may be quoted with ' or ": quoted text is taken as it is (commas, '=' and spaces
+// included), and inside it the quote character written twice stands for itself, so any title
+// or file name can be given. Anything else, including sizes that are not between 1 and 4096,
+// gives no setting.
 #pragma once
 
 #include <optional>

@@ -21,7 +21,10 @@ void terminal_close();
 
 // Configuration strings: "window: size=WxH, cellsize=WxH, title='T'",
 // "0xE000: FILE, size=WxH, align=A", "font: FILE, size=N",
-// "input: events=keypress+mousemove, sticky-close=false". Returns 1 when understood, else 0.
+// "input: events=keypress+mousemove, sticky-close=false". A value in quotes (' or ") is taken
+// whole, commas and spaces included; inside, the quote character written twice stands for
+// itself. Returns 1 when understood, else 0; a tileset or font file that cannot be loaded
+// throws std::runtime_error naming it (the assets stay as they were).
 int terminal_set8(const char* setting);
 
 void terminal_composition(int mode);  // 1: every tile put into a cell of a layer is shown

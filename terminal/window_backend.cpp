@@ -25,7 +25,7 @@ window_backend::window_backend(const grid_geometry& grid, const tile_assets& ass
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   mWindow = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              grid.pixel_width(), grid.pixel_height(),
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (mWindow == nullptr)
     throw std::runtime_error(std::string("terminal: cannot open the window: ") + SDL_GetError());
   mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -59,6 +59,7 @@ void window_backend::configure(const std::optional<std::string>& title) {
 }
 
 void window_backend::present(const frame_model& frame, int) {
+  SDL_ShowWindow(mWindow);  // hidden until now, so that a failed start-up never shows it
   const bool unchanged = !mGeometryChanged && mShownAssetsVersion == mAssets.version() &&
                          frame.same_items(mShown);
   if (!unchanged) {

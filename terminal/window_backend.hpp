@@ -1,6 +1,8 @@
 // terminal/window_backend.hpp — frames in an SDL window, input from its keyboard and mouse.
 //
-// Contract: the constructor opens the window or throws std::runtime_error with SDL's reason.
+// Contract: the constructor opens the window or throws std::runtime_error with SDL's reason;
+// the window stays hidden until the first present(), so settings that fail before it (a missing
+// tileset or font) stop the program without a window ever showing.
 // The picture has the grid's pixel size and is scaled by a whole factor to fit the window
 // (nearest-neighbour, centred, black borders), so a maximised or high-DPI window stays crisp.
 // present() renders, shows and paces to the display (vsync, and a sleep to about 60 frames a

@@ -1,21 +1,55 @@
 #include "game/shell/terminal_setup.hpp"
 
+#include <exception>
+#include <string>
+
 #include "game/shell/config.hpp"
 #include "game/shell/formatted.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
 
-void open_terminal() {
-  const configuration& settings = config();
+namespace {
+
+// A value in quotes, its own quotes doubled, so that a title or file name with commas, quotes
+// or spaces at its ends arrives whole.
+std::string quoted(const std::string& value) {
+  std::string text = "'";
+  for (char c : value) {
+    text += c;
+    if (c == '\'') text += '\'';
+  }
+  return text + "'";
+}
+
+// Sends a setting that loads a file; a file that the terminal cannot load stops the program,
+// reported under the configuration key that named it.
+template <class Send>
+void load_named_by(const char* key, Send&& send) {
+  with_file_context("config.json", [&] {
+    try {
+      send();
+    } catch (const std::exception& failure) {
+      throw fatal_error(std::string("key \"") + key + "\": " + failure.what());
+    }
+  });
+}
+
+}  // namespace
+
+void open_terminal(const configuration& settings) {
   terminal_open();
-  set_formatted("window: size=%dx%d, cellsize=%dx%d, title='%s'", settings.WINDOW_WIDTH_CELLS,
+  set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,
-                settings.TITLE_STR.c_str());
-  set_formatted("0xE000: %s, size=%dx%d, align=%s", settings.TILESET_FILE_STR.c_str(),
-                settings.TILE_PIXEL_WIDTH, settings.TILE_PIXEL_HEIGHT,
-                settings.ALIGN_STR.c_str());
-  set_formatted("font: %s, size=%d", settings.FONT_FILE_STR.c_str(), settings.FONT_SIZE);
+                quoted(settings.TITLE_STR).c_str());
+  load_named_by("TILESET_FILE_STR", [&] {
+    set_formatted("0xE000: %s, size=%dx%d, align=%s", quoted(settings.TILESET_FILE_STR).c_str(),
+                  settings.TILE_PIXEL_WIDTH, settings.TILE_PIXEL_HEIGHT,
+                  quoted(settings.ALIGN_STR).c_str());
+  });
+  load_named_by("FONT_FILE_STR", [&] {
+    set_formatted("font: %s, size=%d", quoted(settings.FONT_FILE_STR).c_str(), settings.FONT_SIZE);
+  });
   terminal_set8("input: events=keypress+mousemove, sticky-close=false");
   terminal_composition(1);
 }

@@ -1,13 +1,18 @@
 // game/shell/terminal_setup.hpp — opening the game's window as the configuration describes it.
 //
-// Contract: called once, before any drawing; builds the configuration if nothing has yet. The
-// terminal's answers are not checked: a window it cannot set up shows what it can.
+// Contract: called once, before any drawing; by default with the one configuration, which it
+// builds if nothing has yet. The title and the file names are sent in quotes, so any of them
+// arrives whole. A tileset or font that cannot be loaded stops the program with a fatal_error
+// naming config.json, the key and the file, before the window shows; the terminal's other
+// answers are not checked: a window it cannot set up shows what it can.
 #pragma once
+
+#include "game/common.hpp"
 
 namespace quota {
 
 // Opens the window and sends the window, tileset, font and input settings, then turns tile
 // composition on so that tiles put into one cell all show.
-void open_terminal();
+void open_terminal(const configuration& settings = config());
 
 }  // namespace quota

@@ -267,6 +267,27 @@ std::vector<bad_case> dungeon_cases() {
   };
 }
 
+// The files that the terminal loads: one it cannot load stops the start-up before the title,
+// naming the key and the whole file name.
+std::vector<bad_case> terminal_file_cases() {
+  const std::string file = "config.json";
+  const struct {
+    const char* name;
+    const char* key;
+    const char* value;
+  } broken[] = {{"a missing tileset", "TILESET_FILE_STR", "assets/none.png"},
+                {"a tileset that is no image", "TILESET_FILE_STR", "Game/actors.json"},
+                {"a missing tileset named with a comma and a quote", "TILESET_FILE_STR",
+                 "assets/it's, none.png"},
+                {"a missing font", "FONT_FILE_STR", "none.ttf"}};
+  std::vector<bad_case> cases;
+  for (const auto& b : broken)
+    cases.push_back({b.name, set(file, b.key, picojson::value(b.value).serialize()),
+                     outcome::rejected_at_start,
+                     {file, "\"" + std::string(b.key) + "\"", "'" + std::string(b.value) + "'"}});
+  return cases;
+}
+
 class BadInput : public testing::TestWithParam<bad_case> {};
 
 TEST_P(BadInput, IsReportedOrAccepted) {
@@ -299,6 +320,8 @@ std::string case_name(const testing::TestParamInfo<bad_case>& info) {
 INSTANTIATE_TEST_SUITE_P(Configuration, BadInput, testing::ValuesIn(configuration_cases()), case_name);
 INSTANTIATE_TEST_SUITE_P(DataFiles, BadInput, testing::ValuesIn(data_cases()), case_name);
 INSTANTIATE_TEST_SUITE_P(DungeonFile, BadInput, testing::ValuesIn(dungeon_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(TerminalFiles, BadInput, testing::ValuesIn(terminal_file_cases()),
+                         case_name);
 
 }  // namespace
 }  // namespace bad_input

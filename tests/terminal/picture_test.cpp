@@ -2,6 +2,9 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <stdexcept>
+
+#include <gmock/gmock.h>
 
 #include "tests/terminal/headless_fixture.hpp"
 
@@ -115,10 +118,21 @@ TEST_F(Picture, TextIsDrawnWithTheFontInTheColoursOfItsMarkup) {
   EXPECT_NEAR(half_blue.b, 128, 2);
 }
 
+// A missing file stops its caller with the file's name, since nothing drawn with it would show.
 TEST_F(Picture, MissingFilesAreReportedAndChangeNothing) {
   terminal_open();
-  EXPECT_EQ(terminal_set8(("0xE000: " + path_of("none.png") + ", size=4x4").c_str()), 0);
-  EXPECT_EQ(terminal_set8(("font: " + path_of("none.ttf") + ", size=10").c_str()), 0);
+  const struct {
+    std::string file, setting;
+  } missing[] = {{path_of("none.png"), "0xE000: " + path_of("none.png") + ", size=4x4"},
+                 {path_of("none.ttf"), "font: " + path_of("none.ttf") + ", size=10"}};
+  for (const auto& m : missing) {
+    try {
+      terminal_set8(m.setting.c_str());
+      ADD_FAILURE() << "no report for " << m.setting;
+    } catch (const std::runtime_error& failure) {
+      EXPECT_THAT(failure.what(), testing::HasSubstr("'" + m.file + "'"));
+    }
+  }
   EXPECT_EQ(terminal_set8("nonsense"), 0);
   terminal_put(0, 0, 0xE000);
   terminal_print8(1, 0, "x");

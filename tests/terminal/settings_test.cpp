@@ -37,10 +37,40 @@ TEST(Settings, ReadsTheFourConfigurationStrings) {
   EXPECT_EQ(i.sticky_close, false);
 }
 
+// Quoted text arrives as written: commas, '=', spaces, and the quote character written twice.
+TEST(Settings, QuotedValuesArriveWhole) {
+  const struct {
+    const char* text;
+    const char* title;
+  } titles[] = {{"window: title='Quota''s game'", "Quota's game"},
+                {"window: title=\"Quota's game\"", "Quota's game"},
+                {"window: title=\"say \"\"hi\"\"\"", "say \"hi\""},
+                {"window: title='a, b=c'", "a, b=c"},
+                {"window: title='  spaced  '", "  spaced  "},
+                {"window: title = 'x' ", "x"},
+                {"window: title=''", ""}};
+  for (const auto& c : titles) {
+    auto window = parse_setting(c.text);
+    ASSERT_TRUE(window) << c.text;
+    EXPECT_EQ(std::get<window_setting>(*window).title, c.title) << c.text;
+  }
+
+  auto tiles = parse_setting("0xE000: 'tiles, size=1x1.png', size=4x4, align='center'");
+  ASSERT_TRUE(tiles);
+  EXPECT_EQ(std::get<tileset_setting>(*tiles).file, "tiles, size=1x1.png");
+  EXPECT_EQ(std::get<tileset_setting>(*tiles).tile_width, 4);
+  EXPECT_EQ(std::get<tileset_setting>(*tiles).align, tile_align::center);
+  auto font = parse_setting("font: ' it''s, a font.ttf', size=20");
+  ASSERT_TRUE(font);
+  EXPECT_EQ(std::get<font_setting>(*font).file, " it's, a font.ttf");
+}
+
 TEST(Settings, RejectsWhatItDoesNotUnderstand) {
   const char* texts[] = {"window size=1x1",           "window: size=0x10",           "window: size=4097x1",
                          "window: size=10",           "window: colour=red",
-                         "window: title='open",       "0xE000: f.png",
+                         "window: title='open",       "window: title='open''",
+                         "0xE000: f.png",             "0xE000: '', size=4x4",
+                         "window: 'size'=1x1=2",
                          "0xE000: f.png, size=4x4, align=middle",
                          "0xZZ: f.png, size=4x4",     "0x110000: f.png, size=4x4",
                          "font: f.ttf",               "font: f.ttf, size=-3",
