@@ -22,9 +22,11 @@ terminal_core::frame_model* frame() {
 
 }  // namespace
 
-int terminal_open() {
+int terminal_open() { return terminal_open(terminal_options{}); }
+
+int terminal_open(const terminal_options& options) {
   terminal_close();
-  open_session() = std::make_unique<terminal_core::terminal_session>();
+  open_session() = std::make_unique<terminal_core::terminal_session>(options);
   return 1;
 }
 

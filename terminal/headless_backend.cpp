@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "terminal/frame_text.hpp"
@@ -14,23 +13,24 @@ namespace terminal_core {
 
 namespace {
 
-std::vector<script_event> read_script(const char* file) {
-  if (file == nullptr || *file == '\0') return {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) throw std::runtime_error(std::string(file) + ": cannot read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  script parsed = parse_script(text.str());
-  if (parsed.error_line != 0)
-    throw std::runtime_error(std::string(file) + ":" + std::to_string(parsed.error_line) + ": " +
-                             parsed.error);
-  return std::move(parsed.events);
+std::string chosen_script(const std::string& script_file) {
+  if (!script_file.empty()) return script_file;
+  const char* named = std::getenv("TERMINAL_SCRIPT");
+  return named == nullptr ? "" : named;
+}
+
+std::vector<script_event> events_of(const std::string& file) {
+  return file.empty() ? std::vector<script_event>{} : read_script_file(file);
 }
 
 }  // namespace
 
-headless_backend::headless_backend(const grid_geometry& grid, const tile_assets& assets)
-    : mGrid(grid), mAssets(assets), mEvents(read_script(std::getenv("TERMINAL_SCRIPT"))) {
+headless_backend::headless_backend(const grid_geometry& grid, const tile_assets& assets,
+                                   const std::string& script_file)
+    : mGrid(grid),
+      mAssets(assets),
+      mScript(chosen_script(script_file), events_of(chosen_script(script_file)),
+              [this](const std::string& name) { write_frame(name); }) {
   if (const char* dump = std::getenv("TERMINAL_DUMP")) mDumpFolder = dump;
 }
 
@@ -38,43 +38,12 @@ void headless_backend::present(const frame_model& frame, int frame_number) {
   // Only a written frame is ever read back; without a folder to write to, no copy is needed.
   if (!mDumpFolder.empty()) mShown = frame;
   mShownNumber = frame_number;
-  if (mPausedRefreshes > 0) --mPausedRefreshes;
+  mScript.presented(frame);
 }
 
-void headless_backend::run_directives() {
-  while (mPausedRefreshes == 0 && mNext < mEvents.size()) {
-    const script_event& event = mEvents[mNext];
-    if (event.what == script_event::kind::wait)
-      mPausedRefreshes = event.refreshes;
-    else if (event.what == script_event::kind::snapshot)
-      write_frame(event.name);
-    else
-      return;
-    ++mNext;
-  }
-}
+std::optional<input_event> headless_backend::poll() { return mScript.poll(); }
 
-input_event headless_backend::take_event() {
-  if (mNext == mEvents.size()) return {terminal_keys::CLOSE};
-  const script_event& event = mEvents[mNext++];
-  if (event.what == script_event::kind::mouse)
-    return {terminal_keys::MOUSE_MOVE_CODE, event.x, event.y};
-  return {event.code};
-}
-
-std::optional<input_event> headless_backend::poll() {
-  run_directives();
-  if (mPausedRefreshes > 0) return std::nullopt;
-  return take_event();
-}
-
-input_event headless_backend::wait() {
-  do {  // no frame can pass while the game blocks, so every pause reached here ends at once
-    mPausedRefreshes = 0;
-    run_directives();
-  } while (mPausedRefreshes > 0);
-  return take_event();
-}
+input_event headless_backend::wait() { return mScript.wait(); }
 
 void headless_backend::finish() { write_frame("last"); }
 

@@ -34,6 +34,19 @@ std::optional<int> count(std::string_view word) {
   return static_cast<int>(value);
 }
 
+std::optional<std::uint64_t> hex_digest(std::string_view word) {
+  if (word.size() != 16) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : word) {
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    const int digit = std::isdigit(static_cast<unsigned char>(c))
+                          ? c - '0'
+                          : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+    value = value * 16 + static_cast<std::uint64_t>(digit);
+  }
+  return value;
+}
+
 bool safe_file_name(std::string_view name) {
   if (name.empty() || name.front() == '.') return false;
   for (char c : name)
@@ -69,11 +82,13 @@ line_result read_line(const std::vector<std::string_view>& words) {
     event.y = *y;
     return {event, {}};
   }
-  if (head == "WAIT") {
+  if (head == "WAIT" || head == "FRAME") {
     std::optional<int> refreshes;
     if (words.size() == 2) refreshes = count(words[1]);
-    if (!refreshes) return {std::nullopt, "WAIT needs a number of refreshes, e.g. 'WAIT 3'"};
-    event.what = script_event::kind::wait;
+    if (!refreshes)
+      return {std::nullopt, std::string(head) + " needs a number of refreshes, e.g. '" +
+                                std::string(head) + " 3'"};
+    event.what = head == "WAIT" ? script_event::kind::wait : script_event::kind::frame;
     event.refreshes = *refreshes;
     return {event, {}};
   }
@@ -83,6 +98,14 @@ line_result read_line(const std::vector<std::string_view>& words) {
               "SNAPSHOT needs one name of letters, digits, '_', '-' and '.', e.g. 'SNAPSHOT map'"};
     event.what = script_event::kind::snapshot;
     event.name = std::string(words[1]);
+    return {event, {}};
+  }
+  if (head == "CHECK") {
+    std::optional<std::uint64_t> digest;
+    if (words.size() == 2) digest = hex_digest(words[1]);
+    if (!digest) return {std::nullopt, "CHECK needs a frame digest of 16 hex digits"};
+    event.what = script_event::kind::check;
+    event.digest = *digest;
     return {event, {}};
   }
   if (auto code = key_code(head)) {

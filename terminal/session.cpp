@@ -4,8 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "terminal/frame_digest.hpp"
 #include "terminal/headless_backend.hpp"
 #include "terminal/key_codes.hpp"
+#include "terminal/replay_backend.hpp"
 #include "terminal/settings.hpp"
 #include "terminal/terminal.hpp"
 #include "terminal/window_backend.hpp"
@@ -24,11 +26,17 @@ bool headless_chosen() {
 
 }  // namespace
 
-terminal_session::terminal_session() : mHeadless(headless_chosen()), mRuntime(!mHeadless) {
+terminal_session::terminal_session(const terminal_options& options)
+    : mHeadless(headless_chosen()), mRuntime(!mHeadless) {
   if (mHeadless)
-    mBackend = std::make_unique<headless_backend>(mGrid, mAssets);
-  else
+    mBackend = std::make_unique<headless_backend>(mGrid, mAssets, options.replay_file);
+  else if (options.replay_file.empty())
     mBackend = std::make_unique<window_backend>(mGrid, mAssets);
+  else
+    mBackend = std::make_unique<replay_backend>(std::make_unique<window_backend>(mGrid, mAssets),
+                                                options.replay_file);
+  if (!options.record_file.empty())
+    mRecorder = std::make_unique<recorder>(options.record_file, options.record_header);
 }
 
 int terminal_session::configure(const char* text) {
@@ -56,7 +64,15 @@ int terminal_session::configure(const char* text) {
   return 1;
 }
 
-void terminal_session::refresh() { mBackend->present(mFrame, ++mFrameCount); }
+void terminal_session::refresh() {
+  if (mRecorder) mShownDigest = frame_digest(mFrame);
+  mBackend->present(mFrame, ++mFrameCount);
+}
+
+input_event terminal_session::delivered(const input_event& event) {
+  if (mRecorder) mRecorder->record(event, mFrameCount, mShownDigest);
+  return event;
+}
 
 std::optional<input_event> terminal_session::filtered(input_event event) {
   if (event.code == terminal_keys::MOUSE_MOVE_CODE && !mMouseMoveEvents) {
@@ -73,7 +89,7 @@ bool terminal_session::has_input() {
   while (!mPending && !(mClosed && mStickyClose)) {
     auto polled = mBackend->poll();
     if (!polled) return false;
-    mPending = filtered(*polled);
+    mPending = filtered(delivered(*polled));
   }
   return true;
 }
@@ -95,7 +111,7 @@ int terminal_session::read() {
   }
   if (mClosed && mStickyClose) return terminal_keys::CLOSE;
   while (true)
-    if (auto event = filtered(mBackend->wait())) return take(*event);
+    if (auto event = filtered(delivered(mBackend->wait()))) return take(*event);
 }
 
 int terminal_session::mouse_state(int slot) const {

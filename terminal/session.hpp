@@ -5,7 +5,10 @@
 // failures). Drawing goes to frame() and becomes a picture at refresh(). Input: events pass
 // the filter of the "input:" setting (key presses on, mouse movement off until enabled); the
 // mouse cell of terminal_state changes when a movement event is read (or dropped by the
-// filter). With sticky-close=true, every read after the close event gives it again.
+// filter). With sticky-close=true, every read after the close event gives it again. A replay
+// file is played as the headless backend's script, or over the window (replay_backend.hpp);
+// a record file receives every event the backend delivers, before the filter, so that a
+// replay meets the filter with the same events.
 #pragma once
 
 #include <memory>
@@ -13,15 +16,17 @@
 
 #include "terminal/backend.hpp"
 #include "terminal/frame_model.hpp"
+#include "terminal/recorder.hpp"
 #include "terminal/renderer.hpp"
 #include "terminal/sdl_runtime.hpp"
+#include "terminal/terminal.hpp"
 #include "terminal/tile_assets.hpp"
 
 namespace terminal_core {
 
 class terminal_session {
  public:
-  terminal_session();
+  explicit terminal_session(const terminal_options& options);
 
   // 1 when understood and applied, 0 when not understood; throws std::runtime_error naming the
   // file when a tileset or font cannot be loaded.
@@ -35,6 +40,8 @@ class terminal_session {
 
  private:
   std::optional<input_event> filtered(input_event event);
+  // The backend's event, written to the recording when there is one.
+  input_event delivered(const input_event& event);
   int take(const input_event& event);
 
   const bool mHeadless;
@@ -48,6 +55,8 @@ class terminal_session {
   std::optional<input_event> mPending;  // polled by has_input, not read yet
   int mMouseX = 0, mMouseY = 0;
   std::unique_ptr<backend> mBackend;
+  std::unique_ptr<recorder> mRecorder;
+  std::uint64_t mShownDigest = 0;  // of the last refreshed frame, kept only when recording
 };
 
 }  // namespace terminal_core

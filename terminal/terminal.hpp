@@ -15,8 +15,21 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
+
+// What a game's recording and replay ask of the terminal: every input event the backend
+// delivers is written to `record_file` as a script (terminal/recorder.hpp) that replays it,
+// with `record_header` as comment lines at its top; input comes from the script `replay_file`
+// instead of the keyboard and mouse, in the window as well as headless. Empty: not wanted.
+struct terminal_options {
+  std::string record_file;
+  std::vector<std::string> record_header;
+  std::string replay_file;
+};
 
 int terminal_open();
+int terminal_open(const terminal_options& options);
 void terminal_close();
 
 // Configuration strings: "window: size=WxH, cellsize=WxH, title='T'",

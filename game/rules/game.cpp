@@ -51,8 +51,10 @@ position<map_pos> unlimited_search(const game_map& map, const game_map::predicat
 
 }  // namespace
 
-game::game(int mode)
-    : mEasy(mode == 1), mMessages(welcome_notice()),
+game::game(int mode) : game(mode, local_date()) {}
+
+game::game(int mode, const std::tm& today)
+    : mEasy(mode == 1), mMessages(welcome_notice(today)),
       mSightLines(*config().mViewGrid, *config().mViewCells, config().FOV_MAX_RANGE, mPather) {
   const unsigned levels = static_cast<unsigned>(config().DUNGEON_LEVELS);
   const unsigned last_level = levels - 1;

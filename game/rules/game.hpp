@@ -11,6 +11,7 @@
 // witnesses, in that order).
 #pragma once
 
+#include <ctime>
 #include <list>
 #include <map>
 #include <memory>
@@ -28,6 +29,7 @@ class actor;
 class game {
  public:
   explicit game(int mode);  // 1 easy, anything else normal
+  game(int mode, const std::tm& today);  // a game started on that date (a replay's)
 
   game(const game&) = delete;
   game& operator=(const game&) = delete;

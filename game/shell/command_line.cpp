@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace quota {
@@ -22,23 +23,48 @@ unsigned parse_seed(const std::string& text) {
   return static_cast<unsigned>(value);
 }
 
+// The value of option `name` at argv[i], given as "NAME VALUE" or "NAME=VALUE"; advances i past
+// it. None when argv[i] is another argument.
+std::optional<std::string> option_value(const std::string& name, int argc,
+                                        const char* const* argv, int& i) {
+  const std::string argument = argv[i];
+  if (argument == name) {
+    if (i + 1 == argc) throw usage_error(name + " needs a value");
+    return std::string(argv[++i]);
+  }
+  if (argument.compare(0, name.size() + 1, name + "=") == 0)
+    return argument.substr(name.size() + 1);
+  return std::nullopt;
+}
+
+template <class T>
+void set_once(std::optional<T>& option, T value, const std::string& name) {
+  if (option) throw usage_error(name + " is given twice");
+  option = std::move(value);
+}
+
+std::string file_name(std::string value, const std::string& name) {
+  if (value.empty()) throw usage_error(name + " needs a file name");
+  return value;
+}
+
 }  // namespace
 
 command_line parse_command_line(int argc, const char* const* argv) {
   command_line options;
-  const std::string prefix = "--seed=";
   for (int i = 1; i < argc; ++i) {
-    std::string argument = argv[i];
-    if (options.seed) throw usage_error("unexpected argument \"" + argument + "\"");
-    if (argument == "--seed") {
-      if (i + 1 == argc) throw usage_error("--seed needs a number");
-      options.seed = parse_seed(argv[++i]);
-    } else if (argument.compare(0, prefix.size(), prefix) == 0) {
-      options.seed = parse_seed(argument.substr(prefix.size()));
+    if (auto seed = option_value("--seed", argc, argv, i)) {
+      set_once(options.seed, parse_seed(*seed), "--seed");
+    } else if (auto record = option_value("--record", argc, argv, i)) {
+      set_once(options.record, file_name(*record, "--record"), "--record");
+    } else if (auto replay = option_value("--replay", argc, argv, i)) {
+      set_once(options.replay, file_name(*replay, "--replay"), "--replay");
     } else {
-      throw usage_error("unknown argument \"" + argument + "\"");
+      throw usage_error("unknown argument \"" + std::string(argv[i]) + "\"");
     }
   }
+  if (options.seed && options.replay)
+    throw usage_error("--seed and --replay cannot be given together: a recording has its seed");
   return options;
 }
 

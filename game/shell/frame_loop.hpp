@@ -5,13 +5,15 @@
 // can keep it alive until the next title choice has been read.
 #pragma once
 
+#include <ctime>
 #include <memory>
 
 #include "game/rules/game.hpp"
 
 namespace quota {
 
-// Builds a game in `mode` and draws and steps it, frame after frame, until it is over.
-std::unique_ptr<game> play_through(int mode);
+// Builds a game in `mode`, started on `today`, and draws and steps it, frame after frame,
+// until it is over.
+std::unique_ptr<game> play_through(int mode, const std::tm& today);
 
 }  // namespace quota

@@ -6,6 +6,7 @@
 
 #include "game/shell/command_line.hpp"
 #include "game/shell/frame_loop.hpp"
+#include "game/shell/run_plan.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "game/shell/title_screen.hpp"
@@ -14,15 +15,15 @@
 namespace {
 
 int run(const quota::command_line& options) {
-  if (options.seed)
-    setenv("QUOTA_DUNGEON_SEED", std::to_string(*options.seed).c_str(), 1);
-  quota::start_up(options.seed);
-  quota::open_terminal();
+  const quota::run_plan plan = quota::plan_run(options);
+  if (plan.seed) setenv("QUOTA_DUNGEON_SEED", std::to_string(*plan.seed).c_str(), 1);
+  quota::start_up(plan.seed);
+  quota::open_terminal(plan.terminal);
   int mode = quota::title_screen();
   while (mode != quota::MODE_QUIT) {
     quota::show_loading();
     // The finished game stays alive until the next title choice has been made.
-    const std::unique_ptr<quota::game> finished = quota::play_through(mode);
+    const std::unique_ptr<quota::game> finished = quota::play_through(mode, plan.date);
     mode = quota::title_screen();
   }
   terminal_close();

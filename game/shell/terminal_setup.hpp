@@ -8,11 +8,14 @@
 #pragma once
 
 #include "game/common.hpp"
+#include "terminal/terminal.hpp"
 
 namespace quota {
 
-// Opens the window and sends the window, tileset, font and input settings, then turns tile
-// composition on so that tiles put into one cell all show.
-void open_terminal(const configuration& settings = config());
+// Opens the window (recording or replaying its input as `options` ask) and sends the window,
+// tileset, font and input settings, then turns tile composition on so that tiles put into one
+// cell all show.
+void open_terminal(const terminal_options& options = {},
+                   const configuration& settings = config());
 
 }  // namespace quota

@@ -39,11 +39,13 @@ message_log welcome_notice(const std::tm& today) {
   return log;
 }
 
-message_log welcome_notice() {
+std::tm local_date() {
   std::time_t now = std::time(nullptr);
   std::tm today{};
   localtime_r(&now, &today);
-  return welcome_notice(today);
+  return today;
 }
+
+message_log welcome_notice() { return welcome_notice(local_date()); }
 
 }  // namespace quota

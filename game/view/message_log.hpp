@@ -26,6 +26,9 @@ void append_message(message_log& log, std::size_t limit, const char* format, std
 // Formats and appends one line cut to message_limit(config().MAP_WIDTH_CELLS).
 void add_message(message_log& log, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// The machine's local date now.
+std::tm local_date();
+
 // The notice of a game started on `today` (its date line shows day/month/year − 1900 + 500).
 message_log welcome_notice(const std::tm& today);
 

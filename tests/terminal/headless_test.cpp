@@ -47,6 +47,16 @@ TEST_F(Headless, WaitHoldsInputBackForThatManyRefreshes) {
   EXPECT_EQ(terminal_read(), 'A');
 }
 
+TEST_F(Headless, FrameHoldsInputBackUntilThatFrame) {
+  use_script("FRAME 2\nA\nFRAME 2\nB\n");
+  terminal_open();
+  terminal_refresh();
+  EXPECT_FALSE(terminal_has_input());
+  terminal_refresh();
+  EXPECT_EQ(terminal_read(), 'A');
+  EXPECT_EQ(terminal_read(), 'B');  // its frame has passed already
+}
+
 TEST_F(Headless, ABlockingReadDoesNotWaitForFrames) {
   use_script("WAIT 5\nB\n");
   terminal_open();

@@ -21,9 +21,11 @@ TEST(Script, ReadsEveryEventFormAndSkipsCommentsAndBlanks) {
       "MOUSE 12 7\n"
       "WAIT 3\n"
       "SNAPSHOT title-screen_2.v1\n"
-      "F12");  // no final newline
+      "F12\n"
+      "FRAME 40\n"
+      "CHECK 00ff00FF12345678");  // no final newline
   ASSERT_EQ(parsed.error_line, 0) << parsed.error;
-  ASSERT_EQ(parsed.events.size(), 10u);
+  ASSERT_EQ(parsed.events.size(), 12u);
   const int key_codes[] = {49, 38, 104, 27, 3, 1};
   const int key_lines[] = {2, 4, 5, 7, 8, 9};
   for (int i = 0; i < 6; ++i) {
@@ -39,6 +41,10 @@ TEST(Script, ReadsEveryEventFormAndSkipsCommentsAndBlanks) {
   EXPECT_EQ(parsed.events[8].what, kind::snapshot);
   EXPECT_EQ(parsed.events[8].name, "title-screen_2.v1");
   EXPECT_EQ(parsed.events[9].code, 123);
+  EXPECT_EQ(parsed.events[10].what, kind::frame);
+  EXPECT_EQ(parsed.events[10].refreshes, 40);
+  EXPECT_EQ(parsed.events[11].what, kind::check);
+  EXPECT_EQ(parsed.events[11].digest, 0x00ff00ff12345678u);
 }
 
 TEST(Script, StopsAtTheFirstBadLineWithItsNumber) {
@@ -57,6 +63,10 @@ TEST(Script, StopsAtTheFirstBadLineWithItsNumber) {
       {"# x\nWAIT\n", 2, "WAIT needs a number of refreshes, e.g. 'WAIT 3'"},
       {"WAIT 99999999999\n", 1, "WAIT needs a number of refreshes, e.g. 'WAIT 3'"},
       {"WAIT x\n", 1, "WAIT needs a number of refreshes, e.g. 'WAIT 3'"},
+      {"FRAME -2\n", 1, "FRAME needs a number of refreshes, e.g. 'FRAME 3'"},
+      {"CHECK 1234\n", 1, "CHECK needs a frame digest of 16 hex digits"},
+      {"CHECK 0123456789abcdeg\n", 1, "CHECK needs a frame digest of 16 hex digits"},
+      {"CHECK 0123456789abcdef 1\n", 1, "CHECK needs a frame digest of 16 hex digits"},
       {"SNAPSHOT\n", 1,
        "SNAPSHOT needs one name of letters, digits, '_', '-' and '.', e.g. 'SNAPSHOT map'"},
       {"SNAPSHOT ../outside\n", 1,

@@ -1,0 +1,28 @@
+#include "game/shell/run_plan.hpp"
+
+#include <random>
+
+#include "game/shell/recording.hpp"
+#include "game/view/message_log.hpp"
+
+namespace quota {
+
+run_plan plan_run(const command_line& options) {
+  run_plan plan;
+  plan.seed = options.seed;
+  plan.date = local_date();
+  if (options.replay) {
+    const recorded_run recorded = read_recording_header(*options.replay);
+    plan.seed = recorded.seed;
+    plan.date = recorded.date;
+    plan.terminal.replay_file = *options.replay;
+  }
+  if (options.record) {
+    if (!plan.seed) plan.seed = std::random_device{}();
+    plan.terminal.record_file = *options.record;
+    plan.terminal.record_header = recording_header({*plan.seed, plan.date});
+  }
+  return plan;
+}
+
+}  // namespace quota
