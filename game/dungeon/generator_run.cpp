@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -14,8 +15,10 @@ namespace quota {
 
 namespace {
 
-// How often a running generator is looked at: short against the limit, long against a check.
-constexpr std::chrono::milliseconds POLL_INTERVAL{10};
+// A running generator is looked at after 1 ms, then at doubling intervals up to 20 ms: a quick
+// one costs the game next to nothing, a slow one few checks.
+constexpr std::chrono::milliseconds FIRST_POLL{1};
+constexpr std::chrono::milliseconds LONGEST_POLL{20};
 
 // Whether the child has ended (and is reaped); retries calls cut short by a signal.
 bool has_ended(pid_t child, int options) {
@@ -46,13 +49,15 @@ bool run_generator(const std::string& command, std::chrono::milliseconds limit) 
   ::setpgid(child, child);
 
   const auto deadline = std::chrono::steady_clock::now() + limit;
+  std::chrono::milliseconds interval = FIRST_POLL;
   while (!has_ended(child, WNOHANG)) {
     if (std::chrono::steady_clock::now() >= deadline) {
       ::kill(-child, SIGKILL);
       has_ended(child, 0);
       return false;
     }
-    std::this_thread::sleep_for(POLL_INTERVAL);
+    std::this_thread::sleep_for(interval);
+    interval = std::min(interval * 2, LONGEST_POLL);
   }
   return true;
 }
