@@ -5,8 +5,10 @@
 // the marker cells grouped by character. Knows nothing of levels or positions: the caller maps
 // reading index i to its cell. Never fails: a stream that ends early repeats the last character
 // read for every missing cell, and a stream with no significant character at all reads as wall.
+// Reading stops at the last cell needed, so memory and time follow the map, not the source.
 // read_dungeon_file reads the named file, or the fallback file when the first cannot be opened;
-// when neither opens it throws quota::fatal_error naming both.
+// it throws quota::fatal_error naming the file when the one it opened is not a regular file or
+// cannot be read, and naming both when neither opens.
 #pragma once
 
 #include <cstddef>

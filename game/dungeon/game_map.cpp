@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "game/common.hpp"
+#include "game/dungeon/dungeon_source.hpp"
 #include "game/dungeon/dungeon_text.hpp"
+#include "game/dungeon/generator_run.hpp"
 #include "game/shell/config.hpp"
 
 namespace quota {
@@ -34,22 +36,24 @@ std::size_t cells_to_read(int levels, int width, int height) {
 
 // Runs the generator and reads what it left behind (or the fallback), then deletes the file
 // when so configured.
-dungeon_text fetch_dungeon() {
+dungeon_text fetch_configured_dungeon() {
   const configuration& settings = config();
-  // The command line itself names the file to write; its exit status tells nothing we use.
-  [[maybe_unused]] int status = std::system(settings.DUNGEON_GENERATOR.c_str());
-  dungeon_text text = read_dungeon_file(
-      settings.DUNGEON_FILENAME, settings.FALLBACK_DUNGEON_FILENAME,
-      cells_to_read(settings.DUNGEON_LEVELS, settings.LEVEL_WIDTH_TRIM, settings.LEVEL_HEIGHT_TRIM));
-  if (settings.DELETE_DUNGEON) std::remove(settings.DUNGEON_FILENAME.c_str());
-  return text;
+  const dungeon_source source{settings.DUNGEON_GENERATOR, settings.DUNGEON_FILENAME,
+                              settings.FALLBACK_DUNGEON_FILENAME, settings.DELETE_DUNGEON,
+                              GENERATOR_TIME_LIMIT};
+  return fetch_dungeon(
+      source,
+      cells_to_read(settings.DUNGEON_LEVELS, settings.LEVEL_WIDTH_TRIM, settings.LEVEL_HEIGHT_TRIM),
+      std::cerr);
 }
 
 }  // namespace
 
-game_map::game_map() : game_map(fetch_dungeon()) {}
+game_map::game_map() : game_map(fetch_configured_dungeon) {}
 
-game_map::game_map(const dungeon_text& text) {
+game_map::game_map(const dungeon_text& text) : game_map([&text] { return text; }) {}
+
+game_map::game_map(const std::function<dungeon_text()>& fetch) {
   const configuration& settings = config();
   const int levels = settings.DUNGEON_LEVELS;
   const int width = settings.LEVEL_WIDTH;
@@ -71,6 +75,9 @@ game_map::game_map(const dungeon_text& text) {
   }
   mLevelChart = std::make_shared<level_chart_type>(grids);
   mLevelTopology = std::make_shared<level_topology_type>(rectangles);
+  // Only now that the sizes have passed the grids' checks: a configuration that cannot build a
+  // map runs no generator and deletes no file.
+  const dungeon_text text = fetch();
 
   std::vector<terrain_t> scratch(static_cast<std::size_t>(mLevelChart->size()), WALL);
 

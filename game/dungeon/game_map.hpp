@@ -3,10 +3,11 @@
 // random placement and six waypoints per level with their distance fields.
 //
 // Contract:
-// - The default constructor runs the configured generator, reads the dungeon file (or the fallback; if
-//   neither opens it throws quota::fatal_error naming both), deletes the dungeon file when so
-//   configured, and builds everything from the configuration. Sizes that break a grid's
-//   contract stop with that grid's check.
+// - The default constructor checks the sizes first: sizes that break a grid's contract stop
+//   with that grid's check before any generator runs or any file is touched. It then fetches
+//   the dungeon as fetch_dungeon does (the generator under the folder lock and its time limit,
+//   the dungeon file or the fallback, failures naming the file; a stopped generator reported on
+//   stderr) and builds everything from the configuration.
 // - A level without any floor cell gets the outside position as each of its six waypoints, and
 //   their fields reach nothing; has_floor tells callers that need a cell on a level.
 // - The map owns its grids and rectangle topologies; it is neither copied nor moved, because
@@ -114,6 +115,9 @@ class game_map {
   std::shared_ptr<const walk_graph> mWalkable;
 
  private:
+  // Builds the grids, then calls `fetch` for the dungeon, then everything else.
+  explicit game_map(const std::function<dungeon_text()>& fetch);
+
   std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor
   int mLevelWidth = 0;
   int mLevelHeight = 0;

@@ -3,7 +3,10 @@
 // the file and what is wrong and a non-zero status (before the title screen unless the fault
 // is only met when a game starts), or, where the game accepts the input, a game that starts
 // and ends with status 0.
+#include <sys/stat.h>
+
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <stdexcept>
@@ -288,6 +291,48 @@ std::vector<bad_case> terminal_file_cases() {
   return cases;
 }
 
+// The dungeon file as something that is no regular file, or as one far larger than the map.
+std::vector<bad_case> odd_dungeon_file_cases() {
+  namespace fs = std::filesystem;
+  auto in_place_of_the_file = [](std::function<void(const fs::path&)> make) {
+    return [=](const game_folder& folder) {
+      dungeon("")(folder);
+      folder.remove("dungeon.txt");
+      make(folder.path() / "dungeon.txt");
+    };
+  };
+  return {
+      {"a dungeon file that is a folder",
+       in_place_of_the_file([](const fs::path& file) { fs::create_directory(file); }),
+       outcome::rejected_in_game, {"\"dungeon.txt\"", "not a regular file"}},
+      {"a dungeon file that is a pipe",
+       in_place_of_the_file([](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }),
+       outcome::rejected_in_game, {"\"dungeon.txt\"", "not a regular file"}},
+      {"a device as the dungeon file",
+       [](const game_folder& folder) {
+         dungeon("")(folder);
+         set("config.json", "DUNGEON_FILENAME", "\"/dev/zero\"")(folder);
+       },
+       outcome::rejected_in_game, {"\"/dev/zero\"", "not a regular file"}},
+      {"a sparse dungeon file of 4 GB",
+       [](const game_folder& folder) {
+         dungeon("")(folder);
+         fs::copy_file(folder.path() / "Game/fallback_dungeon.txt", folder.path() / "dungeon.txt",
+                       fs::copy_options::overwrite_existing);
+         fs::resize_file(folder.path() / "dungeon.txt", std::uintmax_t(4) << 30);
+       },
+       outcome::accepted, {}},
+      // Sizes that cannot make a grid stop the game before the generator runs: its line on
+      // stderr would make the report two lines.
+      {"a padding that leaves no level",
+       [](const game_folder& folder) {
+         set("config.json", "LEVEL_PADDING", "-40")(folder);
+         set("config.json", "DUNGEON_GENERATOR", "\"echo the generator ran >&2\"")(folder);
+       },
+       outcome::rejected_in_game, {"left < right && top < bottom", "tessel/chart.hpp"}},
+  };
+}
+
 class BadInput : public testing::TestWithParam<bad_case> {};
 
 TEST_P(BadInput, IsReportedOrAccepted) {
@@ -321,6 +366,8 @@ INSTANTIATE_TEST_SUITE_P(Configuration, BadInput, testing::ValuesIn(configuratio
 INSTANTIATE_TEST_SUITE_P(DataFiles, BadInput, testing::ValuesIn(data_cases()), case_name);
 INSTANTIATE_TEST_SUITE_P(DungeonFile, BadInput, testing::ValuesIn(dungeon_cases()), case_name);
 INSTANTIATE_TEST_SUITE_P(TerminalFiles, BadInput, testing::ValuesIn(terminal_file_cases()),
+                         case_name);
+INSTANTIATE_TEST_SUITE_P(OddDungeonFile, BadInput, testing::ValuesIn(odd_dungeon_file_cases()),
                          case_name);
 
 }  // namespace

@@ -1,8 +1,17 @@
 #include "game/dungeon/dungeon_text.hpp"
 
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <sstream>
+#include <streambuf>
 
 #include <gtest/gtest.h>
+
+#include "game/common.hpp"
 
 namespace quota {
 namespace {
@@ -64,6 +73,57 @@ TEST(DungeonText, CharactersAfterTheLastCellAreIgnored) {
   const dungeon_text text = read("..##zz\nmore", 4);
   EXPECT_EQ(text.mCells, "..##");
   EXPECT_TRUE(text.mMarkers.empty());
+}
+
+// A source that never ends, counting what it hands out.
+class endless_floor : public std::streambuf {
+ public:
+  std::size_t mHandedOut = 0;
+
+ protected:
+  int_type underflow() override {
+    mHandedOut += sizeof mChunk;
+    std::fill(std::begin(mChunk), std::end(mChunk), '.');
+    setg(mChunk, mChunk, mChunk + sizeof mChunk);
+    return traits_type::to_int_type('.');
+  }
+
+ private:
+  char mChunk[4096];
+};
+
+TEST(DungeonText, AnEndlessSourceIsReadOnlyAsFarAsTheCellsNeed) {
+  endless_floor source;
+  std::istream in(&source);
+  EXPECT_EQ(read_dungeon_text(in, 12).mCells, "............");
+  EXPECT_LT(source.mHandedOut, std::size_t(1) << 20);
+}
+
+// Something that is no regular file has no end to read up to, or is no text at all: each is
+// refused in one line that names it, whether it stands as the dungeon file or as the fallback.
+TEST(DungeonFile, WhatIsNoRegularFileIsRefusedNamingIt) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "quota-dungeon-file-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const fs::path folder = pattern;
+  fs::create_directory(folder / "a_folder");
+  ASSERT_EQ(mkfifo((folder / "a_pipe").c_str(), 0644), 0);
+  const std::string missing = (folder / "missing.txt").string();
+  for (const std::string& odd :
+       {(folder / "a_folder").string(), (folder / "a_pipe").string(), std::string("/dev/zero")}) {
+    for (const bool as_fallback : {false, true}) {
+      try {
+        read_dungeon_file(as_fallback ? missing : odd, odd, 12);
+        ADD_FAILURE() << odd << " was read";
+      } catch (const fatal_error& failure) {
+        const std::string report = failure.what();
+        EXPECT_NE(report.find("\"" + odd + "\""), std::string::npos) << report;
+        EXPECT_NE(report.find("not a regular file"), std::string::npos) << report;
+        EXPECT_EQ(report.find('\n'), std::string::npos) << report;
+      }
+    }
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace

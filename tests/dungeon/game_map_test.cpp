@@ -110,6 +110,47 @@ TEST_F(map_test, MarkerJoinsItsFirstTwoCellsOnlyAndASingleMarkerIsFloor) {
   EXPECT_NE(step(map, cell(a.cell().x, a.cell().y, 0), 2), cell(a.cell().x + 1, a.cell().y, 0));
 }
 
+// Every move out of a joined cell: west, north-west and south-west leave by A, east,
+// north-east and south-east by B, north and south by whichever of A and B comes first in
+// level-position order (row first). Pair 'a' has A above B, pair 'b' has A below B.
+TEST_F(map_test, EveryMoveOutOfADoorwayLeavesByTheRightSide) {
+  const int p = padding();
+  std::string cells = filled('.');
+  cells[at(0, 2, 5)] = 'a';   // A, sorting before B
+  cells[at(1, 6, 9)] = 'a';   // B
+  cells[at(0, 7, 14)] = 'b';  // A, sorting after B
+  cells[at(1, 3, 12)] = 'b';  // B
+  write(config().DUNGEON_FILENAME, cells);
+  const game_map map;
+  const struct {
+    char marker;
+    level_pos a;
+    level_pos b;
+  } doorways[] = {{'a', level_pos(p + 5, p + 2, 0), level_pos(p + 9, p + 6, 1)},
+                  {'b', level_pos(p + 14, p + 7, 0), level_pos(p + 12, p + 3, 1)}};
+  const struct {
+    int direction;
+    int dx;
+    int dy;
+    char side_when_a_first;
+    char side_when_b_first;
+  } moves[] = {{0, 0, -1, 'A', 'B'}, {1, 1, -1, 'B', 'B'}, {2, 1, 0, 'B', 'B'},
+               {3, 1, 1, 'B', 'B'},  {4, 0, 1, 'A', 'B'},  {5, -1, 1, 'A', 'A'},
+               {6, -1, 0, 'A', 'A'}, {7, -1, -1, 'A', 'A'}};
+  for (const auto& doorway : doorways) {
+    const bool a_first = doorway.a < doorway.b;
+    ASSERT_EQ(a_first, doorway.marker == 'a');
+    const position<map_pos> joined = cell(doorway.b.cell().x, doorway.b.cell().y, doorway.b.level());
+    for (const auto& move : moves) {
+      const char side = a_first ? move.side_when_a_first : move.side_when_b_first;
+      const level_pos& from = side == 'A' ? doorway.a : doorway.b;
+      EXPECT_EQ(step(map, joined, move.direction),
+                cell(from.cell().x + move.dx, from.cell().y + move.dy, from.level()))
+          << doorway.marker << ", direction " << move.direction;
+    }
+  }
+}
+
 TEST_F(map_test, FileEndingEarlyRepeatsTheLastCharacterRead) {
   std::string cells = filled('#');
   cells[at(0, height() - 1, width() - 1)] = '.';  // the last cell of level 0
@@ -153,9 +194,17 @@ TEST_F(map_test, EmptyFileGivesAllWallsAndSearchesGiveUpAtOnce) {
   const position<map_pos> outside(game_map::outside());
   EXPECT_FALSE(outside.none);
   EXPECT_EQ(position<map_pos>(map.random_floor()), outside);
-  auto anything = [](position<map_pos>) { return false; };
-  for (unsigned attempts : {0u, 1u, 10u})
-    EXPECT_EQ(map.random_position(anything, attempts), outside) << attempts;
+  // The outside position is asked first, then one draw for each further attempt.
+  const struct {
+    unsigned attempts;
+    int asked;
+  } searches[] = {{0u, 1}, {1u, 1}, {2u, 2}, {10u, 10}};
+  for (const auto& search : searches) {
+    int asked = 0;
+    auto nothing = [&](position<map_pos>) { return ++asked < 0; };
+    EXPECT_EQ(map.random_position(nothing, search.attempts), outside) << search.attempts;
+    EXPECT_EQ(asked, search.asked) << search.attempts;
+  }
   for (unsigned level = 0; level < static_cast<unsigned>(levels()); ++level) {
     EXPECT_FALSE(map.has_floor(level));
     ASSERT_EQ(map.mWaypoints[level].size(), 6u);

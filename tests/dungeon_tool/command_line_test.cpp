@@ -1,6 +1,11 @@
 // The generator refuses bad command lines with a usage message and status 2, and reports
-// an output file it cannot write with status 1 without leaving anything behind.
+// an output file it cannot write, or one that is no regular file, with status 1 without
+// leaving anything behind.
 #include "generator_run.hpp"
+
+#include <sys/stat.h>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +64,38 @@ TEST(GeneratorCommandLine, ReportsAnUnwritableOutputAndLeavesNoFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// Renaming over a link, a pipe or a device would replace that entry, not write a dungeon
+// where it leads: an output that exists and is no regular file is refused and left as it was.
+TEST(GeneratorCommandLine, RefusesAnOutputThatIsNoRegularFile) {
+    namespace fs = std::filesystem;
+    const generator_folder folder;
+    fs::create_directory(folder.path() / "target");
+    std::ofstream(folder.path() / "target" / "kept.txt") << "kept";
+    fs::create_symlink(folder.path() / "target" / "kept.txt", folder.path() / "to_a_file");
+    fs::create_symlink(folder.path() / "target" / "nowhere.txt", folder.path() / "dangling");
+    ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0644), 0);
+    const struct {
+        const char* name;
+        fs::file_type type;
+    } cases[] = {
+        {"to_a_file", fs::file_type::symlink},
+        {"dangling", fs::file_type::symlink},
+        {"pipe", fs::file_type::fifo},
+    };
+    for (const auto& c : cases) {
+        const std::string output = (folder.path() / c.name).string();
+        const run_result result = folder.run({"--seed", "1", "--output", output});
+        EXPECT_EQ(result.status, 1) << c.name;
+        EXPECT_NE(result.errors.find(output), std::string::npos) << result.errors;
+        EXPECT_NE(result.errors.find("not a regular file"), std::string::npos) << result.errors;
+        EXPECT_EQ(fs::symlink_status(output).type(), c.type) << c.name;
+    }
+    EXPECT_EQ(read_file(folder.path() / "target" / "kept.txt"), "kept");
+    EXPECT_FALSE(fs::exists(folder.path() / "target" / "nowhere.txt"));
+    // The three entries and the target folder: no temporary file is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 4);
 }
 
 TEST(GeneratorCommandLine, DefaultsToTheGamesDungeonFile) {

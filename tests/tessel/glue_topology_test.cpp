@@ -123,6 +123,37 @@ TEST_F(Glued, TurnedGlueGivesTheSecondCellItsFrame) {
   EXPECT_EQ(turned.mHolonomy[mA].rotation_step, 8);
 }
 
+// A chain a - b - c of two glues with different symmetries: c's frame composes both, first
+// a's to b's, then b's to c's, whichever order the glues are given in.
+TEST_F(Glued, ChainOfTwoSymmetriesComposesThemInOrder) {
+  const level_pos a(1, 1, 0), b(3, 1, 0), c(5, 1, 1);
+  const struct {
+    const char* name;
+    sym first;   // a to b
+    sym second;  // b to c
+    sym far;     // c's frame, by hand: d -> first -> second
+  } cases[] = {
+      // d -> d + 2 -> -(d + 2) = -d + 6
+      {"quarter turn, then mirror", sym(false, 2), sym(true, 0), sym(true, 6)},
+      // d -> -d -> -d + 2
+      {"mirror, then quarter turn", sym(true, 0), sym(false, 2), sym(true, 2)},
+      // d -> -d + 1 -> d - 1 + 3 = d + 2
+      {"mirrored eighth, then mirrored three eighths", sym(true, 1), sym(true, 3), sym(false, 2)},
+  };
+  for (const auto& row : cases) {
+    for (const bool reversed : {false, true}) {
+      std::vector<map_topology::glue> glues = {{a, map_pos(b, row.first)},
+                                               {b, map_pos(c, row.second)}};
+      if (reversed) std::swap(glues[0], glues[1]);
+      const map_topology chain = glued(glues);
+      EXPECT_EQ(chain.mFrame[c], row.far) << row.name << (reversed ? ", reversed" : "");
+      EXPECT_EQ(chain.canonical(map_pos(c, row.far)), map_pos(a, sym())) << row.name;
+      EXPECT_EQ(chain.mHolonomy[a].rotation_step, 8) << row.name;
+      EXPECT_FALSE(chain.mHolonomy[a].has_reflection) << row.name;
+    }
+  }
+}
+
 TEST_F(Glued, QuarterTurnCycleTriesEveryTurnOfEveryMember) {
   const level_pos a(1, 1, 0), b(3, 1, 0), c(5, 1, 0);
   const map_topology cycle =

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <random>
 
+#include <sys/stat.h>
+
 namespace quota::dungeon_tool {
 namespace {
 
@@ -20,9 +22,19 @@ std::string temporary_path_for(const std::string& path) {
     throw write_error("cannot write '" + path + "': " + std::strerror(error));
 }
 
+// The rename would replace a link, pipe, device or folder itself instead of writing where it
+// leads, so only a regular file or a free name may be written.
+void refuse_unless_regular_or_absent(const std::string& path) {
+    struct stat entry;
+    if (::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode)) {
+        throw write_error("cannot write '" + path + "': it exists and is not a regular file");
+    }
+}
+
 }  // namespace
 
 void write_dungeon(const std::string& path, const std::vector<level>& levels) {
+    refuse_unless_regular_or_absent(path);
     const std::string temporary = temporary_path_for(path);
     {
         errno = 0;

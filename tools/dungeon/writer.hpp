@@ -1,6 +1,7 @@
 // Writes a dungeon as text: one line per row, the levels one after another without a
 // separator. The text goes to a temporary file beside `path` that is renamed to `path`
-// only once complete, so `path` never holds half a dungeon.
+// only once complete, so `path` never holds half a dungeon. A `path` that exists and is not a
+// regular file (a link, pipe, device or folder) is refused before anything is written.
 #pragma once
 
 #include "tools/dungeon/level.hpp"

@@ -1,0 +1,135 @@
+// Obtaining a dungeon: the generator's time limit, what the game reads after a stopped
+// generator, and games sharing one folder taking turns. Each test works in a scratch folder
+// of its own, so it shares nothing with the map tests.
+#include "game/dungeon/dungeon_source.hpp"
+
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/dungeon/generator_run.hpp"
+
+namespace quota {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+
+class scratch_folder {
+ public:
+  scratch_folder() {
+    std::string pattern = (fs::temp_directory_path() / "quota-dungeon-source-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    mPath = pattern;
+  }
+  ~scratch_folder() { fs::remove_all(mPath); }
+  scratch_folder(const scratch_folder&) = delete;
+  scratch_folder& operator=(const scratch_folder&) = delete;
+
+  std::string file(const std::string& name) const { return (mPath / name).string(); }
+  void write(const std::string& name, const std::string& content) const {
+    std::ofstream(mPath / name, std::ios::binary) << content;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(mPath / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+ private:
+  fs::path mPath;
+};
+
+// Whether the process is gone or has ended and waits to be reaped, waiting a little for a kill
+// to land.
+bool has_stopped(const std::string& pid) {
+  for (int tries = 0; tries < 200; ++tries) {
+    std::ifstream stat("/proc/" + pid + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) return true;
+    const std::size_t state = line.rfind(')') + 2;
+    if (state < line.size() && (line[state] == 'Z' || line[state] == 'X')) return true;
+    std::this_thread::sleep_for(milliseconds(10));
+  }
+  return false;
+}
+
+TEST(GeneratorRun, AGeneratorThatEndsInTimeRunsThroughTheShell) {
+  const scratch_folder folder;
+  EXPECT_TRUE(run_generator("printf 'ab' > '" + folder.file("out.txt") + "' && exit 3",
+                            GENERATOR_TIME_LIMIT));
+  EXPECT_EQ(folder.read("out.txt"), "ab");
+}
+
+TEST(GeneratorRun, AGeneratorPastItsLimitIsStoppedWithWhatItStarted) {
+  const scratch_folder folder;
+  // The shell waits on a child of its own; stopping only the shell would leave that running.
+  const std::string command = "sleep 60 & echo $! > '" + folder.file("sleeper") + "'; wait";
+  EXPECT_FALSE(run_generator(command, milliseconds(300)));
+  const std::string sleeper = folder.read("sleeper");
+  ASSERT_FALSE(sleeper.empty());
+  EXPECT_TRUE(has_stopped(sleeper.substr(0, sleeper.find('\n'))));
+}
+
+TEST(DungeonSource, AStoppedGeneratorIsReportedAndTheFallbackPlayed) {
+  const scratch_folder folder;
+  folder.write("fallback.txt", "....");
+  // Half a dungeon, then a hang: what it wrote is not to be trusted.
+  const dungeon_source source{"printf '##' > '" + folder.file("dungeon.txt") + "'; sleep 60",
+                              folder.file("dungeon.txt"), folder.file("fallback.txt"), true,
+                              milliseconds(300)};
+  std::ostringstream reports;
+  const dungeon_text text = fetch_dungeon(source, 4, reports);
+  EXPECT_EQ(text.mCells, "....");
+  EXPECT_FALSE(fs::exists(folder.file("dungeon.txt")));
+  const std::string report = reports.str();
+  EXPECT_EQ(report.find('\n'), report.size() - 1) << report;
+  for (const std::string& fragment : {source.mGenerator, std::string("stopped"), source.mFallback})
+    EXPECT_NE(report.find(fragment), std::string::npos) << report;
+}
+
+// Eight processes at once fetch from one folder, each with a generator that writes a dungeon
+// of its own letter; every process must read its own dungeon every time.
+TEST(DungeonSource, GamesInOneFolderTakeTurns) {
+  const scratch_folder folder;
+  folder.write("fallback.txt", "####");
+  constexpr int PROCESSES = 8;
+  constexpr int ROUNDS = 10;
+  std::vector<pid_t> children;
+  for (int i = 0; i < PROCESSES; ++i) {
+    const std::string mine(4, static_cast<char>('a' + i));
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const dungeon_source source{"printf '" + mine + "' > '" + folder.file("dungeon.txt") + "'",
+                                  folder.file("dungeon.txt"), folder.file("fallback.txt"), true,
+                                  GENERATOR_TIME_LIMIT};
+      int wrong = 0;
+      for (int round = 0; round < ROUNDS; ++round) {
+        std::ostringstream reports;
+        if (fetch_dungeon(source, 4, reports).mCells != mine) ++wrong;
+      }
+      _exit(wrong);
+    }
+    children.push_back(child);
+  }
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    int status = 0;
+    ASSERT_EQ(waitpid(children[i], &status, 0), children[i]);
+    ASSERT_TRUE(WIFEXITED(status)) << "process " << i;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "process " << i << ": dungeons not its own";
+  }
+}
+
+}  // namespace
+}  // namespace quota
