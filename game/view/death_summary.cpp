@@ -17,7 +17,7 @@ page_text death_summary(const actor& player, int turns, const key_map& keys, int
        "Turns taken: " + std::to_string(turns), "",
        key_list(keys, CMD_MESSAGES) + ": messages, " + key_list(keys, CMD_HELP) + ": help"},
       width);
-  page.footer = "ESCAPE or closing the window: back to the title";
+  page.footer = "ESCAPE or close window: back to title";
   return page;
 }
 
