@@ -38,7 +38,8 @@ std::vector<std::string> in_columns(const std::vector<std::string>& entries, int
   std::vector<std::string> lines;
   for (std::size_t r = 0; r < rows; ++r) {
     std::string line = entries[r];
-    if (r + rows < entries.size()) line += std::string(column - line.size(), ' ') + entries[r + rows];
+    if (r + rows < entries.size())
+      line += std::string(column - line.size(), ' ') + entries[r + rows];
     lines.push_back(line);
   }
   return lines;
