@@ -20,7 +20,6 @@
 #include "game/dungeon/game_map.hpp"
 #include "game/rules/sight_lines.hpp"
 #include "game/view/page_state.hpp"
-#include "game/view/pages.hpp"
 #include "tessel/paths.hpp"
 
 namespace quota {
@@ -57,8 +56,7 @@ class game {
   // Waits for one event once the player is dead: ESCAPE or the window closing end the game;
   // the page keys still work.
   void handle_input_after_death();
-  // The open page's text for the whole window, and what it does with a key.
-  page_text page_content() const;
+  // A key for the pages: it opens one, or goes to the one that is open.
   void page_input(int code, int command);
   bool use_ability(const std::shared_ptr<actor>& player, bool primary);
   bool mouse_in_map() const;

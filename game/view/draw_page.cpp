@@ -54,20 +54,25 @@ cell_box window_box() {
   return {0, 0, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS};
 }
 
+cell_box map_box() {
+  const configuration& c = config();
+  return {c.UI_LEFT * c.REL_TILE_WIDTH, c.UI_TOP * c.REL_TILE_HEIGHT, c.MAP_WIDTH_CELLS,
+          c.FOV_HEIGHT * c.REL_TILE_HEIGHT};
+}
+
 cell_box box_over_map(const page_text& text) {
   const configuration& c = config();
+  const cell_box map = map_box();
   std::size_t longest = std::max(text.title.size(), text.footer.size());
   for (const std::string& line : text.lines) longest = std::max(longest, line.size());
-  const int map_width = c.FOV_WIDTH * c.REL_TILE_WIDTH;
-  const int map_height = c.FOV_HEIGHT * c.REL_TILE_HEIGHT;
-  const int width = std::min(map_width, whole_tiles(static_cast<int>(longest) + 2 * MARGIN,
+  const int width = std::min(map.width, whole_tiles(static_cast<int>(longest) + 2 * MARGIN,
                                                     c.REL_TILE_WIDTH));
-  const int height = std::min(map_height, whole_tiles(static_cast<int>(text.lines.size()) + 2,
+  const int height = std::min(map.height, whole_tiles(static_cast<int>(text.lines.size()) + 2,
                                                       c.REL_TILE_HEIGHT));
   // Centred in whole tiles, so that the background tiles cover the box exactly.
-  const int left = (map_width - width) / 2 / c.REL_TILE_WIDTH * c.REL_TILE_WIDTH;
-  const int top = (map_height - height) / 2 / c.REL_TILE_HEIGHT * c.REL_TILE_HEIGHT;
-  return {c.UI_LEFT * c.REL_TILE_WIDTH + left, c.UI_TOP * c.REL_TILE_HEIGHT + top, width, height};
+  const int left = (map.width - width) / 2 / c.REL_TILE_WIDTH * c.REL_TILE_WIDTH;
+  const int top = (map.height - height) / 2 / c.REL_TILE_HEIGHT * c.REL_TILE_HEIGHT;
+  return {map.column + left, map.row + top, width, height};
 }
 
 int text_rows(const cell_box& box) { return std::max(0, box.height - 2); }

@@ -3,7 +3,8 @@
 //
 // A box is given in terminal cells and lies on the tile grid, inside the window; its first row
 // holds the title, its last row the footer, and the rows between them the lines from `top` on.
-// Title, footer and lines are cut to the box, so nothing is drawn outside it.
+// Title, footer and lines are cut to the box, so nothing is drawn outside it; when the page
+// holds more lines than it shows, the footer tells which of them are shown.
 #pragma once
 
 #include "game/view/pages.hpp"
@@ -17,8 +18,9 @@ struct cell_box {
   int height;
 };
 
-// The whole window.
+// The whole window, and the map area.
 cell_box window_box();
+cell_box map_box();
 
 // A box just large enough for the text (within the map area), centred over the map area.
 cell_box box_over_map(const page_text& text);
