@@ -1,5 +1,6 @@
 // The player's input: draining the terminal's queue at the player's turn, the two abilities at
-// the cell under the mouse (or their choice on the panel), and the mouse-to-view-cell mapping.
+// the cell under the mouse (or their choice on the panel), the mouse-to-view-cell mapping, the
+// keys of the pages, and the one event read per step once the player is dead.
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
 #include "game/rules/effect_kind.hpp"
