@@ -2,7 +2,8 @@
 //
 // Contract: parse_script is a pure function of the script text, safe on any bytes. One event
 // per line: a key name of terminal/key_codes.hpp ("UP", "1", "CLOSE", "LBUTTON"), "MOUSE X Y"
-// (the mouse moves to cell X, Y), "WAIT N" (N refreshes pass without input) or
+// (the mouse moves to cell X, Y), "WHEEL UP" or "WHEEL DOWN" (one notch of the mouse wheel,
+// read as a key event), "WAIT N" (N refreshes pass without input) or
 // "SNAPSHOT NAME" (the last refreshed frame is written as NAME.txt and NAME.png). Blank lines
 // and lines whose first non-blank character is '#' are skipped. The first line that is none of
 // these stops the reading: the result then carries its line number (from 1) and a message.

@@ -14,6 +14,7 @@ constexpr int PAGE_UP = 33;
 constexpr int PAGE_DOWN = 34;
 constexpr int ARROW_UP = 38;
 constexpr int ARROW_DOWN = 40;
+constexpr int WHEEL_LINES = 3;  // lines per notch of the mouse wheel
 
 int last_top(page_size size) { return std::max(0, size.lines - size.rows); }
 
@@ -27,8 +28,8 @@ int command_of(page_kind kind) {
   return CMD_NONE;
 }
 
-// How far a scrolling key moves the page; 0 for other keys. A page step keeps one line of the
-// old page in sight.
+// How far a scrolling key or the wheel moves the page; 0 for other keys. A page step keeps one
+// line of the old page in sight.
 int scroll_step(int code, page_size size) {
   const int page_step = std::max(1, size.rows - 1);
   switch (code) {
@@ -36,6 +37,8 @@ int scroll_step(int code, page_size size) {
     case ARROW_DOWN: return 1;
     case PAGE_UP: return -page_step;
     case PAGE_DOWN: return page_step;
+    case terminal_keys::WHEEL_UP_CODE: return -WHEEL_LINES;
+    case terminal_keys::WHEEL_DOWN_CODE: return WHEEL_LINES;
     default: return 0;
   }
 }

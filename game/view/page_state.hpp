@@ -27,7 +27,8 @@ page_kind page_for_command(int command);
 // Opens the page: the message history at its newest line, the others at their first.
 void open_page(page_state& page, page_kind kind, page_size size);
 
-// A key read while a page is open. The arrows and Page Up / Page Down scroll; the history and
+// A key read while a page is open. The arrows, Page Up / Page Down and the mouse wheel (three
+// lines a notch) scroll; the history and
 // the inventory close on ESCAPE or their own command. Help closes on any key, scrolling keys
 // included, unless the window is too small to show it whole. Mouse movement does nothing.
 void page_key(page_state& page, int code, int command, page_size size);

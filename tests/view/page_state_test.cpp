@@ -13,7 +13,8 @@ namespace {
 
 using namespace quota;
 
-constexpr int ESCAPE = 27, PRIOR = 33, NEXT = 34, UP = 38, DOWN = 40, A = 65, MOUSE_MOVE = 1000;
+constexpr int ESCAPE = 27, PRIOR = 33, NEXT = 34, UP = 38, DOWN = 40, A = 65, MOUSE_MOVE = 1000,
+              WHEEL_UP = 1001, WHEEL_DOWN = 1002;
 
 TEST(page_state, keys_scroll_within_the_page_or_close_it) {
   struct case_t {
@@ -36,6 +37,9 @@ TEST(page_state, keys_scroll_within_the_page_or_close_it) {
       {"a page keeps one line", M, 20, PRIOR, CMD_NORTHEAST, {30, 10}, M, 11},
       {"page down stops at the end", M, 15, NEXT, CMD_SOUTHEAST, {30, 10}, M, 20},
       {"a short page does not move", I, 0, NEXT, CMD_SOUTHEAST, {5, 10}, I, 0},
+      {"the wheel up goes back three lines", M, 20, WHEEL_UP, CMD_NONE, {30, 10}, M, 17},
+      {"the wheel down goes on three lines", I, 0, WHEEL_DOWN, CMD_NONE, {30, 10}, I, 3},
+      {"but not past the end", M, 19, WHEEL_DOWN, CMD_NONE, {30, 10}, M, 20},
       {"escape closes", I, 3, ESCAPE, CMD_CANCEL, {30, 10}, NONE, 3},
       {"its own command closes", M, 3, 77, CMD_MESSAGES, {30, 10}, NONE, 3},
       {"another page's command does not", M, 3, 73, CMD_INVENTORY, {30, 10}, M, 3},

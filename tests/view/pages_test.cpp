@@ -105,6 +105,7 @@ TEST(pages, the_history_starts_at_the_newest_line_scrolls_and_counts_repeats) {
         "3 Wizard used Pick Up. (\u00D73)", "4 Note 1", "17 Note 14"}},
       {"PRIOR\nPRIOR\n", {"1 Welcome to the dungeon.", "17 Note 8"}},  // stops at the top
       {"PRIOR\nPRIOR\nNEXT\nDOWN\n", {"1 Note 9", "17 Note 25"}},
+      {"WHEEL UP\nWHEEL UP\nWHEEL DOWN\n", {"1 Note 11", "17 Note 27"}},
       {"MOUSE 3 3\nLBUTTON\nF1\n", {"1 Note 14", "17 Note 30"}},  // neither scrolls nor closes
   };
   for (const case_t& test : cases) {
