@@ -40,7 +40,7 @@ page_text death_summary(const actor& player, int turns, const key_map& keys, int
 // How to scroll a page and which keys close it: ESCAPE and those of its command.
 std::string scrolling_footer(const key_map& keys, int command);
 
-// The page's text lines wrapped to `width`, in order.
+// Every paragraph wrapped to `width`, one after another.
 std::vector<std::string> wrapped(const std::vector<std::string>& paragraphs, int width);
 
 }  // namespace quota
