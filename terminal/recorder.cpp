@@ -12,6 +12,8 @@ namespace {
 std::string event_line(const input_event& event) {
   if (event.code == terminal_keys::MOUSE_MOVE_CODE)
     return "MOUSE " + std::to_string(event.mouse_x) + " " + std::to_string(event.mouse_y);
+  if (event.code == terminal_keys::WHEEL_UP_CODE) return "WHEEL UP";
+  if (event.code == terminal_keys::WHEEL_DOWN_CODE) return "WHEEL DOWN";
   for (const auto& [name, code] : terminal_keys::all_key_names())
     if (code == event.code) return name;
   // Backends report only named codes; a line that no script can read keeps the file honest.

@@ -82,6 +82,13 @@ line_result read_line(const std::vector<std::string_view>& words) {
     event.y = *y;
     return {event, {}};
   }
+  if (head == "WHEEL") {
+    if (words.size() != 2 || (words[1] != "UP" && words[1] != "DOWN"))
+      return {std::nullopt, "WHEEL needs UP or DOWN, e.g. 'WHEEL UP'"};
+    event.what = script_event::kind::key;
+    event.code = words[1] == "UP" ? terminal_keys::WHEEL_UP_CODE : terminal_keys::WHEEL_DOWN_CODE;
+    return {event, {}};
+  }
   if (head == "WAIT" || head == "FRAME") {
     std::optional<int> refreshes;
     if (words.size() == 2) refreshes = count(words[1]);

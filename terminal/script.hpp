@@ -2,13 +2,14 @@
 //
 // Contract: parse_script is a pure function of the script text, safe on any bytes. One event
 // per line: a key name of terminal/key_codes.hpp ("UP", "1", "CLOSE", "LBUTTON"), "MOUSE X Y"
-// (the mouse moves to cell X, Y), "WAIT N" (N refreshes pass without input), "FRAME N" (no
-// input until N refreshes have passed since the terminal opened), "SNAPSHOT NAME" (the last
-// refreshed frame is written as NAME.txt and NAME.png) or "CHECK DIGEST" (the last refreshed
-// frame must have this digest, 16 hex digits, see terminal/frame_digest.hpp). FRAME and CHECK
-// are what recordings are made of: they tie each event to the frame it came at and notice a
-// replay that has gone astray. Blank lines and lines whose first non-blank character is '#'
-// are skipped. The first line that is none of
+// (the mouse moves to cell X, Y), "WHEEL UP" or "WHEEL DOWN" (one notch of the mouse wheel,
+// read as a key event), "WAIT N" (N refreshes pass without input), "FRAME N" (no input until
+// N refreshes have passed since the terminal opened), "SNAPSHOT NAME" (the last refreshed
+// frame is written as NAME.txt and NAME.png) or "CHECK DIGEST" (the last refreshed frame must
+// have this digest, 16 hex digits, see terminal/frame_digest.hpp). FRAME and CHECK are what
+// recordings are made of: they tie each event to the frame it came at and notice a replay
+// that has gone astray. Blank lines and lines whose first non-blank character is '#' are
+// skipped. The first line that is none of
 // these stops the reading: the result then carries its line number (from 1) and a message.
 // Snapshot names are limited to letters, digits, '_', '-' and '.', not starting with '.', so
 // that a script cannot write outside the dump folder.

@@ -96,6 +96,14 @@ std::optional<input_event> window_backend::translate(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_RIGHT) return input_event{2};
       if (event.button.button == SDL_BUTTON_MIDDLE) return input_event{7};
       return std::nullopt;
+    case SDL_MOUSEWHEEL: {
+      // One event per turn of the wheel, however many notches it reports.
+      const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+      const int y = flipped ? -event.wheel.y : event.wheel.y;
+      if (y > 0) return input_event{terminal_keys::WHEEL_UP_CODE};
+      if (y < 0) return input_event{terminal_keys::WHEEL_DOWN_CODE};
+      return std::nullopt;
+    }
     case SDL_MOUSEMOTION: {
       // The renderer's logical size makes these picture coordinates, whatever the scale.
       const int x = cell_of(event.motion.x, mGrid.cell_width, mGrid.columns);

@@ -72,6 +72,11 @@ class actor : public tessel::locateable<map_pos, actor> {
   int mFrustration = 0;
   bool mAlive = true;
   int mKills = 0;
+  // For the death summary: the kills the player made unseen by rangers, the deepest level it
+  // stood on, and the name of whoever killed this actor.
+  int mUnregisteredKills = 0;
+  int mDeepestLevel = 0;
+  std::string mKilledBy;
   int mHomeLevel = -1;
   int mWaypoint = -1;
   actor_template mBase;

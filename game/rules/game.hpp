@@ -20,6 +20,7 @@
 
 #include "game/dungeon/game_map.hpp"
 #include "game/rules/sight_lines.hpp"
+#include "game/view/page_state.hpp"
 #include "tessel/paths.hpp"
 
 namespace quota {
@@ -52,7 +53,13 @@ class game {
   void draw_actors();
   void draw_messages();
   void draw_panel();
+  void draw_page();  // the open page, else the death summary once the player is dead
   bool handle_input(const std::shared_ptr<actor>& player);
+  // Waits for one event once the player is dead: ESCAPE or the window closing end the game;
+  // the page keys still work.
+  void handle_input_after_death();
+  // A key for the pages: it opens one, or goes to the one that is open.
+  void page_input(int code, int command);
   bool use_ability(const std::shared_ptr<actor>& player, bool primary);
   bool mouse_in_map() const;
   tessel::position<tessel::map_pos> look_target() const;
@@ -69,6 +76,8 @@ class game {
   tessel::bresenham_pather_8<tessel::map_pos> mPather;
   std::int32_t mResume = 0;
   bool mOver = false;
+  // The page shown over the game; the view's own state, which no rule reads.
+  page_state mPage;
   // The field of view's lines, laid out once from the view frame, the range and mPather.
   const sight_lines mSightLines;
 };

@@ -54,6 +54,7 @@ void die_resolve(game_event& event, game& world) {
   }
 
   if (death.killer == world.mPlayer) {
+    if (!registered) ++killer.mUnregisteredKills;
     if (world.mEasy || registered) {
       killer.mXP += kill_experience(victim.mBase.depth);
       killer.mLevel = level_for(killer.mXP);
@@ -70,6 +71,7 @@ void die_resolve(game_event& event, game& world) {
   }
 
   victim.mAlive = false;
+  victim.mKilledBy = killer.mStats.name;
   if (in_player_view(victim)) world.mMessages.push_back(victim.mStats.name + " died.");
 
   game_map& map = world.mMap;

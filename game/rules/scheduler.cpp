@@ -6,8 +6,6 @@
 #include "game/data/actor.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
-#include "terminal/key_codes.hpp"
-#include "terminal/terminal.hpp"
 
 namespace quota {
 
@@ -31,13 +29,15 @@ void end_turn(game& g, const std::shared_ptr<actor>& a) {
   a->mHealth = std::min(a->mHealth, a->mStats.stats.max_health);
   a->mHealth = std::max(a->mHealth, 0);
   event_end_turn(a, true).apply(g);
+  if (a == g.mPlayer && g.mMap.contains(a->mPosition))
+    a->mDeepestLevel = std::max(a->mDeepestLevel, static_cast<int>(a->mPosition.level()));
 }
 
 }  // namespace
 
 void game::step() {
   if (!mPlayer->mAlive) {
-    if (terminal_read_ext(TK_READ_FLAGS) == terminal_keys::CLOSE) mOver = true;
+    handle_input_after_death();
     return;
   }
 

@@ -12,7 +12,8 @@ key_map::key_map()
                     {CMD_NORTHWEST, "northwest"}, {CMD_REST, "rest"},
                     {CMD_CANCEL, "cancel"},       {CMD_CONFIRM, "confirm"},
                     {CMD_OPTIONS, "options"},     {CMD_ABILITY1, "ability1"},
-                    {CMD_ABILITY2, "ability2"}} {
+                    {CMD_ABILITY2, "ability2"},   {CMD_HELP, "help"},
+                    {CMD_MESSAGES, "messages"},   {CMD_INVENTORY, "inventory"}} {
   for (const auto& [name, code] : terminal_keys::all_key_names()) mKeyNames.emplace(code, name);
   for (const auto& [id, name] : mCommandNames) mCommandIds.emplace(name, id);
   for (const auto& [code, name] : mKeyNames) mKeyCodes.emplace(name, code);
@@ -41,6 +42,14 @@ int key_map::command_for(int code) const {
   if (substitute != mRemap.end()) code = substitute->second;
   auto command = mCommandOfKey.find(code);
   return command == mCommandOfKey.end() ? CMD_NONE : command->second;
+}
+
+std::vector<int> key_map::keys_for(int command) const {
+  std::vector<int> keys;
+  for (const auto& [code, name] : mKeyNames) {
+    if (command_for(code) == command) keys.push_back(code);
+  }
+  return keys;
 }
 
 }  // namespace quota

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace quota {
 
@@ -13,7 +14,7 @@ namespace quota {
 enum command_id : int {
   CMD_NONE = 0, CMD_NORTH, CMD_NORTHEAST, CMD_EAST, CMD_SOUTHEAST, CMD_SOUTH, CMD_SOUTHWEST,
   CMD_WEST, CMD_NORTHWEST, CMD_REST, CMD_CANCEL, CMD_CONFIRM, CMD_OPTIONS, CMD_ABILITY1,
-  CMD_ABILITY2
+  CMD_ABILITY2, CMD_HELP, CMD_MESSAGES, CMD_INVENTORY
 };
 
 class key_map {
@@ -23,6 +24,9 @@ class key_map {
   void bind(int key, int command);
   void remap(int from, int to);
   int command_for(int code) const;
+  // Every named key that gives the command now, in code order: the bound key (unless a remap
+  // takes it elsewhere) and the keys remapped onto it.
+  std::vector<int> keys_for(int command) const;
 
   const std::map<int, std::string>& command_names() const { return mCommandNames; }
   const std::map<int, std::string>& key_names() const { return mKeyNames; }

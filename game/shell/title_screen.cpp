@@ -1,10 +1,16 @@
 #include "game/shell/title_screen.hpp"
 
+#include "game/shell/config.hpp"
+#include "game/view/page_drawing.hpp"
+#include "game/view/page_state.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
 
 namespace {
+
+constexpr int CLOSE_EVENT = 3;
+constexpr int F1 = 112;
 
 // The mode a key chooses, or 0 for keys that the title screen ignores: the window closing and
 // ESC quit, the digits 1 and 2 (main row or keypad) choose the mode.
@@ -24,19 +30,51 @@ int mode_for_key(int code) {
   }
 }
 
-}  // namespace
-
-int title_screen() {
+void draw_title() {
   terminal_clear();
+  terminal_print8(0, 0, "Quota: a wizard hunts in a dungeon on a licence of 20 kills.");
   terminal_print8(0, 1, "Press 1 for easy mode.");
   terminal_print8(0, 2, "You will gain experience for every kill.");
   terminal_print8(0, 3, "VEVUVAD will only count a kill if they see you.");
   terminal_print8(0, 5, "Press 2 for normal mode.");
   terminal_print8(0, 6, "You will only gain experience if VEVUVAD sees your kill.");
   terminal_print8(0, 8, "Press ESC to quit the game.");
+  terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");
+  terminal_print8(0, 12, "Press F1 for help: keys, mouse, markers and the licence.");
   terminal_refresh();
+}
+
+// The game's help page until a key closes it; false when the window was closed meanwhile.
+bool show_help() {
+  const key_map& keys = config().mKeys;
+  const page_text help = help_page(keys, text_width(window_box()));
+  const page_size size{static_cast<int>(help.lines.size()), text_rows(window_box())};
+  page_state page;
+  open_page(page, page_kind::help, size);
+  while (page.open != page_kind::none) {
+    terminal_clear();
+    draw_page_text(help, page.top, window_box());
+    terminal_refresh();
+    const int code = terminal_read();
+    if (code == CLOSE_EVENT) return false;
+    page_key(page, code, keys.command_for(code), size);
+  }
+  return true;
+}
+
+}  // namespace
+
+int title_screen() {
+  draw_title();
   for (;;) {
-    int mode = mode_for_key(terminal_read());
+    const int code = terminal_read();
+    // F1 always, and whatever key the configuration gives the help command.
+    if (code == F1 || config().mKeys.command_for(code) == CMD_HELP) {
+      if (!show_help()) return MODE_QUIT;
+      draw_title();
+      continue;
+    }
+    const int mode = mode_for_key(code);
     if (mode != 0) return mode;
   }
 }

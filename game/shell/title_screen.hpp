@@ -2,7 +2,8 @@
 // while a play-through is being built.
 //
 // Contract: the terminal is open. The title screen reads fixed key codes (not the configured key
-// map) and blocks until a valid choice.
+// map) and blocks until a valid choice. F1, or a key the configuration gives the help command,
+// shows the game's help page until a key closes it; closing the window there quits.
 #pragma once
 
 namespace quota {

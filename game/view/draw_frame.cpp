@@ -12,6 +12,7 @@ void game::draw_frame() {
   draw_actors();
   draw_messages();
   draw_panel();
+  draw_page();
   terminal_refresh();
 }
 

@@ -1,5 +1,6 @@
 // The player's input: draining the terminal's queue at the player's turn, the two abilities at
-// the cell under the mouse (or their choice on the panel), and the mouse-to-view-cell mapping.
+// the cell under the mouse (or their choice on the panel), the mouse-to-view-cell mapping, the
+// keys of the pages, and the one event read per step once the player is dead.
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
 #include "game/rules/effect_kind.hpp"
@@ -15,6 +16,7 @@ namespace quota {
 namespace {
 
 constexpr int CLOSE_EVENT = 3;
+constexpr int ESCAPE = 27;
 constexpr int FIRST_SPECIAL_ROW = 8;
 
 struct mouse_cell {
@@ -51,6 +53,11 @@ bool game::handle_input(const std::shared_ptr<actor>& player) {
     if (code == CLOSE_EVENT) mOver = true;  // and still looked up: the key map may bind it
     const int command = config().mKeys.command_for(code);
     if (command != CMD_NONE) player->mTravelling = false;
+    // A page takes the keys while it is open; opening one costs no turn either.
+    if (mPage.open != page_kind::none || page_for_command(command) != page_kind::none) {
+      page_input(code, command);
+      continue;
+    }
     bool used = false;
     if (command >= CMD_NORTH && command <= CMD_NORTHWEST) {
       event_travel travel(player, command - CMD_NORTH);
@@ -64,6 +71,15 @@ bool game::handle_input(const std::shared_ptr<actor>& player) {
     if (used) return true;
   }
   return false;
+}
+
+void game::handle_input_after_death() {
+  const int code = terminal_read_ext(TK_READ_FLAGS);
+  const int command = config().mKeys.command_for(code);
+  if (code == CLOSE_EVENT || (code == ESCAPE && mPage.open == page_kind::none))
+    mOver = true;
+  else
+    page_input(code, command);
 }
 
 bool game::use_ability(const std::shared_ptr<actor>& player, bool primary) {

@@ -25,7 +25,9 @@ TEST(shipped_configuration, binds_arrows_keypad_and_vi_keys) {
       {"LEFT", CMD_WEST},        {"NUMPAD4", CMD_WEST},      {"H", CMD_WEST},
       {"HOME", CMD_NORTHWEST},   {"NUMPAD7", CMD_NORTHWEST}, {"Y", CMD_NORTHWEST},
       {"PERIOD", CMD_REST},      {"NUMPAD5", CMD_REST},      {"ESCAPE", CMD_CANCEL},
-      {"LBUTTON", CMD_ABILITY1}, {"RBUTTON", CMD_ABILITY2},  {"CLOSE", CMD_NONE}};
+      {"LBUTTON", CMD_ABILITY1}, {"RBUTTON", CMD_ABILITY2},  {"CLOSE", CMD_NONE},
+      {"F1", CMD_HELP},          {"SLASH", CMD_HELP},        {"M", CMD_MESSAGES},
+      {"I", CMD_INVENTORY}};
   for (const binding& b : bindings)
     EXPECT_EQ(keys.command_for(keys.key_codes().at(b.key)), b.command) << b.key;
 }

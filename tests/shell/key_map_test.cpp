@@ -86,11 +86,42 @@ TEST(key_map, name_tables_are_complete_and_reverse_each_other) {
   key_map keys;
   EXPECT_EQ(keys.key_names().size(), 96u);
   EXPECT_EQ(keys.key_codes().size(), 96u);
-  EXPECT_EQ(keys.command_names().size(), 15u);
+  EXPECT_EQ(keys.command_names().size(), 18u);
   for (const auto& [code, name] : keys.key_names()) EXPECT_EQ(keys.key_codes().at(name), code);
   for (const auto& [id, name] : keys.command_names()) EXPECT_EQ(keys.command_ids().at(name), id);
   EXPECT_EQ(keys.command_ids().at("ability2"), CMD_ABILITY2);
+  EXPECT_EQ(keys.command_ids().at("help"), CMD_HELP);
+  EXPECT_EQ(keys.command_ids().at("messages"), CMD_MESSAGES);
+  EXPECT_EQ(keys.command_ids().at("inventory"), CMD_INVENTORY);
   EXPECT_EQ(keys.key_codes().at("NUMPAD8"), NUMPAD8);
+}
+
+TEST(key_map, keys_for_a_command_follow_bindings_and_remaps) {
+  struct case_t {
+    const char* name;
+    const char* commands;
+    const char* keymaps;
+    int command;
+    std::vector<int> keys;
+  };
+  const case_t cases[] = {
+      {"bound_key_alone", R"({"A": "rest"})", "{}", CMD_REST, {A}},
+      {"remapped_keys_join_it", R"({"UP": "north"})", R"({"NUMPAD8": "UP", "K": "UP"})",
+       CMD_NORTH, {UP, 75, NUMPAD8}},  // in code order: K is 75
+      // One substitution: A gives B's binding (east), B stands for C and gives rest.
+      {"substitution_is_done_once", R"({"B": "east", "C": "rest"})", R"({"A": "B", "B": "C"})",
+       CMD_EAST, {A}},
+      {"substitution_is_done_once_too", R"({"B": "east", "C": "rest"})",
+       R"({"A": "B", "B": "C"})", CMD_REST, {B, C}},
+      {"unbound_command", R"({"A": "rest"})", R"({"B": "A"})", CMD_HELP, {}},
+      {"remap_onto_an_unbound_key", "{}", R"({"B": "A"})", CMD_REST, {}},
+  };
+  for (const case_t& c : cases) {
+    SCOPED_TRACE(c.name);
+    configuration settings = quota_test::build_configuration(
+        std::string(R"({"COMMANDS": )") + c.commands + R"(, "KEYMAPS": )" + c.keymaps + "}");
+    EXPECT_EQ(settings.mKeys.keys_for(c.command), c.keys);
+  }
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/headless_session.hpp"
@@ -15,12 +18,16 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const TITLE_LINES[] = {
+    "print 0 0 0xffffffff Quota: a wizard hunts in a dungeon on a licence of 20 kills.",
     "print 0 1 0xffffffff Press 1 for easy mode.",
     "print 0 2 0xffffffff You will gain experience for every kill.",
     "print 0 3 0xffffffff VEVUVAD will only count a kill if they see you.",
     "print 0 5 0xffffffff Press 2 for normal mode.",
     "print 0 6 0xffffffff You will only gain experience if VEVUVAD sees your kill.",
-    "print 0 8 0xffffffff Press ESC to quit the game."};
+    "print 0 8 0xffffffff Press ESC to quit the game.",
+    "print 0 10 0xffffffff VEVUVAD: the dungeon rangers, who register the kills they see.",
+    "print 0 12 0xffffffff Press F1 for help: keys, mouse, markers and the licence."};
+const char* const HELP_TITLE = "print 1 0 0xffffff00 Help: every command and the keys that give it";
 const char* const LOADING_LINE = "print 0 0 0xffffffff Loading...";
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -33,9 +40,28 @@ std::vector<std::string> lines_of(const std::string& text) {
 // One run of the game in a fresh folder: the script's events, the exit status, the dumps.
 class headless_run : public testing::Test {
  protected:
-  int run(const std::string& script, const std::string& arguments = "") {
+  int run(const std::string& script, const std::string& arguments = "",
+          const std::string& workdir = QUOTA_SOURCE_DIR) {
     mSession.use_script(script);
-    return mSession.run_quota(QUOTA_SOURCE_DIR, arguments);
+    return mSession.run_quota(workdir, arguments);
+  }
+
+  // A folder of this session that holds the shipped game with its config.json edited: each
+  // pair replaces its first text by the second.
+  std::string edited_game(const std::vector<std::pair<std::string, std::string>>& edits) {
+    const fs::path folder = mSession.folder() / "game";
+    fs::create_directory(folder);
+    for (const char* shared : {"Game", "assets"})
+      fs::create_directory_symlink(fs::path(QUOTA_SOURCE_DIR) / shared, folder / shared);
+    std::ifstream in(fs::path(QUOTA_SOURCE_DIR) / "config.json");
+    std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const auto& [from, to] : edits) {
+      const std::size_t at = config.find(from);
+      if (at == std::string::npos) ADD_FAILURE() << "config.json lacks " << from;
+      else config.replace(at, from.size(), to);
+    }
+    std::ofstream(folder / "config.json") << config;
+    return folder.string();
   }
 
   std::vector<std::string> frame(const std::string& name) const {
@@ -78,6 +104,45 @@ TEST_F(headless_run, digits_on_both_rows_start_a_game_and_close_returns_to_the_t
     for (const char* line : TITLE_LINES)
       EXPECT_THAT(frame(std::string("title_") + key), testing::Contains(line)) << key;
   }
+}
+
+TEST_F(headless_run, f1_or_a_help_key_shows_the_help_page_and_any_key_returns_to_the_title) {
+  for (const char* key : {"F1", "SLASH"}) {
+    SCOPED_TRACE(key);
+    ASSERT_EQ(run(std::string(key) + "\nMOUSE 3 3\nSNAPSHOT help\nSPACE\nSNAPSHOT back\n1\n"
+                  "WAIT 2\nSNAPSHOT playing\nCLOSE\nESCAPE\n"),
+              0)
+        << errors();
+    const std::vector<std::string> help = frame("help");
+    EXPECT_THAT(help, testing::Contains(HELP_TITLE));
+    EXPECT_THAT(help, testing::Contains(testing::HasSubstr("help: F1, SLASH")));
+    EXPECT_THAT(help, testing::Not(testing::Contains(TITLE_LINES[1])));
+    for (const char* line : TITLE_LINES) EXPECT_THAT(frame("back"), testing::Contains(line));
+    // The title's choices work as before once help has been shown.
+    EXPECT_THAT(frame("playing"), testing::Not(testing::Contains(TITLE_LINES[1])));
+  }
+}
+
+TEST_F(headless_run, help_lists_the_keys_as_config_json_binds_them) {
+  const std::string game = edited_game({{R"("PERIOD": "rest")", R"("R": "rest")"},
+                                        {R"("F1": "help")", R"("F2": "help")"}});
+  // F1 shows help on the title whatever the bindings; F2 now does too.
+  for (const char* key : {"F1", "F2"}) {
+    SCOPED_TRACE(key);
+    ASSERT_EQ(run(std::string(key) + "\nSNAPSHOT help\nESCAPE\nESCAPE\n", "", game), 0) << errors();
+    const std::vector<std::string> help = frame("help");
+    // NUMPAD5 stands for PERIOD, which gives nothing now; SLASH stands for F1.
+    EXPECT_THAT(help, testing::Contains(testing::HasSubstr("rest: R")));
+    EXPECT_THAT(help, testing::Contains(testing::HasSubstr("help: F2")));
+    EXPECT_THAT(help, testing::Not(testing::Contains(testing::HasSubstr("PERIOD"))));
+    EXPECT_THAT(help, testing::Not(testing::Contains(testing::HasSubstr("SLASH"))));
+  }
+}
+
+TEST_F(headless_run, closing_the_window_on_the_help_page_quits) {
+  ASSERT_EQ(run("F1\nCLOSE\nSNAPSHOT never\n"), 0) << errors();
+  EXPECT_THAT(frame("last"), testing::Contains(HELP_TITLE));
+  EXPECT_FALSE(fs::exists(mSession.folder() / "never.txt"));
 }
 
 TEST_F(headless_run, bad_command_line_gives_status_2_and_a_usage_line) {

@@ -22,7 +22,7 @@ std::string play(const terminal_options& options) {
     while (terminal_has_input()) {
       const int code = terminal_read();
       if (code == 3) return read;
-      read += code == 1000 ? '+' : static_cast<char>(code);
+      read += code >= 1000 ? '+' : static_cast<char>(code);  // the mouse moves or its wheel turns
     }
   }
   terminal_close();
@@ -32,17 +32,18 @@ std::string play(const terminal_options& options) {
 class Recording : public Headless {};
 
 TEST_F(Recording, ReplaysTheSameEventsAtTheSameFramesWithItsHeader) {
-  use_script("WAIT 1\nA\nWAIT 3\nMOUSE 2 3\nB\nWAIT 2\nC\n");
+  use_script("WAIT 1\nA\nWAIT 3\nMOUSE 2 3\nB\nWAIT 2\nWHEEL DOWN\nC\n");
   const std::string recording = path_of("recording.txt");
-  EXPECT_EQ(play({recording, {"made by a test"}, ""}), "A+BC");
+  EXPECT_EQ(play({recording, {"made by a test"}, ""}), "A+B+C");
   terminal_close();
   const std::string text = read_file("recording.txt");
   EXPECT_EQ(text.rfind("# made by a test\nFRAME 2\nCHECK ", 0), 0u) << text;
   EXPECT_NE(text.find("\nFRAME 5\n"), std::string::npos) << text;
   EXPECT_NE(text.find("\nMOUSE 2 3\nB\nFRAME 7\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\nWHEEL DOWN\nC\n"), std::string::npos) << text;
 
   unsetenv("TERMINAL_SCRIPT");  // the replay alone gives the input
-  EXPECT_EQ(play({path_of("again.txt"), {}, recording}), "A+BC");
+  EXPECT_EQ(play({path_of("again.txt"), {}, recording}), "A+B+C");
   terminal_close();
   // The replay's own recording is the same game, event for event and frame for frame.
   EXPECT_EQ(read_file("again.txt"), text.substr(text.find('\n') + 1));

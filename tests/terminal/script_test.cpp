@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "terminal/key_codes.hpp"
 #include "terminal/script.hpp"
 
 namespace terminal_core {
@@ -45,6 +46,21 @@ TEST(Script, ReadsEveryEventFormAndSkipsCommentsAndBlanks) {
   EXPECT_EQ(parsed.events[10].refreshes, 40);
   EXPECT_EQ(parsed.events[11].what, kind::check);
   EXPECT_EQ(parsed.events[11].digest, 0x00ff00ff12345678u);
+}
+
+TEST(Script, ReadsTheWheelAsKeyEvents) {
+  const script parsed = parse_script("WHEEL UP\n  WHEEL   DOWN\n");
+  ASSERT_EQ(parsed.error_line, 0) << parsed.error;
+  ASSERT_EQ(parsed.events.size(), 2u);
+  EXPECT_EQ(parsed.events[0].what, kind::key);
+  EXPECT_EQ(parsed.events[0].code, terminal_keys::WHEEL_UP_CODE);
+  EXPECT_EQ(parsed.events[1].what, kind::key);
+  EXPECT_EQ(parsed.events[1].code, terminal_keys::WHEEL_DOWN_CODE);
+  for (const char* bad : {"WHEEL\n", "WHEEL LEFT\n", "WHEEL UP 2\n", "WHEEL up\n"}) {
+    const script wrong = parse_script(bad);
+    EXPECT_EQ(wrong.error_line, 1) << bad;
+    EXPECT_EQ(wrong.error, "WHEEL needs UP or DOWN, e.g. 'WHEEL UP'") << bad;
+  }
 }
 
 TEST(Script, StopsAtTheFirstBadLineWithItsNumber) {

@@ -43,6 +43,12 @@ TEST(Window, OpensDrawsReadsInputAndCloses) {
   click.type = SDL_MOUSEBUTTONDOWN;
   click.button.button = SDL_BUTTON_MIDDLE;
   push(click);
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = -2;
+  push(wheel);
+  wheel.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // a flipped wheel reports turns upside down
+  push(wheel);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   push(quit);
@@ -53,6 +59,8 @@ TEST(Window, OpensDrawsReadsInputAndCloses) {
   EXPECT_EQ(terminal_state(TK_MOUSE_X), 2);
   EXPECT_EQ(terminal_state(TK_MOUSE_Y), 1);
   EXPECT_EQ(terminal_read(), 7);
+  EXPECT_EQ(terminal_read(), 1002);
+  EXPECT_EQ(terminal_read(), 1001);
   EXPECT_EQ(terminal_read(), 3);
   terminal_close();
   setenv("TERMINAL_BACKEND", "headless", 1);

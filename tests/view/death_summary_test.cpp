@@ -1,0 +1,93 @@
+// The summary over the map once the wizard has died: what killed it, the deepest level, the
+// kills, experience and turns; the pages still open over it, and ESCAPE (after death only)
+// ends the game, which returns the program to the title.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/rules/events.hpp"
+#include "game/shell/config.hpp"
+#include "played_game.hpp"
+
+namespace quota_test {
+namespace {
+
+constexpr int PAGE_TEXT_LAYER = 61;
+
+std::vector<std::string> texts(const frame& f) {
+  std::vector<std::string> lines;
+  for (const frame_item& item : on_layer(f, PAGE_TEXT_LAYER)) lines.push_back(item.text);
+  return lines;
+}
+
+// Takes every actor but the player off the map, on every level.
+void empty_the_dungeon(quota::game& g) {
+  for (const auto& [id, a] : g.mTurnOrder) {
+    if (a == g.mPlayer || a->mPosition.none) continue;
+    g.mMap.mActors->remove(a);
+    a->mAlive = false;
+  }
+  g.mWitnesses.clear();
+}
+
+std::shared_ptr<quota::actor> put_on_level_1(quota::game& g, const std::string& name, int x,
+                                             int allegiance = quota::WILDLIFE) {
+  std::shared_ptr<quota::actor> monster = g.create_monster(name);
+  monster->mAllegiance = allegiance;
+  g.mMap.mActors->acquire(monster);
+  g.mMap.mActors->place(monster, cell(x, 7, 1));
+  g.field_of_view(g.mPlayer);
+  return monster;
+}
+
+TEST(death_summary, tells_how_the_game_went_and_escape_ends_it_after_the_pages_close) {
+  played_game game(
+      "PERIOD\nWAIT 2\nSNAPSHOT dead\nM\nWAIT 2\nSNAPSHOT history\nESCAPE\nWAIT 2\n"
+      "SNAPSHOT summary\nESCAPE\nPERIOD\n");
+  quota::game& g = game.g();
+  empty_the_dungeon(g);
+  g.mMap.mActors->move(g.mPlayer, cell(5, 7, 1));
+  g.field_of_view(g.mPlayer);
+  // One turn on level 1 is the deepest level reached.
+  game.play(1);
+  ASSERT_EQ(g.mRound, 1);
+
+  // A kill that a ranger in view registers, then one that nobody sees; hares are worth 10
+  // experience each (depth 1), which is level 1 of two.
+  const auto ranger = put_on_level_1(g, "SCEDR", 9, quota::RANGER);
+  g.mWitnesses.push_back(ranger);
+  quota::event_die(put_on_level_1(g, "HARE", 6), g.mPlayer).apply(g);
+  g.mWitnesses.clear();
+  quota::event_die(put_on_level_1(g, "HARE", 6), g.mPlayer).apply(g);
+  quota::event_die(g.mPlayer, put_on_level_1(g, "GOBLIN", 6)).apply(g);
+
+  // The history's ESCAPE closes the page only; the next ESCAPE ends the game, and the last
+  // key is never read.
+  EXPECT_EQ(game.play(10), 3);
+  EXPECT_TRUE(g.mOver);
+  game.finish();
+  const frame dead = game.dumped("dead");
+  EXPECT_THAT(texts(dead), testing::ElementsAre(
+                               "You died.", "Killed by: Goblin Hexer", "Deepest level reached: 1",
+                               "Kills: 1 registered, 1 unregistered",
+                               "Experience: 20 (character level 1)", "Turns taken: 1",
+                               "M: messages, F1, SLASH: help",
+                               "ESCAPE or close window: back to title"));
+  // Over the map area, which stays drawn beneath it.
+  const quota::configuration& c = quota::config();
+  for (const frame_item& item : on_layer(dead, 60)) {
+    EXPECT_GE(item.x, c.UI_LEFT * c.REL_TILE_WIDTH);
+    EXPECT_LE(item.x + c.REL_TILE_WIDTH, (c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH);
+    EXPECT_GE(item.y, c.UI_TOP * c.REL_TILE_HEIGHT);
+    EXPECT_LT(item.y, (c.UI_TOP + c.FOV_HEIGHT) * c.REL_TILE_HEIGHT);
+  }
+  EXPECT_FALSE(on_layer(dead, 20).empty());
+  EXPECT_THAT(texts(game.dumped("history")),
+              testing::Contains("Your kill of a Moon Hare has been noted."));
+  EXPECT_THAT(texts(game.dumped("summary")), testing::Contains("You died."));
+}
+
+}  // namespace
+}  // namespace quota_test

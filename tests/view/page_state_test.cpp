@@ -1,0 +1,79 @@
+// What keys do to an open page, and how the history counts repeated lines.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/shell/key_map.hpp"
+#include "game/view/page_state.hpp"
+#include "game/view/pages.hpp"
+
+namespace {
+
+using namespace quota;
+
+constexpr int ESCAPE = 27, PRIOR = 33, NEXT = 34, UP = 38, DOWN = 40, A = 65, MOUSE_MOVE = 1000,
+              WHEEL_UP = 1001, WHEEL_DOWN = 1002;
+
+TEST(page_state, keys_scroll_within_the_page_or_close_it) {
+  struct case_t {
+    const char* what;
+    page_kind kind;
+    int top;
+    int code;
+    int command;
+    page_size size;
+    page_kind open_after;
+    int top_after;
+  };
+  const page_kind M = page_kind::messages, I = page_kind::inventory, H = page_kind::help,
+                  NONE = page_kind::none;
+  const case_t cases[] = {
+      {"up a line", M, 5, UP, CMD_NORTH, {30, 10}, M, 4},
+      {"not above the first line", M, 0, UP, CMD_NORTH, {30, 10}, M, 0},
+      {"down a line", I, 5, DOWN, CMD_SOUTH, {30, 10}, I, 6},
+      {"not below the last page", I, 20, DOWN, CMD_SOUTH, {30, 10}, I, 20},
+      {"a page keeps one line", M, 20, PRIOR, CMD_NORTHEAST, {30, 10}, M, 11},
+      {"page down stops at the end", M, 15, NEXT, CMD_SOUTHEAST, {30, 10}, M, 20},
+      {"a short page does not move", I, 0, NEXT, CMD_SOUTHEAST, {5, 10}, I, 0},
+      {"the wheel up goes back three lines", M, 20, WHEEL_UP, CMD_NONE, {30, 10}, M, 17},
+      {"the wheel down goes on three lines", I, 0, WHEEL_DOWN, CMD_NONE, {30, 10}, I, 3},
+      {"but not past the end", M, 19, WHEEL_DOWN, CMD_NONE, {30, 10}, M, 20},
+      {"escape closes", I, 3, ESCAPE, CMD_CANCEL, {30, 10}, NONE, 3},
+      {"its own command closes", M, 3, 77, CMD_MESSAGES, {30, 10}, NONE, 3},
+      {"another page's command does not", M, 3, 73, CMD_INVENTORY, {30, 10}, M, 3},
+      {"other keys do nothing", I, 3, A, CMD_NONE, {30, 10}, I, 3},
+      {"mouse movement does nothing", H, 0, MOUSE_MOVE, CMD_NONE, {5, 10}, H, 0},
+      {"help closes on any key", H, 0, A, CMD_NONE, {5, 10}, NONE, 0},
+      {"even on a scrolling key when it fits", H, 0, DOWN, CMD_SOUTH, {10, 10}, NONE, 0},
+      {"help too long for the window scrolls", H, 0, DOWN, CMD_SOUTH, {12, 10}, H, 1},
+      {"and closes on other keys", H, 1, A, CMD_NONE, {12, 10}, NONE, 1},
+  };
+  for (const case_t& c : cases) {
+    SCOPED_TRACE(c.what);
+    page_state page{c.kind, c.top};
+    page_key(page, c.code, c.command, c.size);
+    EXPECT_EQ(page.open, c.open_after);
+    EXPECT_EQ(page.top, c.top_after);
+  }
+}
+
+TEST(page_state, the_history_opens_at_its_newest_line_the_others_at_their_first) {
+  page_state page;
+  open_page(page, page_kind::messages, {30, 10});
+  EXPECT_EQ(page.top, 20);
+  open_page(page, page_kind::messages, {4, 10});
+  EXPECT_EQ(page.top, 0);
+  open_page(page, page_kind::inventory, {30, 10});
+  EXPECT_EQ(page.top, 0);
+  EXPECT_EQ(page.open, page_kind::inventory);
+}
+
+TEST(history_page, shows_a_run_of_equal_lines_once_with_its_count) {
+  const message_log log = {"Hit.", "Hit.", "Hit.", "", "", "Miss.", "Hit.", "Miss.", "Miss."};
+  EXPECT_THAT(history_page(log, key_map(), 40).lines,
+              testing::ElementsAre("Hit. (\u00D73)", "", "", "Miss.", "Hit.", "Miss. (\u00D72)"));
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The full-window pages over a game of the two-room dungeon: help, the message history and the
+// inventory open with their keys, show what they must inside the window, scroll where they
+// hold more than they show, and close again without a turn passing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/shell/config.hpp"
+#include "played_game.hpp"
+
+namespace quota_test {
+namespace {
+
+constexpr int PAGE_BACKGROUND_LAYER = 60;
+constexpr int PAGE_TEXT_LAYER = 61;
+
+// The page's printed rows, as "row text".
+std::vector<std::string> page_rows(const frame& f) {
+  std::vector<std::string> rows;
+  for (const frame_item& item : on_layer(f, PAGE_TEXT_LAYER))
+    rows.push_back(std::to_string(item.y) + " " + item.text);
+  return rows;
+}
+
+// The number of code points outside colour tags: the cells a printed text takes.
+int visible_cells(const std::string& text) {
+  int cells = 0;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text.compare(at, 7, "[color=") == 0) {
+      at = text.find(']', at);
+      continue;
+    }
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80) ++cells;
+  }
+  return cells;
+}
+
+void expect_inside_the_window(const frame& f) {
+  const quota::configuration& c = quota::config();
+  for (int layer : {PAGE_BACKGROUND_LAYER, PAGE_TEXT_LAYER}) {
+    for (const frame_item& item : on_layer(f, layer)) {
+      const int width = item.put ? c.REL_TILE_WIDTH : visible_cells(item.text);
+      EXPECT_GE(item.x, 0) << item.text;
+      EXPECT_LE(item.x + width, c.WINDOW_WIDTH_CELLS) << item.text;
+      EXPECT_GE(item.y, 0) << item.text;
+      EXPECT_LT(item.y, c.WINDOW_HEIGHT_CELLS) << item.text;
+    }
+  }
+}
+
+TEST(pages, open_show_their_text_and_close_without_a_turn) {
+  struct case_t {
+    const char* open;
+    const char* close;
+    std::vector<std::string> shown;  // rows that the open page prints
+  };
+  const case_t cases[] = {
+      {"F1", "A", {"1 north: UP, K, NUMPAD8           cancel: ESCAPE",
+                   "6 southwest: END, B, NUMPAD1      help: F1, SLASH",
+                   "18 Any key closes this page."}},
+      {"SLASH", "UP", {"7 west: LEFT, H, NUMPAD4          messages: M"}},
+      {"M", "M", {"0 Messages, newest at the bottom", "1 Welcome to the dungeon."}},
+      {"M", "ESCAPE", {"18 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, M."}},
+      {"I", "I", {"6 Head 1: Roast Chicken - HP +2, Snack: 30 / 30 (30)",
+                  "11 Hand 1: Magic Wand - ATT +1, Missile: 9 / 9 (3)", "7 Head 2: -"}},
+      {"I", "ESCAPE", {"18 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, I. (1-17 of 25)"}},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(std::string(test.open) + " then " + test.close);
+    played_game game(std::string(test.open) + "\nWAIT 2\nSNAPSHOT open\n" + test.close +
+                     "\nWAIT 2\nSNAPSHOT closed\n");
+    game.clear_level_and_place_player(5, 7);
+    game.play(20);
+    EXPECT_EQ(game.g().mRound, 0);
+    EXPECT_EQ(game.player().mPosition.cell(), tessel::vec(5, 7));
+    const frame open = game.dumped("open");
+    for (const std::string& row : test.shown) EXPECT_THAT(page_rows(open), testing::Contains(row));
+    // The page covers the whole window with background tiles, above the map.
+    const quota::configuration& c = quota::config();
+    EXPECT_EQ(on_layer(open, PAGE_BACKGROUND_LAYER).size(),
+              static_cast<std::size_t>(c.SCREEN_WIDTH_TILES * c.SCREEN_HEIGHT_TILES));
+    EXPECT_FALSE(on_layer(open, 20).empty());
+    expect_inside_the_window(open);
+    const frame closed = game.dumped("closed");
+    EXPECT_TRUE(on_layer(closed, PAGE_BACKGROUND_LAYER).empty());
+    EXPECT_TRUE(on_layer(closed, PAGE_TEXT_LAYER).empty());
+  }
+}
+
+TEST(pages, the_history_starts_at_the_newest_line_scrolls_and_counts_repeats) {
+  struct case_t {
+    const char* keys;
+    std::vector<std::string> shown;  // rows of text, 1 to 17
+  };
+  // The log: the welcome notice (8 rows once wrapped), one line three times, then "Note 1" to
+  // "Note 30": 39 rows on the page, 17 shown at once, a page step being 16 rows.
+  const case_t cases[] = {
+      {"", {"1 Note 14", "17 Note 30"}},
+      {"UP\n", {"1 Note 13", "17 Note 29"}},
+      {"DOWN\n", {"1 Note 14", "17 Note 30"}},  // already at the newest line
+      {"PRIOR\n",
+       {"1 Critically endangered species such as dragons may not be slain",
+        "3 Wizard used Pick Up. (\u00D73)", "4 Note 1", "17 Note 14"}},
+      {"PRIOR\nPRIOR\n", {"1 Welcome to the dungeon.", "17 Note 8"}},  // stops at the top
+      {"PRIOR\nPRIOR\nNEXT\nDOWN\n", {"1 Note 9", "17 Note 25"}},
+      {"WHEEL UP\nWHEEL UP\nWHEEL DOWN\n", {"1 Note 11", "17 Note 27"}},
+      {"MOUSE 3 3\nLBUTTON\nF1\n", {"1 Note 14", "17 Note 30"}},  // neither scrolls nor closes
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.keys);
+    played_game game(std::string("M\n") + test.keys + "WAIT 2\nSNAPSHOT page\n");
+    game.clear_level_and_place_player(5, 7);
+    for (int i = 0; i < 3; ++i) game.g().mMessages.push_back("Wizard used Pick Up.");
+    for (int i = 1; i <= 30; ++i) game.g().mMessages.push_back("Note " + std::to_string(i));
+    game.play(20);
+    const std::vector<std::string> rows = page_rows(game.dumped("page"));
+    for (const std::string& row : test.shown) EXPECT_THAT(rows, testing::Contains(row));
+    EXPECT_EQ(game.g().mRound, 0);
+  }
+}
+
+}  // namespace
+}  // namespace quota_test
