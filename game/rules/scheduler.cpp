@@ -31,6 +31,7 @@ void end_turn(game& g, const std::shared_ptr<actor>& a) {
   a->mHealth = std::min(a->mHealth, a->mStats.stats.max_health);
   a->mHealth = std::max(a->mHealth, 0);
   event_end_turn(a, true).apply(g);
+  if (a == g.mPlayer) g.note_level_change();
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(input, keys_move_rest_or_do_nothing_and_the_location_line_follows) {
     EXPECT_EQ(game.player().mPosition.cell(), test.end);
     EXPECT_EQ(game.g().mRound, test.rounds);
     game.finish();
-    EXPECT_EQ(printed_at(game.dumped("last"), 42, 0),
+    EXPECT_EQ(printed_at(game.dumped("last"), 42, 3),
               "Location: " + std::to_string(test.end.x) + "," + std::to_string(test.end.y) +
                   ", level 0");
   }
@@ -76,14 +76,17 @@ TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_tu
     const char* button;
     int row;
     quota::special_identity left, right;
+    const char* news;  // the newest message afterwards
   };
-  // Rows 8 + i list the wizard's specials: Travel, Strike, Vulnerable, Mortal, Pick Up, ...
+  // Rows 12 + i list the wizard's specials: Travel, Strike, Vulnerable, Mortal, Pick Up, ...
+  const char* const quiet = "Critically endangered species such as dragons may not be slain under "
+                            "[color=red]any[color=white] circumstances.";
   const case_t cases[] = {
-      {"LBUTTON", 12, {0, 4}, {0, 0}},  // Pick Up
-      {"RBUTTON", 12, {0, 0}, {0, 4}},
-      {"LBUTTON", 9, {0, 0}, {0, 0}},   // Strike: nothing to use
-      {"LBUTTON", 40, {0, 0}, {0, 0}},  // below the list
-      {"LBUTTON", 2, {0, 0}, {0, 0}},   // above the list
+      {"LBUTTON", 16, {0, 4}, {0, 0}, quiet},  // Pick Up
+      {"RBUTTON", 16, {0, 0}, {0, 4}, quiet},
+      {"LBUTTON", 13, {0, 0}, {0, 0}, "Strike works by itself; it cannot be chosen."},
+      {"LBUTTON", 40, {0, 0}, {0, 0}, quiet},  // below the list
+      {"LBUTTON", 2, {0, 0}, {0, 0}, quiet},   // above the list
   };
   for (const case_t& test : cases) {
     SCOPED_TRACE(std::string(test.button) + " on row " + std::to_string(test.row));
@@ -94,6 +97,7 @@ TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_tu
     EXPECT_EQ(game.player().mLeftClick, test.left);
     EXPECT_EQ(game.player().mRightClick, test.right);
     EXPECT_EQ(game.g().mRound, 0);
+    EXPECT_EQ(game.g().mMessages.back(), test.news);
   }
 }
 
@@ -121,6 +125,7 @@ TEST(input, a_click_on_the_map_travels_over_the_next_frames_until_a_hostile_come
   EXPECT_LT(xs.back(), 14);  // and stopped short of the target
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(kobold_seen_at_stop);
+  EXPECT_THAT(game.g().mMessages, testing::Contains("You see a Kobold."));
   EXPECT_EQ(game.g().mRound, xs.back() - 5) << "one step per round, no turn for the click";
 }
 
