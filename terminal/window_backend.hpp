@@ -2,7 +2,9 @@
 //
 // Contract: the constructor opens the window or throws std::runtime_error with SDL's reason.
 // The picture has the grid's pixel size and is scaled by a whole factor to fit the window
-// (nearest-neighbour, centred, black borders), so a maximised or high-DPI window stays crisp.
+// (nearest-neighbour, centred, black borders), so a maximised or high-DPI window stays crisp;
+// a window smaller than the picture shrinks it whole instead, aspect kept. The window cannot
+// be made smaller than half the picture each way.
 // present() renders, shows and paces to the display (vsync, and a sleep to about 60 frames a
 // second when presenting returned sooner). Key presses (repeats included) give the codes of
 // terminal/key_codes.hpp, unnamed keys nothing; mouse buttons left 1, right 2, middle 7;
