@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/data/ability.hpp"
 #include "played_game.hpp"
 
 namespace quota_test {
@@ -99,6 +100,32 @@ TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_tu
     EXPECT_EQ(game.g().mRound, 0);
     EXPECT_EQ(game.g().mMessages.back(), test.news);
   }
+}
+
+TEST(input, a_click_on_the_last_row_of_a_long_list_turns_the_page_and_rows_then_mean_that_page) {
+  // Ten rows from row 12 to the window's bottom: nine specials a page and the row for more.
+  played_game game("MOUSE 50 21\nLBUTTON\nWAIT 1\nSNAPSHOT second\nMOUSE 50 12\nLBUTTON\n"
+                   "WAIT 1\nMOUSE 50 21\nLBUTTON\nWAIT 1\nSNAPSHOT first\n");
+  game.clear_level_and_place_player(5, 7);
+  auto& specials = game.player().mStats.specials;
+  for (const char* name : {"Fireball", "Spark", "Doom"}) {  // until the next recompute
+    specials.push_back(std::make_shared<quota::special>(*quota::all_specials().at(name)));
+    specials.back()->source = 9;
+    specials.back()->index = static_cast<int>(specials.size());
+  }
+  ASSERT_EQ(specials.size(), 11u);
+  game.play(6);
+  game.finish();
+  const frame second = game.dumped("second");
+  EXPECT_THAT(printed_at(second, 42, 12), testing::StartsWith("Spark: "));
+  EXPECT_THAT(printed_at(second, 42, 13), testing::StartsWith("Doom: "));
+  EXPECT_EQ(printed_at(second, 42, 14), "");
+  EXPECT_EQ(printed_at(second, 42, 21), "-- more (2/2) --");
+  EXPECT_EQ(game.player().mLeftClick, specials[9]->identity());  // Spark, chosen on page 2
+  const frame first = game.dumped("first");
+  EXPECT_THAT(printed_at(first, 42, 12), testing::StartsWith("Travel"));
+  EXPECT_EQ(printed_at(first, 42, 21), "-- more (1/2) --");
+  EXPECT_EQ(game.g().mRound, 0);
 }
 
 TEST(input, a_click_on_the_map_travels_over_the_next_frames_until_a_hostile_comes_into_view) {
