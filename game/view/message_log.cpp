@@ -30,7 +30,8 @@ void add_message(message_log& log, const char* format, ...) {
 }
 
 std::string with_article(const std::string& name) {
-  const bool vowel = !name.empty() && std::string("AEIOUaeiou").find(name.front()) != std::string::npos;
+  const bool vowel =
+      !name.empty() && std::string("AEIOUaeiou").find(name.front()) != std::string::npos;
   return (vowel ? "an " : "a ") + name;
 }
 

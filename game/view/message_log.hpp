@@ -4,8 +4,8 @@
 // A log is a plain vector of lines, oldest first; nothing here removes lines. The message area
 // spans the window from the map's left edge to its right edge, above the map and the panel.
 // add_message cuts its text to the area's width so that a line always fits one row; lines
-// appended to the log directly are not cut (the area wraps them). Formats are printf formats and must match their
-// arguments (the compiler checks the literal ones).
+// appended to the log directly are not cut (the area wraps them). Formats are printf formats
+// and must match their arguments (the compiler checks the literal ones).
 #pragma once
 
 #include <cstdarg>

@@ -61,7 +61,8 @@ std::vector<std::string> faults_of(const std::string& frame_text, int message_ro
     in.get();
     std::getline(in, text);
     const int end = x + visible_length(text);
-    const bool inside = x >= 0 && y >= 0 && y < c.WINDOW_HEIGHT_CELLS && end <= c.WINDOW_WIDTH_CELLS;
+    const bool inside =
+        x >= 0 && y >= 0 && y < c.WINDOW_HEIGHT_CELLS && end <= c.WINDOW_WIDTH_CELLS;
     const bool above_panel = layer != MESSAGE_LAYER || y < message_rows;
     if (!inside || !above_panel) faults.push_back(line);
   }
