@@ -48,25 +48,31 @@ TEST(news, the_items_row_names_what_lies_under_the_mouse_or_the_wizard_and_pick_
                    "LBUTTON\nWAIT 1\nSNAPSHOT picked\n");
   game.clear_level_and_place_player(5, 7);
   game.add_item("SPARK_RING", 5, 7);
-  game.add_item("SANDALS", 5, 7);
+  game.add_item("FIRE_STAFF", 5, 7);
   game.add_item("LEATHER_CAP", 7, 7);
+  // A pile keeps no order of arrival: the first item is whichever the pile lists first.
+  std::vector<std::string> names;
+  for (const auto& thing : game.g().mMap.mItems->pile(cell(5, 7)))
+    names.push_back(thing->mTemplate->name);
+  ASSERT_EQ(names.size(), 2u);
   game.player().mLeftClick = {0, 4};  // Pick Up
   game.play(20);
   game.finish();
 
   EXPECT_EQ(printed_at(game.dumped("pointing"), COLUMN, ITEMS_ROW), "Here: Leather Cap");
-  // Both names take 25 cells of the panel's 24: the second is counted instead.
-  EXPECT_EQ(printed_at(game.dumped("under"), COLUMN, ITEMS_ROW), "Here: Spark Ring +1");
+  // Both names take more than the panel's 24 cells: the second is counted instead.
+  EXPECT_EQ(printed_at(game.dumped("under"), COLUMN, ITEMS_ROW), "Here: " + names[0] + " +1");
   const frame picked = game.dumped("picked");
-  EXPECT_EQ(printed_at(picked, COLUMN, ITEMS_ROW), "Here: Sandals");
+  EXPECT_EQ(printed_at(picked, COLUMN, ITEMS_ROW), "Here: " + names[1]);
   EXPECT_THAT(message_rows(picked), testing::ElementsAre(testing::_, "Wizard used Pick Up.",
-                                                        "You pick up the Spark Ring."));
-  // The ring's Spark joins the specials list at its end: no row changes meaning.
+                                                        "You pick up the " + names[0] + "."));
+  // The item's missile joins the specials list at its end: no row changes meaning.
   constexpr int FIRST_SPECIAL_ROW = 12;
   std::vector<std::string> before = panel_rows_from(game.dumped("under"), FIRST_SPECIAL_ROW);
   const std::vector<std::string> after = panel_rows_from(picked, FIRST_SPECIAL_ROW);
   ASSERT_EQ(after.size(), before.size() + 1);
-  EXPECT_THAT(after.back(), testing::StartsWith("Spark: "));
+  EXPECT_THAT(after.back(),
+              testing::StartsWith(names[0] == "Spark Ring" ? "Spark: " : "Fireball: "));
   before.push_back(after.back());
   EXPECT_EQ(after, before);
 }
