@@ -1,6 +1,6 @@
-// A random-input game on a generated dungeon with the shipped configuration, snapshot after
-// every input event: every text of every frame lies inside the window, and the messages stay
-// above the side panel.
+// A random-input game on a generated dungeon with the shipped configuration, with a click on
+// the side panel and a snapshot after every input event: every text of every frame lies inside
+// the window, and the messages stay above the side panel.
 #include <stdlib.h>
 
 #include <filesystem>
@@ -83,10 +83,19 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
   std::mt19937 engine(SEED);
   std::istringstream events(
       soak::random_script(engine, EVENTS, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS));
+  // Besides the random events, clicks on the specials list with either button, so that
+  // abilities (and their longer labels) change often.
+  const int panel_column = (c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH;
+  std::uniform_int_distribution<int> panel_row(c.UI_TOP * c.REL_TILE_HEIGHT,
+                                               c.WINDOW_HEIGHT_CELLS - 1);
+  std::bernoulli_distribution left_button(0.5);
   std::ostringstream script;
   int snapshots = 0;
-  for (std::string event; std::getline(events, event);)
-    script << event << "\nSNAPSHOT f" << snapshots++ << "\n";
+  for (std::string event; std::getline(events, event);) {
+    script << event << "\nMOUSE " << panel_column + 1 << " " << panel_row(engine) << "\n"
+           << (left_button(engine) ? "LBUTTON" : "RBUTTON") << "\nSNAPSHOT f" << snapshots++
+           << "\n";
+  }
   const std::string script_file = (folder.path() / "game.txt").string();
   std::ofstream(script_file) << script.str();
   setenv("TERMINAL_SCRIPT", script_file.c_str(), 1);
