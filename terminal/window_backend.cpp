@@ -18,6 +18,23 @@ int cell_of(int pixel, int cell_size, int cells) {
   return std::clamp(cell, 0, cells - 1);
 }
 
+// Integer scales keep the picture crisp while the window holds it whole; a smaller window
+// shrinks it to fit instead of cutting it off. Either way the aspect is kept (bars fill the
+// rest), and the logical size makes mouse positions picture coordinates.
+void fit_picture(SDL_Renderer* renderer, const grid_geometry& grid) {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const bool holds_it = width >= grid.pixel_width() && height >= grid.pixel_height();
+  SDL_RenderSetIntegerScale(renderer, holds_it ? SDL_TRUE : SDL_FALSE);
+  SDL_RenderSetLogicalSize(renderer, grid.pixel_width(), grid.pixel_height());
+}
+
+// The smallest window: half the picture each way, where text is still readable.
+void limit_window(SDL_Window* window, const grid_geometry& grid) {
+  SDL_SetWindowMinimumSize(window, std::max(1, grid.pixel_width() / 2),
+                           std::max(1, grid.pixel_height() / 2));
+}
+
 }  // namespace
 
 window_backend::window_backend(const grid_geometry& grid, const tile_assets& assets)
@@ -35,8 +52,8 @@ window_backend::window_backend(const grid_geometry& grid, const tile_assets& ass
     throw std::runtime_error(std::string("terminal: cannot draw in the window: ") +
                              SDL_GetError());
   }
-  SDL_RenderSetIntegerScale(mRenderer, SDL_TRUE);
-  SDL_RenderSetLogicalSize(mRenderer, grid.pixel_width(), grid.pixel_height());
+  limit_window(mWindow, grid);
+  fit_picture(mRenderer, grid);
   mPainter = std::make_unique<frame_renderer>(mRenderer, assets);
   mLastPresent = SDL_GetPerformanceCounter();
 }
@@ -49,12 +66,13 @@ window_backend::~window_backend() {
 
 void window_backend::configure(const std::optional<std::string>& title) {
   if (title) SDL_SetWindowTitle(mWindow, title->c_str());
+  limit_window(mWindow, mGrid);
   if ((SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0) {
     SDL_SetWindowSize(mWindow, mGrid.pixel_width(), mGrid.pixel_height());
     // The window was centred for its first size; centre it again for the configured one.
     SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
-  SDL_RenderSetLogicalSize(mRenderer, mGrid.pixel_width(), mGrid.pixel_height());
+  fit_picture(mRenderer, mGrid);
   mGeometryChanged = true;
 }
 
@@ -114,6 +132,7 @@ std::optional<input_event> window_backend::translate(const SDL_Event& event) {
       return input_event{terminal_keys::MOUSE_MOVE_CODE, x, y};
     }
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_picture(mRenderer, mGrid);
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         show_last_frame();

@@ -4,7 +4,9 @@
 // the window stays hidden until the first present(), so settings that fail before it (a missing
 // tileset or font) stop the program without a window ever showing.
 // The picture has the grid's pixel size and is scaled by a whole factor to fit the window
-// (nearest-neighbour, centred, black borders), so a maximised or high-DPI window stays crisp.
+// (nearest-neighbour, centred, black borders), so a maximised or high-DPI window stays crisp;
+// a window smaller than the picture shrinks it whole instead, aspect kept. The window cannot
+// be made smaller than half the picture each way.
 // present() renders, shows and paces to the display (vsync, and a sleep to about 60 frames a
 // second when presenting returned sooner). Key presses (repeats included) give the codes of
 // terminal/key_codes.hpp, unnamed keys nothing; mouse buttons left 1, right 2, middle 7;

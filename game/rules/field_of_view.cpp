@@ -9,6 +9,7 @@
 #include "game/rules/game.hpp"
 #include "game/rules/sight_lines.hpp"
 #include "game/shell/config.hpp"
+#include "game/view/message_log.hpp"
 
 namespace quota {
 
@@ -92,8 +93,12 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
     if (shown[i] < 0 || in_range.distance == 0) continue;
     const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown[i]);
     if (!seen || seen == viewer) continue;
-    // An enemy in sight stops auto-travel.
-    if (hostile(seen->mAllegiance, viewer->mAllegiance)) viewer->mTravelling = false;
+    // An enemy in sight stops auto-travel, and the player is told which one.
+    if (hostile(seen->mAllegiance, viewer->mAllegiance) && viewer->mTravelling) {
+      viewer->mTravelling = false;
+      if (viewer == mPlayer)
+        add_message(mMessages, "You see %s.", with_article(seen->mStats.name).c_str());
+    }
     seen->mViewCell = position<tessel::vec>(in_range.cell);
     if (mNoticeRound < mRound) event_los(seen, in_range.distance).apply(*this);
   }

@@ -62,6 +62,7 @@ game::game(int mode, const std::tm& today)
   create_player();
   mMap.mActors->acquire(mPlayer);
   mMap.mActors->place(mPlayer, unlimited_search(mMap, free_cell_on(mMap, 0), "player", 0));
+  note_level_change();  // the starting level, without a line
 
   mBoss = create_monster("BOSS");
   mBoss->mWaypoint = std::rand() % 4;

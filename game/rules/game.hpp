@@ -26,6 +26,7 @@
 namespace quota {
 
 class actor;
+class special;
 
 class game {
  public:
@@ -45,6 +46,9 @@ class game {
   std::shared_ptr<actor> create_ranger(const std::string& name);
   void monster_turn(const std::shared_ptr<actor>& a);
   void field_of_view(const std::shared_ptr<actor>& viewer);
+  // A line when the player stands on another level than at the last call (none at the first,
+  // which the constructor makes).
+  void note_level_change();
 
   // Presentation and input (game/view).
   void draw_frame();  // animate, clear, the four map layers, the panel, refresh
@@ -65,6 +69,10 @@ class game {
   tessel::position<tessel::map_pos> look_target() const;
 
   std::int32_t mNoticeRound = -1;
+  std::int32_t mPlayerLevel = -1;  // the level note_level_change last saw, -1 before
+  // The side panel's rows of the player's specials (in row order) and its page.
+  std::vector<std::weak_ptr<special>> mPanelOrder;
+  int mPanelPage = 0;
   std::list<std::shared_ptr<actor>> mWitnesses;
   bool mEasy;
   std::vector<std::string> mMessages;

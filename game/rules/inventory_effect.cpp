@@ -7,6 +7,7 @@
 #include "game/rules/effect_support.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
+#include "game/view/message_log.hpp"
 
 namespace quota {
 
@@ -16,18 +17,20 @@ namespace {
 constexpr unsigned FIRST_SPARE_PLACE = 1;
 constexpr unsigned LAST_SPARE_PLACE = 7;
 
-// Moves the item at place 0 of the slot to the first free spare place; without one it is lost.
-void make_room(inventory_container& inventory, slot_t slot) {
+// Moves the item at place 0 of the slot to the first free spare place; without one it is lost,
+// and returned so that the player can be told.
+std::shared_ptr<inventory_item> make_room(inventory_container& inventory, slot_t slot) {
   const std::shared_ptr<inventory_item> old = inventory.at(inventory_pos(slot, 0));
-  if (!old) return;
+  if (!old) return nullptr;
   for (unsigned place = FIRST_SPARE_PLACE; place <= LAST_SPARE_PLACE; ++place) {
     if (inventory.can_move(old, inventory_pos(slot, place))) {
       inventory.move(old, inventory_pos(slot, place));
-      return;
+      return nullptr;
     }
   }
   inventory.remove(old);
   inventory.release(old);
+  return old;
 }
 
 }  // namespace
@@ -42,7 +45,8 @@ void pickup_check(game_event& event, game& world) {
 
 void pickup(game_event& event, game& world) {
   if (event.kind != ACTIVATE) return;
-  actor& user = *static_cast<event_activate&>(event).user;
+  const std::shared_ptr<actor>& user_pointer = static_cast<event_activate&>(event).user;
+  actor& user = *user_pointer;
   game_map& map = world.mMap;
   if (!map.contains(user.mPosition)) return;
   const auto& pile = map.mItems->pile(user.mPosition);
@@ -55,10 +59,13 @@ void pickup(game_event& event, game& world) {
 
   auto carried = std::make_shared<inventory_item>(*found->mTemplate);
   const slot_t slot = carried->mTemplate->slot;
-  make_room(user.mInventory, slot);
+  const std::shared_ptr<inventory_item> lost = make_room(user.mInventory, slot);
   user.mInventory.acquire(carried);
   user.mInventory.place(carried, inventory_pos(slot, 0));
   user.recompute();
+  if (user_pointer != world.mPlayer) return;
+  add_message(world.mMessages, "You pick up the %s.", carried->mTemplate->name.c_str());
+  if (lost) add_message(world.mMessages, "It replaces the %s.", lost->mTemplate->name.c_str());
 }
 
 }  // namespace quota

@@ -31,6 +31,7 @@ void end_turn(game& g, const std::shared_ptr<actor>& a) {
   event_end_turn(a, true).apply(g);
   if (a == g.mPlayer && g.mMap.contains(a->mPosition))
     a->mDeepestLevel = std::max(a->mDeepestLevel, static_cast<int>(a->mPosition.level()));
+  if (a == g.mPlayer) g.note_level_change();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/rules/effect_handlers.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
+#include "game/view/message_log.hpp"
 
 namespace quota {
 
@@ -15,15 +16,19 @@ void upgrade_use(game_event& event, game&) {
   const std::vector<temp>& choices = levelups().mEntries;
   // An empty table offers nothing to draw from (and rand() % 0 is undefined).
   if (choices.empty()) return;
-  use.user->mLevelups.push_back(
-      choices[static_cast<std::size_t>(std::rand()) % choices.size()]);
+  const temp& bought = choices[static_cast<std::size_t>(std::rand()) % choices.size()];
+  use.user->mLevelups.push_back(bought);
   use.user->recompute();
   use.performed = true;
 }
 
-void upgrade_settle(game_event& event, game&) {
+void upgrade_settle(game_event& event, game& world) {
   if (event.kind != ACTIVATE) return;
-  actor& user = *static_cast<event_activate&>(event).user;
+  const std::shared_ptr<actor>& user_pointer = static_cast<event_activate&>(event).user;
+  actor& user = *user_pointer;
+  // After the use's own line: what the player just bought is the newest level-up.
+  if (user_pointer == world.mPlayer && !user.mLevelups.empty())
+    add_message(world.mMessages, "You study %s.", user.mLevelups.back().name.c_str());
   user.recompute();
   if (user.mHealth > user.mStats.stats.max_health) user.mHealth = user.mStats.stats.max_health;
   if (user.mHealth < 0) user.mHealth = 0;

@@ -7,6 +7,7 @@
 #include "game/rules/effect_support.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
+#include "game/view/message_log.hpp"
 
 namespace quota {
 
@@ -17,6 +18,14 @@ constexpr int MISS_ROLL = 0;
 constexpr int CRITICAL_ROLL = 9;
 // A roll r of 1 .. 8 hits when attack + r − defence exceeds this margin.
 constexpr int HIT_MARGIN = 4;
+
+// A blow by or on the player that does not hit is worth a line; others pass in silence.
+void tell_miss(const event_attack& attack, game& world) {
+  if (attack.attacker == world.mPlayer)
+    add_message(world.mMessages, "You miss the %s.", attack.defender->mStats.name.c_str());
+  else if (attack.defender == world.mPlayer)
+    add_message(world.mMessages, "The %s misses you.", attack.attacker->mStats.name.c_str());
+}
 
 }  // namespace
 
@@ -35,6 +44,7 @@ void attacked_resolve(game_event& event, game& world) {
   const int roll = std::rand() % ROLL_SIDES;
   if (roll == MISS_ROLL) {
     attack.hit = false;
+    tell_miss(attack, world);
     return;
   }
   if (roll == CRITICAL_ROLL) {
@@ -42,6 +52,7 @@ void attacked_resolve(game_event& event, game& world) {
     attack.amount = attack.damage;  // whole, even when it is 0 or negative
   } else {
     attack.hit = attack.attack + roll - attack.defence > HIT_MARGIN;
+    if (!attack.hit) tell_miss(attack, world);
     if (attack.damage < 1 || !attack.hit) return;
     attack.amount = std::rand() % attack.damage + 1;
   }

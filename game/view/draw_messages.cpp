@@ -1,9 +1,11 @@
-// The message area: the newest lines of the log, upwards from the row above the map area.
-// Lines are wrapped to the map area's width so that no message runs into the side panel or
-// out of the window; a wrapped message keeps its rows together, newest at the bottom.
+// The message area: the newest lines of the log, upwards from the row above the map area, over
+// the window's whole width (the side panel starts under it). Lines are wrapped to that width so
+// that no message runs out of the window; a wrapped message keeps its rows together, newest at
+// the bottom.
 #include "game/rules/game.hpp"
 #include "game/shell/config.hpp"
 #include "game/shell/formatted.hpp"
+#include "game/view/message_log.hpp"
 #include "game/view/wrap_text.hpp"
 #include "terminal/terminal.hpp"
 
@@ -20,7 +22,7 @@ void game::draw_messages() {
   const int column = c.UI_LEFT * c.REL_TILE_WIDTH;
   int row = c.UI_TOP * c.REL_TILE_HEIGHT;
   for (auto line = mMessages.rbegin(); line != mMessages.rend() && row > 0; ++line) {
-    const std::vector<std::string> rows = wrap_text(*line, c.MAP_WIDTH_CELLS);
+    const std::vector<std::string> rows = wrap_text(*line, message_area_width(c));
     for (auto part = rows.rbegin(); part != rows.rend() && row > 0; ++part)
       print_formatted(column, --row, "%s", part->c_str());
   }

@@ -1,6 +1,7 @@
 // The player's input: draining the terminal's queue at the player's turn, the two abilities at
-// the cell under the mouse (or their choice on the panel), the mouse-to-view-cell mapping, the
-// keys of the pages, and the one event read per step once the player is dead.
+// the cell under the mouse (or their choice on the panel's specials list, which also pages it),
+// the mouse-to-view-cell mapping, the keys of the pages, and the one event read per step once
+// the player is dead.
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
 #include "game/rules/effect_kind.hpp"
@@ -9,6 +10,8 @@
 #include "game/rules/hooks.hpp"
 #include "game/shell/config.hpp"
 #include "game/view/fov.hpp"
+#include "game/view/message_log.hpp"
+#include "game/view/panel_rows.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
@@ -17,7 +20,6 @@ namespace {
 
 constexpr int CLOSE_EVENT = 3;
 constexpr int ESCAPE = 27;
-constexpr int FIRST_SPECIAL_ROW = 8;
 
 struct mouse_cell {
   int column;
@@ -34,13 +36,25 @@ bool in_map_area(mouse_cell m) {
          m.row < (c.UI_TOP + c.FOV_HEIGHT) * c.REL_TILE_HEIGHT;
 }
 
-// Makes the special on the panel row under the mouse the chosen ability, if it can be used.
-void choose_ability(actor& player, int mouse_row, bool primary) {
-  const auto specials = player.mStats.specials;
-  const int i = mouse_row - FIRST_SPECIAL_ROW;
-  if (i < 0 || static_cast<std::size_t>(i) >= specials.size()) return;
-  const special& s = *specials[static_cast<std::size_t>(i)];
-  if (s.kind->handler(USE_CHECK) == nullptr) return;
+// A click on the panel's specials list: the special on the row becomes the chosen ability if it
+// can be used (a passive one is explained instead), and the last row of a paged list turns the
+// page. The rows are the ones the panel drew last.
+void choose_ability(game& g, actor& player, int mouse_row, bool primary) {
+  const panel_rows rows(config());
+  const auto specials = in_kept_order(g.mPanelOrder, player.mStats.specials);
+  const specials_page page = page_of(specials.size(), rows.special_rows, g.mPanelPage);
+  const int i = mouse_row - rows.first_special;
+  if (i < 0 || i >= rows.special_rows) return;
+  if (page.more() && i == rows.special_rows - 1) {
+    g.mPanelPage = (page.page + 1) % page.pages;
+    return;
+  }
+  if (static_cast<std::size_t>(i) >= page.shown) return;
+  const special& s = *specials[page.first + static_cast<std::size_t>(i)];
+  if (s.kind->handler(USE_CHECK) == nullptr) {
+    add_message(g.mMessages, "%s works by itself; it cannot be chosen.", s.name.c_str());
+    return;
+  }
   (primary ? player.mLeftClick : player.mRightClick) = s.identity();
 }
 
@@ -85,7 +99,7 @@ void game::handle_input_after_death() {
 bool game::use_ability(const std::shared_ptr<actor>& player, bool primary) {
   const mouse_cell mouse = read_mouse();
   if (!in_map_area(mouse)) {
-    choose_ability(*player, mouse.row, primary);
+    choose_ability(*this, *player, mouse.row, primary);
     return false;
   }
   event_activate activation(player, primary ? player->mLeftClick : player->mRightClick);

@@ -8,9 +8,11 @@
 
 namespace quota {
 
-std::size_t message_limit(int map_width_cells) {
-  return static_cast<std::size_t>(std::max(1, map_width_cells));
+int message_area_width(const configuration& c) {
+  return c.WINDOW_WIDTH_CELLS - c.UI_LEFT * c.REL_TILE_WIDTH;
 }
+
+std::size_t message_limit(int width) { return static_cast<std::size_t>(std::max(1, width)); }
 
 void append_message(message_log& log, std::size_t limit, const char* format,
                     std::va_list arguments) {
@@ -23,8 +25,14 @@ void append_message(message_log& log, std::size_t limit, const char* format,
 void add_message(message_log& log, const char* format, ...) {
   std::va_list arguments;
   va_start(arguments, format);
-  append_message(log, message_limit(config().MAP_WIDTH_CELLS), format, arguments);
+  append_message(log, message_limit(message_area_width(config())), format, arguments);
   va_end(arguments);
+}
+
+std::string with_article(const std::string& name) {
+  const bool vowel =
+      !name.empty() && std::string("AEIOUaeiou").find(name.front()) != std::string::npos;
+  return (vowel ? "an " : "a ") + name;
 }
 
 message_log welcome_notice(const std::tm& today) {

@@ -1,10 +1,11 @@
 // game/view/message_log.hpp — the message log: formatted lines with a length limit, and the
 // welcome notice every game's log starts with.
 //
-// A log is a plain vector of lines, oldest first; nothing here removes lines. add_message cuts
-// its text to max(1, MAP_WIDTH_CELLS) characters so a line always fits the message area; lines
-// appended to the log directly are not cut. Formats are printf formats and must match their
-// arguments (the compiler checks the literal ones).
+// A log is a plain vector of lines, oldest first; nothing here removes lines. The message area
+// spans the window from the map's left edge to its right edge, above the map and the panel.
+// add_message cuts its text to the area's width so that a line always fits one row; lines
+// appended to the log directly are not cut (the area wraps them). Formats are printf formats
+// and must match their arguments (the compiler checks the literal ones).
 #pragma once
 
 #include <cstdarg>
@@ -17,17 +18,25 @@ namespace quota {
 
 using message_log = std::vector<std::string>;
 
-// The longest line add_message keeps for a map area `map_width_cells` wide: at least 1.
-std::size_t message_limit(int map_width_cells);
+struct configuration;
+
+// The message area's width in cells: from the map's left edge to the window's right edge.
+int message_area_width(const configuration& c);
+
+// The longest line add_message keeps for a message area `width` cells wide: at least 1.
+std::size_t message_limit(int width);
 
 // Formats into at most `limit` characters and appends the result.
 void append_message(message_log& log, std::size_t limit, const char* format, std::va_list arguments);
 
-// Formats and appends one line cut to message_limit(config().MAP_WIDTH_CELLS).
+// Formats and appends one line cut to message_limit(message_area_width(config())).
 void add_message(message_log& log, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // The machine's local date now.
 std::tm local_date();
+
+// The name with "a" or "an" before it, as a line of text reads it ("a Kobold", "an Owl").
+std::string with_article(const std::string& name);
 
 // The notice of a game started on `today` (its date line shows day/month/year − 1900 + 500).
 message_log welcome_notice(const std::tm& today);

@@ -1,5 +1,9 @@
 // The side panel: the background frame around the map area, where the player stands and looks,
-// the shown actor's statistics and its specials with the player's two abilities in colour.
+// the items there, the shown actor's statistics and its specials with the player's two
+// abilities in colour. Every line is cut to the panel's width; rows come from panel_rows.
+#include <string>
+#include <vector>
+
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
 #include "game/rules/effect_kind.hpp"
@@ -7,6 +11,7 @@
 #include "game/rules/hooks.hpp"
 #include "game/shell/config.hpp"
 #include "game/shell/formatted.hpp"
+#include "game/view/panel_rows.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
@@ -15,11 +20,12 @@ namespace {
 
 constexpr int PANEL_LAYER = 50;
 constexpr int PANEL_BACKGROUND = 3000;
-constexpr int FIRST_SPECIAL_ROW = 8;
 constexpr std::uint32_t WHITE = 0xFFFFFFFF;
+// Every colour reads at 4.5:1 or better against the panel tile (#161a24), red aside (4.35:1).
 constexpr std::uint32_t BOTH_ABILITIES = 0xFF00FF00;
-constexpr std::uint32_t LEFT_ABILITY = 0xFF4040FF;
+constexpr std::uint32_t LEFT_ABILITY = 0xFF6A8CFF;
 constexpr std::uint32_t RIGHT_ABILITY = 0xFFFF0000;
+constexpr std::uint32_t PASSIVE = 0xFF8A8A8A;
 
 void draw_background(const configuration& c) {
   const int code = c.tile(PANEL_BACKGROUND);
@@ -32,51 +38,96 @@ void draw_background(const configuration& c) {
   }
 }
 
-void print_position(int column, int row, const char* format, const tessel::map_pos& p) {
-  print_formatted(column, row, format, p.cell().x, p.cell().y, static_cast<int>(p.level()));
+class panel_printer {
+ public:
+  explicit panel_printer(const panel_rows& rows) : mRows(rows) {}
+
+  void line(int row, const std::string& text) const {
+    print_formatted(mRows.column, row, "%s", fit_text(text, mRows.width).c_str());
+  }
+  // The first of the texts that fits, or the last one cut to fit.
+  void first_fitting(int row, std::initializer_list<std::string> texts) const {
+    for (const std::string& text : texts) {
+      if (fit_text(text, mRows.width) == text) return line(row, text);
+    }
+    line(row, *(texts.end() - 1));
+  }
+  const panel_rows& rows() const { return mRows; }
+
+ private:
+  const panel_rows& mRows;
+};
+
+std::string position_text(const char* what, const tessel::map_pos& p) {
+  return std::string(what) + std::to_string(p.cell().x) + "," + std::to_string(p.cell().y) +
+         ", level " + std::to_string(p.level());
 }
 
-void print_name_line(int column, const actor& shown, const actor& player) {
-  const char* name = shown.mStats.name.c_str();
-  if (&shown != &player)
-    print_formatted(column, 2, "%s (alert: %d)", name, shown.mAlert);
-  else if (shown.mAllegiance == POACHER)
-    print_formatted(column, 2, "%s (POACHER)", name);
-  else
-    print_formatted(column, 2, "%s (kills: %d)", name, player.mKills);
+// "Here: Spark Ring, Sandals" for the items lying at the cell, as many names as fit the width
+// and a count of the others ("Here: Spark Ring +1"); "" when there are none.
+std::string items_text(const game& g, const tessel::position<tessel::map_pos>& at, int width) {
+  if (!g.mMap.contains(at)) return "";
+  std::vector<std::string> names;
+  for (const auto& thing : g.mMap.mItems->pile(at)) names.push_back(thing->mTemplate->name);
+  if (names.empty()) return "";
+  std::string text = "Here: " + names.front();
+  const auto fits = [width](const std::string& t) { return fit_text(t, width) == t; };
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    const std::string longer = text + ", " + names[i];
+    const std::size_t after = names.size() - i - 1;
+    if (!fits(after == 0 ? longer : longer + " +" + std::to_string(after)))
+      return text + " +" + std::to_string(names.size() - i);
+    text = longer;
+  }
+  return text;
 }
 
-void print_statistics(int column, const actor& shown) {
+std::string name_text(const actor& shown, const actor& player) {
+  const std::string& name = shown.mStats.name;
+  if (&shown != &player) return name + " (alert: " + std::to_string(shown.mAlert) + ")";
+  if (shown.mAllegiance == POACHER) return name + " (POACHER)";
+  return name + " (kills: " + std::to_string(player.mKills) + ")";
+}
+
+void print_statistics(const panel_printer& out, const actor& shown) {
   const auto& s = shown.mStats.stats;
-  print_formatted(column, 3, "HP: %d / %d MP: %d / %d", shown.mHealth, s.max_health, shown.mMana,
-                  s.max_mana);
-  print_formatted(column, 4, "ATT: %d DEF: %d", s.attack, s.defence);
-  print_formatted(column, 5, "DAM: %d RES: %d", s.damage, s.resistance);
+  const auto n = [](int v) { return std::to_string(v); };
+  const panel_rows& r = out.rows();
+  out.line(r.row(HEALTH_LINE), "HP: " + n(shown.mHealth) + " / " + n(s.max_health) +
+                                   " MP: " + n(shown.mMana) + " / " + n(s.max_mana));
+  out.line(r.row(ATTACK_LINE), "ATT: " + n(s.attack) + " DEF: " + n(s.defence));
+  out.line(r.row(DAMAGE_LINE), "DAM: " + n(s.damage) + " RES: " + n(s.resistance));
   if (shown.mIsPlayer)
-    print_formatted(column, 6, "Level: %d CP: %d XP: %d", shown.mLevel, shown.mCP, shown.mXP);
+    out.line(r.row(LEVEL_LINE), "Level: " + n(shown.mLevel) + " CP: " + n(shown.mCP) +
+                                    " XP: " + n(shown.mXP));
 }
 
-// One line of the specials list; the player's usable specials show which button uses them.
-void print_special(int column, int row, const special& s, bool player_shown, const actor& shown) {
+// One line of the specials list: the player's usable specials show which button uses them
+// (shorter words when the full ones do not fit), the player's passive ones are dimmed.
+void print_special(const panel_printer& out, int row, const special& s, bool player_shown,
+                   const actor& shown) {
   const std::string label = s.label();
-  const special_identity id = s.identity();
-  if (player_shown && s.kind->handler(USE_CHECK) != nullptr) {
+  const bool usable = s.kind->handler(USE_CHECK) != nullptr;
+  if (player_shown && usable) {
+    const special_identity id = s.identity();
     const bool left = id == shown.mLeftClick;
     const bool right = id == shown.mRightClick;
     if (left && right) {
       terminal_color(BOTH_ABILITIES);
-      print_formatted(column, row, "%s: Left/Right click", label.c_str());
+      out.first_fitting(row, {label + ": Left/Right click", label + ": Left/Right",
+                              label + " L/R"});
     } else if (left) {
       terminal_color(LEFT_ABILITY);
-      print_formatted(column, row, "%s: Left click", label.c_str());
+      out.first_fitting(row, {label + ": Left click", label + ": Left", label + " L"});
     } else if (right) {
       terminal_color(RIGHT_ABILITY);
-      print_formatted(column, row, "%s: Right click", label.c_str());
+      out.first_fitting(row, {label + ": Right click", label + ": Right", label + " R"});
     } else {
-      print_formatted(column, row, "%s", label.c_str());
+      out.line(row, label);
     }
   } else {
-    print_formatted(column, row, "%s", label.c_str());
+    if (player_shown) terminal_color(PASSIVE);
+    out.line(row, label);
   }
   terminal_color(WHITE);
 }
@@ -89,26 +140,41 @@ void game::draw_panel() {
   terminal_clear_area(0, 0, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS);
   draw_background(c);
 
-  const int column = (c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH;
+  const panel_rows rows(c);
+  const panel_printer out(rows);
   if (auto here = mMap.mChart->member_or_none(mPlayer->mPosition); !here.none)
-    print_position(column, 0, "Location: %d,%d, level %d", here.value());
+    out.line(rows.row(LOCATION_LINE), position_text("Location: ", here.value()));
 
   std::shared_ptr<actor> shown = mPlayer;
+  tessel::position<tessel::map_pos> looked_at = mPlayer->mPosition;
   if (mouse_in_map()) {
-    if (auto target = mMap.mChart->member_or_none(look_target()); !target.none) {
-      print_position(column, 1, "Looking: %d,%d, level %d", target.value());
-      if (std::shared_ptr<actor> there = mMap.mActors->at(target)) shown = there;
+    looked_at = mMap.mChart->member_or_none(look_target());
+    if (!looked_at.none) {
+      out.line(rows.row(LOOKING_LINE), position_text("Looking: ", looked_at.value()));
+      if (std::shared_ptr<actor> there = mMap.mActors->at(looked_at)) shown = there;
     }
   }
-  print_name_line(column, *shown, *mPlayer);
-  print_statistics(column, *shown);
+  if (const std::string items = items_text(*this, looked_at, rows.width); !items.empty())
+    out.line(rows.row(ITEMS_LINE), items);
+  out.line(rows.row(NAME_LINE), name_text(*shown, *mPlayer));
+  print_statistics(out, *shown);
 
-  // By reference: printing changes no record, and copies would touch every reference count.
-  const auto& specials = shown->mStats.specials;
   const bool player_shown = shown == mPlayer;
-  for (std::size_t i = 0; i < specials.size(); ++i)
-    print_special(column, FIRST_SPECIAL_ROW + static_cast<int>(i), *specials[i], player_shown,
-                  *shown);
+  const auto specials = player_shown ? in_kept_order(mPanelOrder, shown->mStats.specials)
+                                     : shown->mStats.specials;
+  const specials_page page =
+      page_of(specials.size(), rows.special_rows, player_shown ? mPanelPage : 0);
+  if (player_shown) mPanelPage = page.page;
+  for (std::size_t i = 0; i < page.shown; ++i)
+    print_special(out, rows.first_special + static_cast<int>(i), *specials[page.first + i],
+                  player_shown, *shown);
+  if (page.more()) {
+    terminal_color(PASSIVE);
+    out.line(rows.first_special + rows.special_rows - 1,
+             "-- more (" + std::to_string(page.page + 1) + "/" + std::to_string(page.pages) +
+                 ") --");
+    terminal_color(WHITE);
+  }
 }
 
 }  // namespace quota

@@ -1,6 +1,9 @@
 // Blows: the roll of an attack, the damage it deals and the messages the player sees.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "effects_fixture.hpp"
 
 namespace effects_test {
@@ -114,7 +117,38 @@ TEST(Strike, ABumpIntoACreatureUsesTheTurnEvenWhenTheRollMisses) {
   bump.apply(*s.world);
   EXPECT_TRUE(bump.acted);
   EXPECT_EQ(rat->mHealth, health);
-  EXPECT_TRUE(s.news().empty());
+  EXPECT_EQ(s.news(), std::vector<std::string>{"You miss the Giant Rat."});
+}
+
+// A blow that misses is told in a short line when the player gives or takes it, whether the
+// roll misses outright (0) or falls short (1); blows between others pass in silence.
+TEST(AttackRoll, AMissByOrOnThePlayerIsToldAndOthersAreNot) {
+  struct row {
+    int roll;
+    bool player_attacks;
+    bool player_defends;
+    std::vector<std::string> news;
+  };
+  const std::vector<row> rows = {
+      {0, true, false, {"You miss the Giant Rat."}},
+      {1, true, false, {"You miss the Giant Rat."}},
+      {0, false, true, {"The Giant Rat misses you."}},
+      {1, false, true, {"The Giant Rat misses you."}},
+      {0, false, false, {}},
+  };
+  for (const row& r : rows) {
+    SCOPED_TRACE(r.roll);
+    scenario s({ARENA});
+    const auto rat = s.spawn("RAT", quota::WILDLIFE, 'R');
+    const auto other = s.spawn("RAT", quota::WILDLIFE, 'S');
+    const auto attacker = r.player_attacks ? s.player() : rat;
+    const auto defender = r.player_defends ? s.player() : (r.player_attacks ? rat : other);
+    event_attack blow(attacker, defender, 0, 5, 3);
+    seed_for_roll(r.roll);
+    blow.apply(*s.world);
+    EXPECT_FALSE(blow.hit);
+    EXPECT_EQ(s.news(), r.news);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The usable kinds, each activated through its special as the player or a monster would.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "effects_fixture.hpp"
 #include "game/data/ability.hpp"
 #include "game/data/data_table.hpp"
@@ -144,6 +147,8 @@ TEST(PickUp, TheNewItemTakesPlaceZeroAndTheOldOneMovesToPlaceOne) {
   EXPECT_EQ(cap->mTemplate->name, "Leather Cap");
   EXPECT_TRUE(s.world->mMap.mItems->pile(s.at('P')).empty());
   EXPECT_EQ(wizard.mStats.stats.defence, defence + 1);  // recomputed with the cap
+  EXPECT_EQ(s.news(),
+            (std::vector<std::string>{"Wizard used Pick Up.", "You pick up the Leather Cap."}));
 }
 
 TEST(PickUp, WithNoSparePlaceTheDisplacedItemIsLost) {
@@ -161,6 +166,9 @@ TEST(PickUp, WithNoSparePlaceTheDisplacedItemIsLost) {
   EXPECT_EQ(wizard.mInventory.at(inventory_pos(head, 0))->mTemplate->name, "Leather Cap");
   EXPECT_FALSE(wizard.mInventory.owns(chicken));
   EXPECT_TRUE(chicken->mPosition.none);
+  EXPECT_EQ(s.news(), (std::vector<std::string>{"Wizard used Pick Up.",
+                                                "You pick up the Leather Cap.",
+                                                "It replaces the Roast Chicken."}));
 }
 
 TEST(PickUp, NothingIsPickedUpFromAnEmptyCellOrOffTheMap) {
@@ -189,8 +197,10 @@ TEST(Upgrade, AppendsALevelUpAndClampsHealth) {
     event_activate use(s.player(), identity_of(wizard, "Study"));
     use.apply(*s.world);
     EXPECT_TRUE(use.performed);
-    EXPECT_EQ(wizard.mLevelups.size(), 1u);
+    ASSERT_EQ(wizard.mLevelups.size(), 1u);
     EXPECT_EQ(wizard.mHealth, r.to_maximum ? wizard.mStats.stats.max_health : 0);
+    EXPECT_EQ(s.news(), (std::vector<std::string>{"Wizard used Study.",
+                                                  "You study " + wizard.mLevelups[0].name + "."}));
   }
 }
 

@@ -19,16 +19,17 @@ TEST(message_log, the_limit_is_the_map_width_in_cells_but_at_least_one) {
     EXPECT_EQ(message_limit(r.width), r.limit) << r.width;
 }
 
-TEST(message_log, add_message_formats_and_cuts_at_the_configured_width) {
-  ASSERT_EQ(config().MAP_WIDTH_CELLS, 40);
+TEST(message_log, add_message_formats_and_cuts_at_the_message_area_width) {
+  // The window's 66 cells less the two left of the map.
+  ASSERT_EQ(message_area_width(config()), 64);
   message_log log{"old"};
   add_message(log, "%s used %s.", "Wizard", "Magic Missile");
-  add_message(log, "%s", std::string(60, 'x').c_str());
+  add_message(log, "%s", std::string(70, 'x').c_str());
   add_message(log, "%s", "");
   ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[0], "old");
   EXPECT_EQ(log[1], "Wizard used Magic Missile.");
-  EXPECT_EQ(log[2], std::string(40, 'x'));
+  EXPECT_EQ(log[2], std::string(64, 'x'));
   EXPECT_EQ(log[3], "");
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/data/ability.hpp"
 #include "played_game.hpp"
 
 namespace quota_test {
@@ -40,7 +41,7 @@ TEST(input, keys_move_rest_or_do_nothing_and_the_location_line_follows) {
     EXPECT_EQ(game.player().mPosition.cell(), test.end);
     EXPECT_EQ(game.g().mRound, test.rounds);
     game.finish();
-    EXPECT_EQ(printed_at(game.dumped("last"), 42, 0),
+    EXPECT_EQ(printed_at(game.dumped("last"), 42, 3),
               "Location: " + std::to_string(test.end.x) + "," + std::to_string(test.end.y) +
                   ", level 0");
   }
@@ -76,18 +77,21 @@ TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_tu
     const char* button;
     int row;
     quota::special_identity left, right;
+    const char* news;  // the newest message afterwards
     int column = 50;
   };
   // The panel begins right of the map area: (UI_LEFT 1 + FOV_WIDTH 20) × REL_TILE_WIDTH 2.
   constexpr int FIRST_PANEL_COLUMN = 42;
-  // Rows 8 + i list the wizard's specials: Travel, Strike, Vulnerable, Mortal, Pick Up, ...
+  // Rows 12 + i list the wizard's specials: Travel, Strike, Vulnerable, Mortal, Pick Up, ...
+  const char* const quiet = "Critically endangered species such as dragons may not be slain under "
+                            "[color=red]any[color=white] circumstances.";
   const case_t cases[] = {
-      {"LBUTTON", 12, {0, 4}, {0, 0}},  // Pick Up
-      {"LBUTTON", 12, {0, 4}, {0, 0}, FIRST_PANEL_COLUMN},
-      {"RBUTTON", 12, {0, 0}, {0, 4}},
-      {"LBUTTON", 9, {0, 0}, {0, 0}},   // Strike: nothing to use
-      {"LBUTTON", 40, {0, 0}, {0, 0}},  // below the list
-      {"LBUTTON", 2, {0, 0}, {0, 0}},   // above the list
+      {"LBUTTON", 16, {0, 4}, {0, 0}, quiet},  // Pick Up
+      {"LBUTTON", 16, {0, 4}, {0, 0}, quiet, FIRST_PANEL_COLUMN},
+      {"RBUTTON", 16, {0, 0}, {0, 4}, quiet},
+      {"LBUTTON", 13, {0, 0}, {0, 0}, "Strike works by itself; it cannot be chosen."},
+      {"LBUTTON", 40, {0, 0}, {0, 0}, quiet},  // below the list
+      {"LBUTTON", 2, {0, 0}, {0, 0}, quiet},   // above the list
   };
   for (const case_t& test : cases) {
     SCOPED_TRACE(std::string(test.button) + " on row " + std::to_string(test.row) + ", column " +
@@ -100,7 +104,34 @@ TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_tu
     EXPECT_EQ(game.player().mLeftClick, test.left);
     EXPECT_EQ(game.player().mRightClick, test.right);
     EXPECT_EQ(game.g().mRound, 0);
+    EXPECT_EQ(game.g().mMessages.back(), test.news);
   }
+}
+
+TEST(input, a_click_on_the_last_row_of_a_long_list_turns_the_page_and_rows_then_mean_that_page) {
+  // Ten rows from row 12 to the window's bottom: nine specials a page and the row for more.
+  played_game game("MOUSE 50 21\nLBUTTON\nWAIT 1\nSNAPSHOT second\nMOUSE 50 12\nLBUTTON\n"
+                   "WAIT 1\nMOUSE 50 21\nLBUTTON\nWAIT 1\nSNAPSHOT first\n");
+  game.clear_level_and_place_player(5, 7);
+  auto& specials = game.player().mStats.specials;
+  for (const char* name : {"Fireball", "Spark", "Doom"}) {  // until the next recompute
+    specials.push_back(std::make_shared<quota::special>(*quota::all_specials().at(name)));
+    specials.back()->source = 9;
+    specials.back()->index = static_cast<int>(specials.size());
+  }
+  ASSERT_EQ(specials.size(), 11u);
+  game.play(6);
+  game.finish();
+  const frame second = game.dumped("second");
+  EXPECT_THAT(printed_at(second, 42, 12), testing::StartsWith("Spark: "));
+  EXPECT_THAT(printed_at(second, 42, 13), testing::StartsWith("Doom: "));
+  EXPECT_EQ(printed_at(second, 42, 14), "");
+  EXPECT_EQ(printed_at(second, 42, 21), "-- more (2/2) --");
+  EXPECT_EQ(game.player().mLeftClick, specials[9]->identity());  // Spark, chosen on page 2
+  const frame first = game.dumped("first");
+  EXPECT_THAT(printed_at(first, 42, 12), testing::StartsWith("Travel"));
+  EXPECT_EQ(printed_at(first, 42, 21), "-- more (1/2) --");
+  EXPECT_EQ(game.g().mRound, 0);
 }
 
 TEST(input, a_click_on_the_map_travels_over_the_next_frames_until_a_hostile_comes_into_view) {
@@ -127,6 +158,7 @@ TEST(input, a_click_on_the_map_travels_over_the_next_frames_until_a_hostile_come
   EXPECT_LT(xs.back(), 14);  // and stopped short of the target
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(kobold_seen_at_stop);
+  EXPECT_THAT(game.g().mMessages, testing::Contains("You see a Kobold."));
   EXPECT_EQ(game.g().mRound, xs.back() - 5) << "one step per round, no turn for the click";
 }
 

@@ -16,6 +16,8 @@ namespace quota_test {
 namespace {
 
 constexpr int COLUMN = 42;  // (UI_LEFT + FOV_WIDTH) × REL_TILE_WIDTH
+constexpr int TOP = 3;      // under the message area: UI_TOP × REL_TILE_HEIGHT
+enum { LOCATION = TOP, LOOKING, ITEMS, NAME, HEALTH, ATTACK, DAMAGE, LEVEL, GAP, SPECIALS };
 
 std::string stat_lines(const quota::actor& a) {
   const quota::stats& s = a.mStats.stats;
@@ -26,14 +28,14 @@ std::string stat_lines(const quota::actor& a) {
 }
 
 std::string panel_stat_lines(const frame& f) {
-  return printed_at(f, COLUMN, 3) + "|" + printed_at(f, COLUMN, 4) + "|" +
-         printed_at(f, COLUMN, 5);
+  return printed_at(f, COLUMN, HEALTH) + "|" + printed_at(f, COLUMN, ATTACK) + "|" +
+         printed_at(f, COLUMN, DAMAGE);
 }
 
-// The specials rows from row 8 on, as "colour text".
+// The specials rows from row SPECIALS on, as "colour text".
 std::vector<std::string> specials_rows(const frame& f) {
   std::vector<std::string> rows;
-  for (int row = 8;; ++row) {
+  for (int row = SPECIALS;; ++row) {
     auto line = std::find_if(f.begin(), f.end(), [&](const frame_item& item) {
       return !item.put && item.layer == 50 && item.x == COLUMN && item.y == row;
     });
@@ -60,13 +62,13 @@ TEST(panel, shows_where_the_player_stands_its_statistics_and_its_kill_count_or_p
     game.g().draw_frame();
     game.finish();
     const frame last = game.dumped("last");
-    EXPECT_EQ(printed_at(last, COLUMN, 0), "Location: 5,7, level 0");
-    EXPECT_EQ(printed_at(last, COLUMN, 1), "");  // the mouse is not over the map
-    EXPECT_EQ(printed_at(last, COLUMN, 2),
+    EXPECT_EQ(printed_at(last, COLUMN, LOCATION), "Location: 5,7, level 0");
+    EXPECT_EQ(printed_at(last, COLUMN, LOOKING), "");  // the mouse is not over the map
+    EXPECT_EQ(printed_at(last, COLUMN, NAME),
               allegiance == quota::POACHER ? "Wizard (POACHER)" : "Wizard (kills: 3)");
     EXPECT_EQ(panel_stat_lines(last), stat_lines(game.player()));
-    EXPECT_EQ(printed_at(last, COLUMN, 6), "Level: 0 CP: 30 XP: 0");
-    EXPECT_EQ(printed_at(last, COLUMN, 7), "");
+    EXPECT_EQ(printed_at(last, COLUMN, LEVEL), "Level: 0 CP: 30 XP: 0");
+    EXPECT_EQ(printed_at(last, COLUMN, GAP), "");
     const std::size_t background = on_layer(last, 50).size() -
                                    static_cast<std::size_t>(std::count_if(
                                        last.begin(), last.end(), [](const frame_item& item) {
@@ -86,9 +88,11 @@ TEST(panel, colours_the_two_abilities_among_the_specials) {
     const char* missile_row;
   };
   const case_t cases[] = {
-      {PICK_UP, MISSILE, "ff4040ff %s: Left click", "ffff0000 %s: Right click"},
-      {PICK_UP, PICK_UP, "ff00ff00 %s: Left/Right click", "ffffffff %s"},
-      {MISSILE, PICK_UP, "ffff0000 %s: Right click", "ff4040ff %s: Left click"},
+      // The panel is 24 cells wide: "Missile: 9 / 9 (3)" keeps a word or a letter for its button.
+      {PICK_UP, MISSILE, "ff6a8cff %s: Left click", "ffff0000 %s R"},
+      {PICK_UP, PICK_UP, "ff00ff00 %s: Left/Right", "ffffffff %s"},
+      {MISSILE, PICK_UP, "ffff0000 %s: Right click", "ff6a8cff %s: Left"},
+      {MISSILE, MISSILE, "ffffffff %s", "ff00ff00 %s L/R"},
   };
   for (const case_t& test : cases) {
     played_game game("");
@@ -115,7 +119,7 @@ TEST(panel, colours_the_two_abilities_among_the_specials) {
     };
     expect_row(PICK_UP, test.pick_up_row);
     expect_row(MISSILE, test.missile_row);
-    EXPECT_EQ(shown[static_cast<std::size_t>(row_of(player, "Strike"))], "ffffffff Strike");
+    EXPECT_EQ(shown[static_cast<std::size_t>(row_of(player, "Strike"))], "ff8a8a8a Strike");
   }
 }
 
@@ -137,11 +141,11 @@ TEST(panel, shows_the_actor_under_the_mouse_in_view_or_only_remembered) {
     game.finish();
 
     const frame last = game.dumped("last");
-    EXPECT_EQ(printed_at(last, COLUMN, 0), "Location: 5,7, level 0");
-    EXPECT_EQ(printed_at(last, COLUMN, 1), "Looking: 7,7, level 0");
-    EXPECT_EQ(printed_at(last, COLUMN, 2), "Kobold (alert: 7)");
+    EXPECT_EQ(printed_at(last, COLUMN, LOCATION), "Location: 5,7, level 0");
+    EXPECT_EQ(printed_at(last, COLUMN, LOOKING), "Looking: 7,7, level 0");
+    EXPECT_EQ(printed_at(last, COLUMN, NAME), "Kobold (alert: 7)");
     EXPECT_EQ(panel_stat_lines(last), stat_lines(*kobold));
-    EXPECT_EQ(printed_at(last, COLUMN, 6), "");
+    EXPECT_EQ(printed_at(last, COLUMN, LEVEL), "");
     std::vector<std::string> expected;
     for (const auto& s : kobold->mStats.specials) expected.push_back("ffffffff " + s->label());
     EXPECT_EQ(specials_rows(last), expected);

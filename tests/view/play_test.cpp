@@ -30,8 +30,8 @@ TEST_F(program_run, the_title_leads_into_a_game_and_closing_it_leads_back) {
     const frame shown = dumped(name);
     EXPECT_GT(on_layer(shown, 20).size(), 50u);
     EXPECT_GE(on_layer(shown, 40).size(), 2u);  // the player and its health bar at least
-    EXPECT_THAT(printed_at(shown, 42, 0), testing::StartsWith("Location: "));
-    EXPECT_THAT(printed_at(shown, 42, 2), testing::StartsWith("Wizard (kills: 0)"));
+    EXPECT_THAT(printed_at(shown, 42, 3), testing::StartsWith("Location: "));
+    EXPECT_THAT(printed_at(shown, 42, 6), testing::StartsWith("Wizard (kills: 0)"));
   }
   const frame title = dumped("title");
   EXPECT_EQ(printed_at(title, 0, 1), "Press 1 for easy mode.");
@@ -46,11 +46,12 @@ TEST_F(program_run, the_welcome_notice_ends_on_the_row_above_the_map_with_any_in
     EXPECT_EQ(item.x, 2);
     message_rows.push_back(std::to_string(item.y) + " " + item.text);
   }
-  // Three rows above the map area (UI_TOP 3): the notice wrapped to the map's 40 cells.
-  EXPECT_THAT(message_rows,
-              testing::ElementsAre("2 [color=white]circumstances.",
-                                   "1 dragons may not be slain under [color=red]any[color=white]",
-                                   "0 Critically endangered species such as"));
+  // Three rows above the map area (UI_TOP 3): the notice wrapped to the 64 cells from the
+  // map's left edge to the window's right edge.
+  ASSERT_EQ(message_rows.size(), 3u);
+  EXPECT_EQ(message_rows[0], "2 under [color=red]any[color=white] circumstances.");
+  EXPECT_EQ(message_rows[1], "1 Critically endangered species such as dragons may not be slain");
+  EXPECT_THAT(message_rows[2], testing::StartsWith("0 Additional notices ("));
 }
 
 }  // namespace

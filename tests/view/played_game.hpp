@@ -4,7 +4,8 @@
 // Contract: construct with the input script; the terminal is open from then on and closed by
 // finish() or the destructor, which also deletes the dump folder. Cells are given in level
 // coordinates of level 0 (the padding frame included): the west room spans x 3..10, the east
-// room x 12..30, both y 3..12, joined by a door at (11, 7).
+// room x 12..30, both y 3..12, joined by a door at (11, 7). East of the east room, the doorway
+// (31, 7) leads onto level 1, an open room.
 #pragma once
 
 #include <memory>

@@ -18,10 +18,16 @@ Each pixel is drawn as 2x2 pixels, so a tile is 32x32 and the image 512x256 (16 
 Empty lines and lines starting with "#" are ignored before the art, not inside it. Rows 0-1 hold terrain,
 panel, marker and health-bar tiles, rows 2-3 actors, rows 4-5 items, rows 6-7 are spare.
 Markers and health bars are drawn over an actor's tile, so they leave most pixels transparent.
+Item and creature tiles (files named item_* and actor_*) must not look alike: any two differ
+in shape, the share of their drawn pixels that only one of them covers being at least
+LOOKALIKE_SHAPE, or in colour, their mean colours (outlines left out) lying at least
+LOOKALIKE_COLOUR apart in RGB; a pair that differs in neither stops the build and the check.
 Only the Python standard library is used; any error names the file and line and exits 1.
 """
 
 import argparse
+import itertools
+import math
 import pathlib
 import struct
 import sys
@@ -32,6 +38,11 @@ ART_SIZE, SCALE = 16, 2
 TILE_PIXELS = ART_SIZE * SCALE
 HERE = pathlib.Path(__file__).resolve().parent
 DEFAULT_OUTPUT = HERE.parent.parent / "assets" / "tileset.png"
+
+
+LOOKALIKE_SHAPE, LOOKALIKE_COLOUR = 0.45, 60
+DISTINCT_PREFIXES = ("item_", "actor_")
+OUTLINE_BRIGHTNESS = 90  # pixels darker than this (R + G + B) are outlines, not colour
 
 
 class TileError(Exception):
@@ -87,12 +98,35 @@ def read_tile(path):
     return place, art
 
 
+def shape_and_colour(art):
+    """The drawn pixels of a tile and the mean colour of those that are not outline."""
+    shape = {(x, y) for y, row in enumerate(art) for x, pixel in enumerate(row) if pixel[3] > 0}
+    coloured = [p for row in art for p in row if p[3] > 0 and sum(p[:3]) > OUTLINE_BRIGHTNESS]
+    if not coloured:
+        return shape, (0.0, 0.0, 0.0)
+    return shape, tuple(sum(p[i] for p in coloured) / len(coloured) for i in range(3))
+
+
+def look_alikes(named_arts):
+    """'a and b' for every pair of (name, art) that differs too little in shape and colour."""
+    looks = [(name, shape_and_colour(art)) for name, art in named_arts]
+    pairs = []
+    for (a, (shape_a, colour_a)), (b, (shape_b, colour_b)) in itertools.combinations(looks, 2):
+        covered = shape_a | shape_b
+        shape = len(shape_a ^ shape_b) / len(covered) if covered else 0.0
+        if shape < LOOKALIKE_SHAPE and math.dist(colour_a, colour_b) < LOOKALIKE_COLOUR:
+            pairs.append(f"{a} and {b}")
+    return pairs
+
+
 def build_image(tile_files):
     width, height = COLUMNS * TILE_PIXELS, ROWS * TILE_PIXELS
     pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
-    owners = {}
+    owners, distinct = {}, []
     for path in tile_files:
         place, art = read_tile(path)
+        if path.name.startswith(DISTINCT_PREFIXES):
+            distinct.append((path.stem, art))
         if place in owners:
             raise TileError(f"{path}: place {place} is already taken by {owners[place]}")
         owners[place] = path.name
@@ -101,6 +135,9 @@ def build_image(tile_files):
             row = art[y // SCALE]
             for x in range(TILE_PIXELS):
                 pixels[top + y][left + x] = row[x // SCALE]
+    pairs = look_alikes(distinct)
+    if pairs:
+        raise TileError("tiles that look alike: " + ", ".join(pairs))
     return width, height, pixels
 
 
