@@ -3,21 +3,24 @@
 #include <cstddef>
 
 #include "game/view/pages.hpp"
+#include "game/view/panel_colours.hpp"
 
 namespace quota {
 
 namespace {
 
-const char* const EXPLANATIONS[] = {
+std::vector<std::string> explanations() {
+  return {
     "Mouse: point at a cell to see it in the panel; ability1/2 act on it. Click a special in "
     "the panel to choose it.",
-    "Panel: [color=0xFF4040FF]blue[color=white] = left-click ability, "
-    "[color=0xFFFF0000]red[color=white] = right-click, [color=0xFF00FF00]green[color=white] = "
-    "both, dimmed = passive.",
+    "Panel: " + coloured("blue", LEFT_ABILITY) + " = left-click ability, " +
+        coloured("red", RIGHT_ABILITY) + " = right-click, " + coloured("green", BOTH_ABILITIES) +
+        " = both, " + coloured("grey", PASSIVE) + " = passive.",
     "Map: heart = friendly, [color=red]![color=white] = alert enemy, bar = health, dimmed "
     "cells = remembered, out of sight.",
     "Licence: 20 kills, counted when a ranger (VEVUVAD) sees them; the 21st, a ranger or the "
     "dragon makes you a poacher."};
+}
 
 // "name: KEY, KEY" for every command but "none", in command order.
 std::vector<std::string> command_entries(const key_map& keys) {
@@ -51,9 +54,8 @@ page_text help_page(const key_map& keys, int width) {
   page_text page;
   page.title = "Help: every command and the keys that give it";
   page.lines = in_columns(command_entries(keys), width);
-  const std::vector<std::string> explanations =
-      wrapped(std::vector<std::string>(std::begin(EXPLANATIONS), std::end(EXPLANATIONS)), width);
-  page.lines.insert(page.lines.end(), explanations.begin(), explanations.end());
+  const std::vector<std::string> explained = wrapped(explanations(), width);
+  page.lines.insert(page.lines.end(), explained.begin(), explained.end());
   page.footer = "Any key closes this page.";
   return page;
 }

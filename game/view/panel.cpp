@@ -12,6 +12,7 @@
 #include "game/shell/config.hpp"
 #include "game/shell/formatted.hpp"
 #include "game/view/panel_rows.hpp"
+#include "game/view/panel_colours.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
@@ -21,11 +22,6 @@ namespace {
 constexpr int PANEL_LAYER = 50;
 constexpr int PANEL_BACKGROUND = 3000;
 constexpr std::uint32_t WHITE = 0xFFFFFFFF;
-// Every colour reads at 4.5:1 or better against the panel tile (#161a24), red aside (4.35:1).
-constexpr std::uint32_t BOTH_ABILITIES = 0xFF00FF00;
-constexpr std::uint32_t LEFT_ABILITY = 0xFF6A8CFF;
-constexpr std::uint32_t RIGHT_ABILITY = 0xFFFF0000;
-constexpr std::uint32_t PASSIVE = 0xFF8A8A8A;
 
 void draw_background(const configuration& c) {
   const int code = c.tile(PANEL_BACKGROUND);

@@ -57,15 +57,15 @@ TEST(pages, open_show_their_text_and_close_without_a_turn) {
     std::vector<std::string> shown;  // rows that the open page prints
   };
   const case_t cases[] = {
-      {"F1", "A", {"1 north: UP, K, NUMPAD8           cancel: ESCAPE",
-                   "6 southwest: END, B, NUMPAD1      help: F1, SLASH",
-                   "18 Any key closes this page."}},
-      {"SLASH", "UP", {"7 west: LEFT, H, NUMPAD4          messages: M"}},
+      {"F1", "A", {"1 north: UP, K, NUMPAD8                 cancel: ESCAPE",
+                   "6 southwest: END, B, NUMPAD1            help: F1, SLASH",
+                   "21 Any key closes this page."}},
+      {"SLASH", "UP", {"7 west: LEFT, H, NUMPAD4                messages: M"}},
       {"M", "M", {"0 Messages, newest at the bottom", "1 Welcome to the dungeon."}},
-      {"M", "ESCAPE", {"18 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, M."}},
+      {"M", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, M."}},
       {"I", "I", {"6 Head 1: Roast Chicken - HP +2, Snack: 30 / 30 (30)",
                   "11 Hand 1: Magic Wand - ATT +1, Missile: 9 / 9 (3)", "7 Head 2: -"}},
-      {"I", "ESCAPE", {"18 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, I. (1-17 of 25)"}},
+      {"I", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, I. (1-20 of 25)"}},
   };
   for (const case_t& test : cases) {
     SCOPED_TRACE(std::string(test.open) + " then " + test.close);
@@ -92,28 +92,28 @@ TEST(pages, open_show_their_text_and_close_without_a_turn) {
 TEST(pages, the_history_starts_at_the_newest_line_scrolls_and_counts_repeats) {
   struct case_t {
     const char* keys;
-    std::vector<std::string> shown;  // rows of text, 1 to 17
+    std::vector<std::string> shown;  // rows of text, 1 to 20
   };
-  // The log: the welcome notice (8 rows once wrapped), one line three times, then "Note 1" to
-  // "Note 30": 39 rows on the page, 17 shown at once, a page step being 16 rows.
+  // The log: the welcome notice (7 rows once wrapped), one line three times, then "Note 1" to
+  // "Note 40": 48 rows on the page, 20 shown at once, a page step being 19 rows.
   const case_t cases[] = {
-      {"", {"1 Note 14", "17 Note 30"}},
-      {"UP\n", {"1 Note 13", "17 Note 29"}},
-      {"DOWN\n", {"1 Note 14", "17 Note 30"}},  // already at the newest line
-      {"PRIOR\n",
-       {"1 Critically endangered species such as dragons may not be slain",
-        "3 Wizard used Pick Up. (\u00D73)", "4 Note 1", "17 Note 14"}},
-      {"PRIOR\nPRIOR\n", {"1 Welcome to the dungeon.", "17 Note 8"}},  // stops at the top
-      {"PRIOR\nPRIOR\nNEXT\nDOWN\n", {"1 Note 9", "17 Note 25"}},
-      {"WHEEL UP\nWHEEL UP\nWHEEL DOWN\n", {"1 Note 11", "17 Note 27"}},
-      {"MOUSE 3 3\nLBUTTON\nF1\n", {"1 Note 14", "17 Note 30"}},  // neither scrolls nor closes
+      {"", {"1 Note 21", "20 Note 40"}},
+      {"UP\n", {"1 Note 20", "20 Note 39"}},
+      {"DOWN\n", {"1 Note 21", "20 Note 40"}},  // already at the newest line
+      {"PRIOR\n", {"1 Note 2", "20 Note 21"}},
+      {"PRIOR\nPRIOR\n",  // stops at the top
+       {"1 Welcome to the dungeon.", "8 Wizard used Pick Up. (\u00D73)", "9 Note 1",
+        "20 Note 12"}},
+      {"PRIOR\nPRIOR\nNEXT\nDOWN\n", {"1 Note 13", "20 Note 32"}},
+      {"WHEEL UP\nWHEEL UP\nWHEEL DOWN\n", {"1 Note 18", "20 Note 37"}},
+      {"MOUSE 3 3\nLBUTTON\nF1\n", {"1 Note 21", "20 Note 40"}},  // neither scrolls nor closes
   };
   for (const case_t& test : cases) {
     SCOPED_TRACE(test.keys);
     played_game game(std::string("M\n") + test.keys + "WAIT 2\nSNAPSHOT page\n");
     game.clear_level_and_place_player(5, 7);
     for (int i = 0; i < 3; ++i) game.g().mMessages.push_back("Wizard used Pick Up.");
-    for (int i = 1; i <= 30; ++i) game.g().mMessages.push_back("Note " + std::to_string(i));
+    for (int i = 1; i <= 40; ++i) game.g().mMessages.push_back("Note " + std::to_string(i));
     game.play(20);
     const std::vector<std::string> rows = page_rows(game.dumped("page"));
     for (const std::string& row : test.shown) EXPECT_THAT(rows, testing::Contains(row));
