@@ -281,20 +281,28 @@ std::vector<bad_case> extreme_value_cases() {
   const std::string side_range = " is outside the range -256 to 256";
   const extreme_value rows[] = {
       // Numbers that the game's int arithmetic adds up.
-      {actors, {{"WIZARD.Stats.attack", "2147483647"}}, "\"WIZARD.Stats.attack\": 2147483647" + data_range},
-      {actors, {{"KOBOLD.Stats.defence", "-2147483648"}}, "\"KOBOLD.Stats.defence\": -2147483648" + data_range},
+      {actors, {{"WIZARD.Stats.attack", "2147483647"}},
+       "\"WIZARD.Stats.attack\": 2147483647" + data_range},
+      {actors, {{"KOBOLD.Stats.defence", "-2147483648"}},
+       "\"KOBOLD.Stats.defence\": -2147483648" + data_range},
       {actors, {{"KOBOLD.Value", "1e7"}}, "\"KOBOLD.Value\": 10000000" + data_range},
       {actors, {{"KOBOLD.Frequency", "2e9"}}, "\"KOBOLD.Frequency\": 2000000000" + data_range},
       {actors, {{"KOBOLD.Depth", "1000"}}, "\"KOBOLD.Depth\": 1000" + level_range},
       {actors, {{"WIZARD.Stats.attack", "1000000"}, {"WIZARD.Stats.defence", "-1000000"}}, ""},
-      {items, {{"MAGIC_WAND.Stats.max_health", "2147483647"}}, "\"MAGIC_WAND.Stats.max_health\": 2147483647" + data_range},
+      {items, {{"MAGIC_WAND.Stats.max_health", "2147483647"}},
+       "\"MAGIC_WAND.Stats.max_health\": 2147483647" + data_range},
       {items, {{"MAGIC_WAND.Range", "-1000"}}, "\"MAGIC_WAND.Range\": -1000" + level_range},
-      {temps, {{"BLESSED.Stats.attack", "-1e9"}}, "\"BLESSED.Stats.attack\": -1000000000" + data_range},
+      {temps, {{"BLESSED.Stats.attack", "-1e9"}},
+       "\"BLESSED.Stats.attack\": -1000000000" + data_range},
       {levelups, {{"VIGOUR.Value", "2147483647"}}, "\"VIGOUR.Value\": 2147483647" + data_range},
-      {levelups, {{"VIGOUR.Stats.max_health", "2e6"}}, "\"VIGOUR.Stats.max_health\": 2000000" + data_range},
-      {specials, {{"Upgrade.use_cost", "2147483647"}}, "\"Upgrade.use_cost\": 2147483647" + data_range},
-      {specials, {{"Snack.current_charge", "-2147483648"}}, "\"Snack.current_charge\": -2147483648" + data_range},
-      {specials, {{"Spark.recharge_rate", "2147483647"}}, "\"Spark.recharge_rate\": 2147483647" + data_range},
+      {levelups, {{"VIGOUR.Stats.max_health", "2e6"}},
+       "\"VIGOUR.Stats.max_health\": 2000000" + data_range},
+      {specials, {{"Upgrade.use_cost", "2147483647"}},
+       "\"Upgrade.use_cost\": 2147483647" + data_range},
+      {specials, {{"Snack.current_charge", "-2147483648"}},
+       "\"Snack.current_charge\": -2147483648" + data_range},
+      {specials, {{"Spark.recharge_rate", "2147483647"}},
+       "\"Spark.recharge_rate\": 2147483647" + data_range},
       {specials, {{"Spark.max_charge", "1e9"}}, "\"Spark.max_charge\": 1000000000" + data_range},
       {specials, {{"Fireball.attack", "1e9"}}, "\"Fireball.attack\": 1000000000" + data_range},
       {specials, {{"Fireball.damage", "-1e9"}}, "\"Fireball.damage\": -1000000000" + data_range},
@@ -304,25 +312,36 @@ std::vector<bad_case> extreme_value_cases() {
       {config, {{"HALF_LIFE", "0"}}, ""},
       {config, {{"TILES.FIRST_HEALTHBAR", "2147483647"}}, "the last health-bar tile"},
       // Sizes that a machine cannot hold.
-      {config, {{"LEVEL_WIDTH_TRIM", "1e6"}}, "\"LEVEL_WIDTH_TRIM\": 1000000 is outside the range -1024 to 1024"},
-      {config, {{"LEVEL_WIDTH_TRIM", "1e5"}, {"LEVEL_HEIGHT_TRIM", "1e5"}}, "\"LEVEL_WIDTH_TRIM\": 100000"},
+      {config, {{"LEVEL_WIDTH_TRIM", "1e6"}},
+       "\"LEVEL_WIDTH_TRIM\": 1000000 is outside the range -1024 to 1024"},
+      {config, {{"LEVEL_WIDTH_TRIM", "1e5"}, {"LEVEL_HEIGHT_TRIM", "1e5"}},
+       "\"LEVEL_WIDTH_TRIM\": 100000"},
       {config, {{"LEVEL_HEIGHT_TRIM", "2e9"}}, "\"LEVEL_HEIGHT_TRIM\": 2000000000"},
-      {config, {{"LEVEL_PADDING", "1e4"}}, "\"LEVEL_PADDING\": 10000 is outside the range -64 to 64"},
-      {config, {{"LEVEL_WIDTH_TRIM", "1000"}, {"LEVEL_HEIGHT_TRIM", "1000"}}, "the map cells, padded level width x height x DUNGEON_LEVELS = 5040080, beyond the limit of 262144"},
+      {config, {{"LEVEL_PADDING", "1e4"}},
+       "\"LEVEL_PADDING\": 10000 is outside the range -64 to 64"},
+      {config, {{"LEVEL_WIDTH_TRIM", "1000"}, {"LEVEL_HEIGHT_TRIM", "1000"}},
+       "the map cells, padded level width x height x DUNGEON_LEVELS = 5040080, beyond the limit "
+       "of 262144"},
       {config, {{"DUNGEON_LEVELS", "2e9"}}, "\"DUNGEON_LEVELS\": 2000000000" + level_range},
-      {config, {{"PATHING_MAX_DISTANCE", "1e9"}}, "\"PATHING_MAX_DISTANCE\": 1000000000 is outside the range -65536 to 65536"},
+      {config, {{"PATHING_MAX_DISTANCE", "1e9"}},
+       "\"PATHING_MAX_DISTANCE\": 1000000000 is outside the range -65536 to 65536"},
       {config, {{"FOV_MAX_RANGE", "-1e9"}}, "\"FOV_MAX_RANGE\": -1000000000"},
       {config, {{"FOV_WIDTH", "1e4"}}, "\"FOV_WIDTH\": 10000" + side_range},
       {config, {{"FOV_HEIGHT", "1e5"}}, "\"FOV_HEIGHT\": 100000" + side_range},
       {config, {{"FOV_WIDTH", "256"}, {"FOV_SPARE", "16"}}, ""},
       {config, {{"UI_TOP", "1e9"}}, "\"UI_TOP\": 1000000000" + side_range},
-      {config, {{"UI_RIGHT", "256"}, {"CHAR_WIDTH", "256"}}, "the window width in pixels, cells x CHAR_WIDTH = 142848, beyond the limit of 16384"},
-      {config, {{"UI_BOTTOM", "256"}, {"REL_TILE_HEIGHT", "16"}}, "the window height, (UI_BOTTOM + UI_TOP + FOV_HEIGHT) x REL_TILE_HEIGHT cells = 4384, beyond the limit of 1024"},
+      {config, {{"UI_RIGHT", "256"}, {"CHAR_WIDTH", "256"}},
+       "the window width in pixels, cells x CHAR_WIDTH = 142848, beyond the limit of 16384"},
+      {config, {{"UI_BOTTOM", "256"}, {"REL_TILE_HEIGHT", "16"}},
+       "the window height, (UI_BOTTOM + UI_TOP + FOV_HEIGHT) x REL_TILE_HEIGHT cells = 4384, "
+       "beyond the limit of 1024"},
       {config, {{"CHAR_HEIGHT", "1e6"}}, "\"CHAR_HEIGHT\": 1000000" + side_range},
-      {config, {{"REL_TILE_WIDTH", "1e3"}}, "\"REL_TILE_WIDTH\": 1000 is outside the range -16 to 16"},
+      {config, {{"REL_TILE_WIDTH", "1e3"}},
+       "\"REL_TILE_WIDTH\": 1000 is outside the range -16 to 16"},
       {config, {{"FONT_SIZE", "1e6"}}, "\"FONT_SIZE\": 1000000" + side_range},
       {slots, {{"0.1", "1e6"}}, "\"0.1\": 1000000 is outside the range 0 to 64"},
-      {slots, {{"", slot_list(17, 64)}}, "\"16.1\": the slot sizes add up to 1088, more than 1024 positions"},
+      {slots, {{"", slot_list(17, 64)}},
+       "\"16.1\": the slot sizes add up to 1088, more than 1024 positions"},
       {slots, {{"", slot_list(63, 1)}}, "65 slot entries, more than 64"},
       // A number beyond the range of a double.
       {config, {{"FONT_SIZE", "1e400"}}, "not valid JSON: a number too large to hold"},
@@ -331,11 +350,15 @@ std::vector<bad_case> extreme_value_cases() {
       {config, {{"FOV_SPARE", "-1"}}, "\"FOV_SPARE\": -1 is outside the range 0 to 16"},
       {config, {{"FOV_SPARE", "-2"}}, "\"FOV_SPARE\": -2 is outside the range 0 to 16"},
       {config, {{"FOV_SPARE", "0"}}, ""},
-      {slots, {{"0.1", "0"}}, "\"0.1\": the first entry's size 0 leaves slot \"Body\" without place 0"},
-      {slots, {{"0.1", "4"}}, "\"0.1\": the first entry's size 4 leaves slot \"Neck\" without place 0; it must be at least the number of entries, 5"},
+      {slots, {{"0.1", "0"}},
+       "\"0.1\": the first entry's size 0 leaves slot \"Body\" without place 0"},
+      {slots, {{"0.1", "4"}},
+       "\"0.1\": the first entry's size 4 leaves slot \"Neck\" without place 0; it must be at "
+       "least the number of entries, 5"},
       {slots, {{"4.1", "0"}}, ""},
       // Counts that the game loops over.
-      {specials, {{"Upgrade.repeat", "100000"}}, "\"Upgrade.repeat\": 100000 is outside the range 0 to 10"},
+      {specials, {{"Upgrade.repeat", "100000"}},
+       "\"Upgrade.repeat\": 100000 is outside the range 0 to 10"},
       {specials, {{"Upgrade.repeat", "-1"}}, "\"Upgrade.repeat\": -1 is outside the range 0 to 10"},
       {specials, {{"Upgrade.repeat", "10"}}, ""},
       // Empty tables.
@@ -348,7 +371,8 @@ std::vector<bad_case> extreme_value_cases() {
     if (row.report.empty())
       cases.push_back({name, set_raw(row), outcome::accepted, {}});
     else
-      cases.push_back({name, set_raw(row), outcome::rejected_at_start, {row.file + ": ", row.report}});
+      cases.push_back(
+          {name, set_raw(row), outcome::rejected_at_start, {row.file + ": ", row.report}});
   }
   return cases;
 }
@@ -413,7 +437,8 @@ std::string case_name(const testing::TestParamInfo<bad_case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Configuration, BadInput, testing::ValuesIn(configuration_cases()), case_name);
 INSTANTIATE_TEST_SUITE_P(DataFiles, BadInput, testing::ValuesIn(data_cases()), case_name);
-INSTANTIATE_TEST_SUITE_P(ExtremeValues, BadInput, testing::ValuesIn(extreme_value_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(ExtremeValues, BadInput, testing::ValuesIn(extreme_value_cases()),
+                         case_name);
 INSTANTIATE_TEST_SUITE_P(DungeonFile, BadInput, testing::ValuesIn(dungeon_cases()), case_name);
 
 }  // namespace
