@@ -7,7 +7,7 @@ namespace {
 // Every actor holds one container over all positions, so their number is what memory pays for.
 constexpr std::size_t MAX_SLOT_ENTRIES = 64;
 constexpr int MAX_SLOT_SIZE = 64;
-constexpr long long MAX_INVENTORY_POSITIONS = 1024;
+constexpr long long MAX_INVENTORY_POSITIONS = 256;
 
 // A pick-up puts the item at place 0 of its slot, which only the first component can give: its
 // size must exceed every slot number.

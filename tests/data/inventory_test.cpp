@@ -84,10 +84,8 @@ TEST_F(InventoryFile, BadFilesAreReportedWithTheFileName) {
       // Every actor holds a container over all positions: their number is bounded.
       {R"([["Head", 65]])", "key \"0.1\": 65 is outside the range 0 to 64"},
       {R"([["Head", 1e6]])", "key \"0.1\": 1000000 is outside the range 0 to 64"},
-      {R"([["A", 64], ["B", 64], ["C", 64], ["D", 64], ["E", 64], ["F", 64], ["G", 64],
-          ["H", 64], ["I", 64], ["J", 64], ["K", 64], ["L", 64], ["M", 64], ["N", 64],
-          ["O", 64], ["P", 64], ["Q", 1]])",
-       "key \"16.1\": the slot sizes add up to 1025, more than 1024 positions"},
+      {R"([["A", 64], ["B", 64], ["C", 64], ["D", 64], ["E", 1]])",
+       "key \"4.1\": the slot sizes add up to 257, more than 256 positions"},
   };
   for (const auto& c : cases) {
     const std::string file = write("inventory.json", c.content);
