@@ -25,7 +25,7 @@ constexpr int MAX_REL_TILE_SIDE = 16;     // a map tile, in terminal cells
 constexpr int MAX_TILESET_COLUMNS = 65536;
 constexpr int MAX_WINDOW_CELLS = 1024;    // each side of the window, in terminal cells
 constexpr int MAX_WINDOW_PIXELS = 16384;  // each side of the window, in pixels
-constexpr double MAX_HALF_LIFE = 1e6;     // milliseconds; below 0 the offsets would grow
+constexpr double MAX_HALF_LIFE = 1e4;     // ms: below 0 offsets grow; far above they pile up
 constexpr std::size_t MAX_HEALTH_LEVELS = 256;
 
 // A size derived from the file, whose magnitude must not exceed `most`; the report names the

@@ -312,7 +312,7 @@ std::vector<bad_case> extreme_value_cases() {
       {specials, {{"Fireball.damage", "-1e9"}}, "\"Fireball.damage\": -1000000000" + data_range},
       {specials, {{"Doom.duration", "-2147483648"}}, "\"Doom.duration\": -2147483648" + data_range},
       {specials, {{"Doom.upkeep", "2147483647"}}, "\"Doom.upkeep\": 2147483647" + data_range},
-      {config, {{"HALF_LIFE", "-1"}}, "\"HALF_LIFE\": -1 is outside the range 0 to 1000000"},
+      {config, {{"HALF_LIFE", "-1"}}, "\"HALF_LIFE\": -1 is outside the range 0 to 10000"},
       {config, {{"HALF_LIFE", "0"}}, ""},
       {config, {{"TILES.FIRST_HEALTHBAR", "2147483647"}}, "the last health-bar tile"},
       // Sizes that a machine cannot hold.

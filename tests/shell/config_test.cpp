@@ -192,8 +192,8 @@ TEST(configuration_bounds, each_key_takes_its_limit_and_refuses_one_more) {
       {"CHAR_WIDTH", 256, 257, "257 is outside the range -256 to 256"},
       {"REL_TILE_HEIGHT", 16, 17, "17 is outside the range -16 to 16"},
       {"TILESET_COLUMNS", 65536, 65537, "65537 is outside the range -65536 to 65536"},
-      {"HALF_LIFE", 0, -0.5, "-0.5 is outside the range 0 to 1000000"},
-      {"HALF_LIFE", 1e6, 1000000.5, "1000000.5 is outside the range 0 to 1000000"},
+      {"HALF_LIFE", 0, -0.5, "-0.5 is outside the range 0 to 10000"},
+      {"HALF_LIFE", 1e4, 10000.5, "10000.5 is outside the range 0 to 10000"},
   };
   for (const bound_case& c : cases) {
     const auto patch = [&](double value) {
