@@ -1,5 +1,6 @@
 #include "game/common.hpp"
 
+#include <cstdio>
 #include <fstream>
 #include <limits>
 
@@ -13,10 +14,21 @@ const configuration& config() {
   return instance;
 }
 
+namespace {
+
+// A number as a person writes it: 2147483647, -2.5, 1e+20 (not 2147483647.000000).
+std::string plain_number(double number) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.10g", number);
+  return text;
+}
+
+}  // namespace
+
 int truncate_to_int(double number) {
   double whole = std::trunc(number);
   if (!(whole >= std::numeric_limits<int>::min() && whole <= std::numeric_limits<int>::max()))
-    throw std::out_of_range("number " + std::to_string(number) + " is outside the 32-bit range");
+    throw std::out_of_range("number " + plain_number(number) + " is outside the 32-bit range");
   return static_cast<int>(whole);
 }
 
@@ -77,6 +89,24 @@ int json_node::integer() const {
   }
 }
 
+void json_node::out_of_bounds(double least, double most) const {
+  throw std::runtime_error("key \"" + mPath + "\": " + plain_number(number()) +
+                           " is outside the range " + plain_number(least) + " to " +
+                           plain_number(most));
+}
+
+int json_node::integer_in(int least, int most) const {
+  const double whole = std::trunc(number());
+  if (!(whole >= least && whole <= most)) out_of_bounds(least, most);
+  return static_cast<int>(whole);
+}
+
+double json_node::number_in(double least, double most) const {
+  const double value = number();
+  if (!(value >= least && value <= most)) out_of_bounds(least, most);
+  return value;
+}
+
 const std::string& json_node::string() const {
   if (!mValue->is<std::string>()) mismatch("string");
   return mValue->get<std::string>();
@@ -90,7 +120,12 @@ bool json_node::boolean() const {
 json_document::json_document(const std::string& file) : mFile(file) {
   std::ifstream in(file);
   QUOTA_CHECK(in.good());
-  mSyntaxError = picojson::parse(mRoot, in);
+  try {
+    mSyntaxError = picojson::parse(mRoot, in);
+  } catch (const std::overflow_error&) {
+    // The reader refuses a number beyond the range of a double (1e400) with an empty message.
+    mSyntaxError = "a number too large to hold (beyond about 1.8e308)";
+  }
   if (!mSyntaxError.empty()) mRoot = picojson::value();
 }
 

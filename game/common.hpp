@@ -68,6 +68,10 @@ class json_node {
   const picojson::array& array() const;
   double number() const;
   int integer() const;  // truncated toward zero; outside the 32-bit range fails
+  // integer(), which must lie in [least, most]: every loader bounds its numbers through this,
+  // so that the game's int arithmetic and its memory hold whatever the files say.
+  int integer_in(int least, int most) const;
+  double number_in(double least, double most) const;  // number() within [least, most]
   const std::string& string() const;
   bool boolean() const;
 
@@ -77,6 +81,7 @@ class json_node {
 
  private:
   [[noreturn]] void mismatch(const char* expected) const;
+  [[noreturn]] void out_of_bounds(double least, double most) const;
 
   const picojson::value* mValue;
   std::string mPath;
@@ -96,6 +101,13 @@ class json_document {
   picojson::value mRoot;
   std::string mSyntaxError;
 };
+
+// Bounds shared by the configuration and the data files. Stats, values, frequencies, costs and
+// charges stay within ±DATA_MAGNITUDE, so that the sums the game forms of them fit in an int.
+constexpr int DATA_MAGNITUDE = 1000000;
+// The most levels a dungeon may have; template depths and ranges stay within ± this, which keeps
+// the experience of every kill in a game within an int.
+constexpr int MAX_DUNGEON_LEVELS = 100;
 
 // Truncates a number toward zero into the 32-bit range; NaN and numbers outside it fail.
 int truncate_to_int(double number);

@@ -8,8 +8,13 @@ namespace quota {
 
 namespace {
 
-void read_optional(const json_node& value, const char* key, int& field) {
-  if (value.has(key)) field = value[key].integer();
+// One use is carried out at most this often; every repetition may append a level-up and
+// recompute the user, so the cost of a use grows with the square of the count.
+constexpr int MAX_REPEAT = 10;
+
+void read_optional(const json_node& value, const char* key, int& field,
+                   int least = -DATA_MAGNITUDE, int most = DATA_MAGNITUDE) {
+  if (value.has(key)) field = value[key].integer_in(least, most);
 }
 
 void read_optional(const json_node& value, const char* key, bool& field) {
@@ -29,7 +34,7 @@ special::special(const json_node& value) {
   read_optional(value, "recharge_rate", recharge_rate);
   read_optional(value, "attack", attack);
   read_optional(value, "damage", damage);
-  read_optional(value, "repeat", repeat);
+  read_optional(value, "repeat", repeat, 0, MAX_REPEAT);
   read_optional(value, "use_resistance", use_resistance);
   read_optional(value, "active", active);
   read_optional(value, "channellable", channellable);

@@ -4,7 +4,8 @@
 // Records are in the order of their names (ascending byte-wise); entry i of mEntries is named
 // by entry i of mNames and mIndex maps a name to i. A failure (missing file, bad JSON, missing
 // or mistyped key, unknown special or slot) throws a report prefixed by the file name, and the
-// table is then not built at all. The global tables are loaded on first use and never change.
+// table is then not built at all. The global tables are loaded on first use and never change;
+// every level-up of the game's own table costs at least 1 point.
 #pragma once
 
 #include <map>

@@ -3,7 +3,9 @@
 //
 // An inventory position is (slot s, place i): slot s of component i. Component i holds place i
 // of the slots 0 .. size_i - 1, so a slot has place i only when component i is large enough.
-// Loading fails with a report naming the file (bad JSON, a mistyped element, a negative size).
+// Loading fails with a report naming the file (bad JSON, a mistyped element, a size outside 0 to
+// 64, more than 64 entries or 256 positions). The game's own table must also give every slot
+// place 0, where a pick-up puts the item: the first entry's size is at least the entry count.
 #pragma once
 
 #include <map>

@@ -24,7 +24,7 @@ stats read_stats(const json_node& value) {
   value.object();  // an absent stat stays 0, but "Stats" itself must be an object
   stats result;
   auto read = [&](const char* key, int& field) {
-    if (value.has(key)) field = value[key].integer();
+    if (value.has(key)) field = value[key].integer_in(-DATA_MAGNITUDE, DATA_MAGNITUDE);
   };
   read("attack", result.attack);
   read("defence", result.defence);
@@ -38,9 +38,9 @@ stats read_stats(const json_node& value) {
 // The fields that actor and item templates have in common, in reading order.
 template <class Template>
 void read_placement(Template& record, const json_node& value, const record_sources& sources) {
-  record.frequency = value["Frequency"].integer();
-  record.range = value["Range"].integer();
-  record.depth = value["Depth"].integer();
+  record.frequency = value["Frequency"].integer_in(-DATA_MAGNITUDE, DATA_MAGNITUDE);
+  record.range = value["Range"].integer_in(-MAX_DUNGEON_LEVELS, MAX_DUNGEON_LEVELS);
+  record.depth = value["Depth"].integer_in(-MAX_DUNGEON_LEVELS, MAX_DUNGEON_LEVELS);
   record.tile = tile_code(value["Tile"], sources.tile_base, sources.tileset_columns);
 }
 
@@ -66,7 +66,7 @@ temp temp::from_json(const json_node& value, const record_sources& sources) {
   QUOTA_CHECK(sources.specials != nullptr);
   temp record;
   record.name = value["Name"].string();
-  record.value = value["Value"].integer();
+  record.value = value["Value"].integer_in(-DATA_MAGNITUDE, DATA_MAGNITUDE);
   record.stats = read_stats(value["Stats"]);
   json_node names = value["Specials"];
   for (std::size_t i = 0; i < names.array().size(); ++i)

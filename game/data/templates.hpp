@@ -5,6 +5,9 @@
 // item_template clones them, stamping each clone with its source (0 for an actor template, the
 // slot for an item template) and its index in the list. Moves are copies, so the rule holds for
 // every copy made anywhere.
+//
+// Bounds: stats, "Value" and "Frequency" lie within ±DATA_MAGNITUDE, "Depth" and "Range" within
+// ±MAX_DUNGEON_LEVELS (game/common.hpp); any other number fails naming the key.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,10 @@
 // game/shell/config.hpp — the configuration object built from config.json.
 //
-// Every key is required with its JSON type; integers are truncated toward zero. The object is
-// built once (through quota::config() in game/common.hpp) and never changes afterwards.
+// Every key is required with its JSON type; integers are truncated toward zero. Every number has
+// bounds that keep memory and the game's arithmetic in reach (FOV_SPARE and HALF_LIFE at least
+// 0, the map cells, the window and the health levels limited too); a value outside them fails
+// naming the key and the range. The object is built once (through quota::config() in
+// game/common.hpp) and never changes afterwards.
 #pragma once
 
 #include <climits>

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -112,6 +113,7 @@ std::vector<std::string> member_names(const picojson::value& object) {
 
 // Sizes of 0 and below are taken as they stand: where a size must be positive, the game stops
 // when it first needs a cell; the other sizes give a smaller (or empty) view and play on.
+// (FOV_SPARE and HALF_LIFE below 0 are refused: see extreme_value_cases.)
 void add_size_cases(std::vector<bad_case>& cases) {
   const std::string file = "config.json";
   for (const char* key : {"LEVEL_WIDTH_TRIM", "LEVEL_HEIGHT_TRIM", "DUNGEON_LEVELS"})
@@ -119,10 +121,9 @@ void add_size_cases(std::vector<bad_case>& cases) {
       cases.push_back({std::string(key) + " " + value, set(file, key, value),
                        outcome::rejected_in_game, {"no free floor cell", "level 0"}});
   for (const char* key :
-       {"LEVEL_PADDING", "PATHING_MAX_DISTANCE", "FOV_WIDTH", "FOV_HEIGHT", "FOV_SPARE",
-        "FOV_MAX_RANGE", "UI_TOP", "UI_BOTTOM", "UI_LEFT", "UI_RIGHT", "CHAR_WIDTH",
-        "CHAR_HEIGHT", "REL_TILE_WIDTH", "REL_TILE_HEIGHT", "TILESET_COLUMNS", "FONT_SIZE",
-        "HALF_LIFE"})
+       {"LEVEL_PADDING", "PATHING_MAX_DISTANCE", "FOV_WIDTH", "FOV_HEIGHT", "FOV_MAX_RANGE",
+        "UI_TOP", "UI_BOTTOM", "UI_LEFT", "UI_RIGHT", "CHAR_WIDTH", "CHAR_HEIGHT",
+        "REL_TILE_WIDTH", "REL_TILE_HEIGHT", "TILESET_COLUMNS", "FONT_SIZE"})
     for (const char* value : {"0", "-1"})
       cases.push_back({std::string(key) + " " + value, set(file, key, value), outcome::accepted, {}});
 }
@@ -238,6 +239,148 @@ std::vector<bad_case> data_cases() {
        {slots, "type mismatch"}},
   };
   cases.insert(cases.end(), inventory.begin(), inventory.end());
+  return cases;
+}
+
+// Values beyond what the game can add up, hold in memory or play with. Each is refused when it
+// is read, in one line naming the file, the key and what is wrong; the values at the limits
+// play. The keys are set to raw text, so that numbers the JSON reader refuses (1e400) reach the
+// game as written.
+struct extreme_value {
+  std::string file;
+  std::vector<std::pair<std::string, std::string>> edits;  // key → raw JSON text
+  std::string report;  // a fragment of the report; empty when the game plays
+};
+
+std::function<void(const game_folder&)> set_raw(const extreme_value& row) {
+  return [=](const game_folder& folder) {
+    for (std::size_t i = 0; i < row.edits.size(); ++i) {
+      const std::string placeholder = "\"@@" + std::to_string(i) + "@@\"";
+      set(row.file, row.edits[i].first, placeholder)(folder);
+      std::ifstream in(folder.path() / row.file, std::ios::binary);
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      const std::size_t at = text.find(placeholder);
+      ASSERT_NE(at, std::string::npos) << row.edits[i].first;
+      folder.write(row.file, text.replace(at, placeholder.size(), row.edits[i].second));
+    }
+  };
+}
+
+// An inventory file of `count` slots of `size` places each.
+std::string slot_list(int count, int size) {
+  std::string text = "[";
+  for (int i = 0; i < count; ++i)
+    text += (i ? ", [\"S" : "[\"S") + std::to_string(i) + "\", " + std::to_string(size) + "]";
+  return text + ", [\"Head\", 1], [\"Hand\", 1]]";
+}
+
+std::vector<bad_case> extreme_value_cases() {
+  const std::string config = "config.json", actors = "Game/actors.json",
+                    items = "Game/items.json", temps = "Game/temps.json",
+                    levelups = "Game/levelups.json", specials = "Game/specials.json",
+                    slots = "Game/inventory.json";
+  const std::string data_range = " is outside the range -1000000 to 1000000";
+  const std::string level_range = " is outside the range -100 to 100";
+  const std::string side_range = " is outside the range -256 to 256";
+  const extreme_value rows[] = {
+      // Numbers that the game's int arithmetic adds up.
+      {actors, {{"WIZARD.Stats.attack", "2147483647"}},
+       "\"WIZARD.Stats.attack\": 2147483647" + data_range},
+      {actors, {{"KOBOLD.Stats.defence", "-2147483648"}},
+       "\"KOBOLD.Stats.defence\": -2147483648" + data_range},
+      {actors, {{"KOBOLD.Value", "1e7"}}, "\"KOBOLD.Value\": 10000000" + data_range},
+      {actors, {{"KOBOLD.Frequency", "2e9"}}, "\"KOBOLD.Frequency\": 2000000000" + data_range},
+      {actors, {{"KOBOLD.Depth", "1000"}}, "\"KOBOLD.Depth\": 1000" + level_range},
+      {actors, {{"WIZARD.Stats.attack", "1000000"}, {"WIZARD.Stats.defence", "-1000000"}}, ""},
+      {items, {{"MAGIC_WAND.Stats.max_health", "2147483647"}},
+       "\"MAGIC_WAND.Stats.max_health\": 2147483647" + data_range},
+      {items, {{"MAGIC_WAND.Range", "-1000"}}, "\"MAGIC_WAND.Range\": -1000" + level_range},
+      {temps, {{"BLESSED.Stats.attack", "-1e9"}},
+       "\"BLESSED.Stats.attack\": -1000000000" + data_range},
+      {levelups, {{"VIGOUR.Value", "2147483647"}}, "\"VIGOUR.Value\": 2147483647" + data_range},
+      {levelups, {{"VIGOUR.Value", "0"}}, "\"VIGOUR.Value\": a level-up's price 0 is below 1"},
+      {levelups, {{"VIGOUR.Value", "-1e6"}},
+       "\"VIGOUR.Value\": a level-up's price -1000000 is below 1"},
+      {levelups, {{"VIGOUR.Value", "1e6"}, {"VIGOUR.Stats.attack", "1e6"}}, ""},
+      {levelups, {{"VIGOUR.Stats.max_health", "2e6"}},
+       "\"VIGOUR.Stats.max_health\": 2000000" + data_range},
+      {specials, {{"Upgrade.use_cost", "2147483647"}},
+       "\"Upgrade.use_cost\": 2147483647" + data_range},
+      {specials, {{"Snack.current_charge", "-2147483648"}},
+       "\"Snack.current_charge\": -2147483648" + data_range},
+      {specials, {{"Spark.recharge_rate", "2147483647"}},
+       "\"Spark.recharge_rate\": 2147483647" + data_range},
+      {specials, {{"Spark.max_charge", "1e9"}}, "\"Spark.max_charge\": 1000000000" + data_range},
+      {specials, {{"Fireball.attack", "1e9"}}, "\"Fireball.attack\": 1000000000" + data_range},
+      {specials, {{"Fireball.damage", "-1e9"}}, "\"Fireball.damage\": -1000000000" + data_range},
+      {specials, {{"Doom.duration", "-2147483648"}}, "\"Doom.duration\": -2147483648" + data_range},
+      {specials, {{"Doom.upkeep", "2147483647"}}, "\"Doom.upkeep\": 2147483647" + data_range},
+      {config, {{"HALF_LIFE", "-1"}}, "\"HALF_LIFE\": -1 is outside the range 0 to 10000"},
+      {config, {{"HALF_LIFE", "0"}}, ""},
+      {config, {{"TILES.FIRST_HEALTHBAR", "2147483647"}}, "the last health-bar tile"},
+      // Sizes that a machine cannot hold.
+      {config, {{"LEVEL_WIDTH_TRIM", "1e6"}},
+       "\"LEVEL_WIDTH_TRIM\": 1000000 is outside the range -1024 to 1024"},
+      {config, {{"LEVEL_WIDTH_TRIM", "1e5"}, {"LEVEL_HEIGHT_TRIM", "1e5"}},
+       "\"LEVEL_WIDTH_TRIM\": 100000"},
+      {config, {{"LEVEL_HEIGHT_TRIM", "2e9"}}, "\"LEVEL_HEIGHT_TRIM\": 2000000000"},
+      {config, {{"LEVEL_PADDING", "1e4"}},
+       "\"LEVEL_PADDING\": 10000 is outside the range -64 to 64"},
+      {config, {{"LEVEL_WIDTH_TRIM", "1000"}, {"LEVEL_HEIGHT_TRIM", "1000"}},
+       "the map cells, padded level width x height x DUNGEON_LEVELS = 5040080, beyond the limit "
+       "of 262144"},
+      {config, {{"DUNGEON_LEVELS", "2e9"}}, "\"DUNGEON_LEVELS\": 2000000000" + level_range},
+      {config, {{"PATHING_MAX_DISTANCE", "1e9"}},
+       "\"PATHING_MAX_DISTANCE\": 1000000000 is outside the range -65536 to 65536"},
+      {config, {{"FOV_MAX_RANGE", "-1e9"}}, "\"FOV_MAX_RANGE\": -1000000000"},
+      {config, {{"FOV_WIDTH", "1e4"}}, "\"FOV_WIDTH\": 10000" + side_range},
+      {config, {{"FOV_HEIGHT", "1e5"}}, "\"FOV_HEIGHT\": 100000" + side_range},
+      {config, {{"FOV_WIDTH", "256"}, {"FOV_SPARE", "16"}}, ""},
+      {config, {{"UI_TOP", "1e9"}}, "\"UI_TOP\": 1000000000" + side_range},
+      {config, {{"UI_RIGHT", "256"}, {"CHAR_WIDTH", "256"}},
+       "the window width in pixels, cells x CHAR_WIDTH = 142848, beyond the limit of 16384"},
+      {config, {{"UI_BOTTOM", "256"}, {"REL_TILE_HEIGHT", "16"}},
+       "the window height, (UI_BOTTOM + UI_TOP + FOV_HEIGHT) x REL_TILE_HEIGHT cells = 4384, "
+       "beyond the limit of 1024"},
+      {config, {{"CHAR_HEIGHT", "1e6"}}, "\"CHAR_HEIGHT\": 1000000" + side_range},
+      {config, {{"REL_TILE_WIDTH", "1e3"}},
+       "\"REL_TILE_WIDTH\": 1000 is outside the range -16 to 16"},
+      {config, {{"FONT_SIZE", "1e6"}}, "\"FONT_SIZE\": 1000000" + side_range},
+      {slots, {{"0.1", "1e6"}}, "\"0.1\": 1000000 is outside the range 0 to 64"},
+      {slots, {{"", slot_list(5, 64)}},
+       "\"4.1\": the slot sizes add up to 320, more than 256 positions"},
+      {slots, {{"", slot_list(63, 1)}}, "65 slot entries, more than 64"},
+      // A number beyond the range of a double.
+      {config, {{"FONT_SIZE", "1e400"}}, "not valid JSON: a number too large to hold"},
+      {actors, {{"KOBOLD.Value", "-1e400"}}, "not valid JSON: a number too large to hold"},
+      // What the game cannot play with.
+      {config, {{"FOV_SPARE", "-1"}}, "\"FOV_SPARE\": -1 is outside the range 0 to 16"},
+      {config, {{"FOV_SPARE", "-2"}}, "\"FOV_SPARE\": -2 is outside the range 0 to 16"},
+      {config, {{"FOV_SPARE", "0"}}, ""},
+      {slots, {{"0.1", "0"}},
+       "\"0.1\": the first entry's size 0 leaves slot \"Body\" without place 0"},
+      {slots, {{"0.1", "4"}},
+       "\"0.1\": the first entry's size 4 leaves slot \"Neck\" without place 0; it must be at "
+       "least the number of entries, 5"},
+      {slots, {{"4.1", "0"}}, ""},
+      // Counts that the game loops over.
+      {specials, {{"Upgrade.repeat", "100000"}},
+       "\"Upgrade.repeat\": 100000 is outside the range 0 to 10"},
+      {specials, {{"Upgrade.repeat", "-1"}}, "\"Upgrade.repeat\": -1 is outside the range 0 to 10"},
+      {specials, {{"Upgrade.repeat", "10"}}, ""},
+      // Empty tables.
+      {config, {{"HEALTH", "[]"}}, "\"HEALTH\": 0 health levels, expected 1 to 256"},
+  };
+  std::vector<bad_case> cases;
+  for (const extreme_value& row : rows) {
+    std::string name = row.file;
+    for (const auto& [key, value] : row.edits) name += " " + key + " " + value.substr(0, 16);
+    if (row.report.empty())
+      cases.push_back({name, set_raw(row), outcome::accepted, {}});
+    else
+      cases.push_back(
+          {name, set_raw(row), outcome::rejected_at_start, {row.file + ": ", row.report}});
+  }
   return cases;
 }
 
@@ -364,6 +507,8 @@ std::string case_name(const testing::TestParamInfo<bad_case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Configuration, BadInput, testing::ValuesIn(configuration_cases()), case_name);
 INSTANTIATE_TEST_SUITE_P(DataFiles, BadInput, testing::ValuesIn(data_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(ExtremeValues, BadInput, testing::ValuesIn(extreme_value_cases()),
+                         case_name);
 INSTANTIATE_TEST_SUITE_P(DungeonFile, BadInput, testing::ValuesIn(dungeon_cases()), case_name);
 INSTANTIATE_TEST_SUITE_P(TerminalFiles, BadInput, testing::ValuesIn(terminal_file_cases()),
                          case_name);

@@ -74,12 +74,18 @@ TEST_F(InventoryFile, BadFilesAreReportedWithTheFileName) {
   };
   const bad_case cases[] = {
       {R"([["Head", 2])", "not valid JSON"},
+      {R"([["Head", 1e400]])", "not valid JSON: a number too large to hold"},
       {R"({"Head": 2})", "the top level: type mismatch, expected array"},
       {R"(["Head"])", "key \"0\": type mismatch, expected array"},
       {R"([["Head"]])", "key \"0\": expected at least 2 elements"},
       {R"([["Head", "2"]])", "key \"0.1\": type mismatch, expected number"},
       {R"([[2, 2]])", "key \"0.0\": type mismatch, expected string"},
       {R"([["Head", 2], ["Hand", -1]])", "key \"1.1\": negative slot size -1"},
+      // Every actor holds a container over all positions: their number is bounded.
+      {R"([["Head", 65]])", "key \"0.1\": 65 is outside the range 0 to 64"},
+      {R"([["Head", 1e6]])", "key \"0.1\": 1000000 is outside the range 0 to 64"},
+      {R"([["A", 64], ["B", 64], ["C", 64], ["D", 64], ["E", 1]])",
+       "key \"4.1\": the slot sizes add up to 257, more than 256 positions"},
   };
   for (const auto& c : cases) {
     const std::string file = write("inventory.json", c.content);

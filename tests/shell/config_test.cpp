@@ -158,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "TILES.99999999999"},
         failure_case{"size_beyond_32_bits", R"({"FOV_WIDTH": 3e9})", "\"FOV_WIDTH\""},
         failure_case{"derived_size_beyond_32_bits",
-                     R"({"FOV_WIDTH": 2000000000, "FOV_SPARE": 200000000})", "VIEW_WIDTH"},
+                     R"({"FOV_WIDTH": 2000000000, "FOV_SPARE": 200000000})",
+                     "\"FOV_WIDTH\": 2000000000 is outside the range -256 to 256"},
         failure_case{"command_not_a_string", R"({"COMMANDS": {"UP": 1}})",
                      "\"COMMANDS.UP\": type mismatch"},
         failure_case{"keymaps_not_an_object", R"({"KEYMAPS": []})",
@@ -166,5 +167,83 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"empty_view_breaks_the_grid", R"({"FOV_WIDTH": 0, "FOV_SPARE": 0})",
                      "Assertion failed"}),
     [](const testing::TestParamInfo<failure_case>& info) { return info.param.name; });
+
+// Each bounded key takes its limit and refuses the next number, naming the key and the range.
+TEST(configuration_bounds, each_key_takes_its_limit_and_refuses_one_more) {
+  struct bound_case {
+    const char* key;
+    double limit;
+    double beyond;
+    const char* report;
+  };
+  const bound_case cases[] = {
+      {"FONT_SIZE", 256, 257, "257 is outside the range -256 to 256"},
+      {"LEVEL_WIDTH_TRIM", 1024, 1025, "1025 is outside the range -1024 to 1024"},
+      {"LEVEL_PADDING", 64, -65, "-65 is outside the range -64 to 64"},
+      {"DUNGEON_LEVELS", 100, 101, "101 is outside the range -100 to 100"},
+      {"PATHING_MAX_DISTANCE", 65536, 65537, "65537 is outside the range -65536 to 65536"},
+      {"FOV_MAX_RANGE", -65536, -65537, "-65537 is outside the range -65536 to 65536"},
+      {"FOV_WIDTH", 256, 257, "257 is outside the range -256 to 256"},
+      {"FOV_HEIGHT", 256, 256.5e3, "256500 is outside the range -256 to 256"},
+      {"FOV_SPARE", 0, -1, "-1 is outside the range 0 to 16"},
+      {"FOV_SPARE", 16, 17, "17 is outside the range 0 to 16"},
+      {"UI_TOP", 256, 257, "257 is outside the range -256 to 256"},
+      {"UI_LEFT", -256, -257, "-257 is outside the range -256 to 256"},
+      {"CHAR_WIDTH", 256, 257, "257 is outside the range -256 to 256"},
+      {"REL_TILE_HEIGHT", 16, 17, "17 is outside the range -16 to 16"},
+      {"TILESET_COLUMNS", 65536, 65537, "65537 is outside the range -65536 to 65536"},
+      {"HALF_LIFE", 0, -0.5, "-0.5 is outside the range 0 to 10000"},
+      {"HALF_LIFE", 1e4, 10000.5, "10000.5 is outside the range 0 to 10000"},
+  };
+  for (const bound_case& c : cases) {
+    const auto patch = [&](double value) {
+      return "{\"" + std::string(c.key) + "\": " + picojson::value(value).serialize() + "}";
+    };
+    EXPECT_NO_THROW(build_configuration(patch(c.limit))) << c.key << " " << c.limit;
+    try {
+      build_configuration(patch(c.beyond));
+      ADD_FAILURE() << "no failure for " << c.key << " " << c.beyond;
+    } catch (const std::exception& failure) {
+      EXPECT_THAT(failure.what(), testing::HasSubstr("key \"" + std::string(c.key) + "\": " +
+                                                     c.report));
+    }
+  }
+}
+
+// Sizes that are bounded one by one may still ask too much together: the map, the window and
+// the health-bar tiles are bounded as well.
+TEST(configuration_bounds, sizes_together_are_bounded) {
+  const struct {
+    const char* patch;
+    const char* report;
+  } cases[] = {
+      {R"({"LEVEL_WIDTH_TRIM": 508, "LEVEL_HEIGHT_TRIM": 508, "DUNGEON_LEVELS": 1})", ""},
+      {R"({"LEVEL_WIDTH_TRIM": 509, "LEVEL_HEIGHT_TRIM": 508, "DUNGEON_LEVELS": 1})",
+       "the map cells, padded level width x height x DUNGEON_LEVELS = 262656, beyond the limit "
+       "of 262144"},
+      {R"({"UI_RIGHT": 235, "REL_TILE_WIDTH": 4, "CHAR_WIDTH": 16})", ""},
+      {R"({"UI_RIGHT": 236, "REL_TILE_WIDTH": 4, "CHAR_WIDTH": 16})",
+       "the window width, (UI_RIGHT + UI_LEFT + FOV_WIDTH) x REL_TILE_WIDTH cells = 1028, beyond "
+       "the limit of 1024"},
+      {R"({"CHAR_HEIGHT": 256, "REL_TILE_HEIGHT": 4})",
+       "the window height in pixels, cells x CHAR_HEIGHT = 19456, beyond the limit of 16384"},
+      {R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_ACTOR": 0, "FIRST_HEALTHBAR": 2147483645}})", ""},
+      {R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_ACTOR": 0, "FIRST_HEALTHBAR": 2147483646}})",
+       "the last health-bar tile, TILES.FIRST_HEALTHBAR + HEALTH levels - 1 = 2147483648"},
+      {R"({"HEALTH": []})", "key \"HEALTH\": 0 health levels, expected 1 to 256"},
+  };
+  for (const auto& c : cases) {
+    if (*c.report == '\0') {
+      EXPECT_NO_THROW(build_configuration(c.patch)) << c.patch;
+      continue;
+    }
+    try {
+      build_configuration(c.patch);
+      ADD_FAILURE() << "no failure for " << c.patch;
+    } catch (const std::exception& failure) {
+      EXPECT_THAT(failure.what(), testing::HasSubstr(c.report));
+    }
+  }
+}
 
 }  // namespace
