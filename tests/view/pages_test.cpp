@@ -57,10 +57,10 @@ TEST(pages, open_show_their_text_and_close_without_a_turn) {
     std::vector<std::string> shown;  // rows that the open page prints
   };
   const case_t cases[] = {
-      {"F1", "A", {"1 north: UP, K, NUMPAD8                 cancel: ESCAPE",
-                   "6 southwest: END, B, NUMPAD1            help: F1, SLASH",
+      {"F1", "A", {"1 north: UP, K, NUMPAD8           cancel: ESCAPE",
+                   "6 southwest: END, B, NUMPAD1      help: F1, SLASH",
                    "21 Any key closes this page."}},
-      {"SLASH", "UP", {"7 west: LEFT, H, NUMPAD4                messages: M"}},
+      {"SLASH", "UP", {"7 west: LEFT, H, NUMPAD4          messages: M"}},
       {"M", "M", {"0 Messages, newest at the bottom", "1 Welcome to the dungeon."}},
       {"M", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, M."}},
       {"I", "I", {"6 Head 1: Roast Chicken - HP +2, Snack: 30 / 30 (30)",
@@ -94,17 +94,17 @@ TEST(pages, the_history_starts_at_the_newest_line_scrolls_and_counts_repeats) {
     const char* keys;
     std::vector<std::string> shown;  // rows of text, 1 to 20
   };
-  // The log: the welcome notice (7 rows once wrapped), one line three times, then "Note 1" to
-  // "Note 40": 48 rows on the page, 20 shown at once, a page step being 19 rows.
+  // The log: the welcome notice (8 rows once wrapped), one line three times, then "Note 1" to
+  // "Note 40": 49 rows on the page, 20 shown at once, a page step being 19 rows.
   const case_t cases[] = {
       {"", {"1 Note 21", "20 Note 40"}},
       {"UP\n", {"1 Note 20", "20 Note 39"}},
       {"DOWN\n", {"1 Note 21", "20 Note 40"}},  // already at the newest line
       {"PRIOR\n", {"1 Note 2", "20 Note 21"}},
       {"PRIOR\nPRIOR\n",  // stops at the top
-       {"1 Welcome to the dungeon.", "8 Wizard used Pick Up. (\u00D73)", "9 Note 1",
-        "20 Note 12"}},
-      {"PRIOR\nPRIOR\nNEXT\nDOWN\n", {"1 Note 13", "20 Note 32"}},
+       {"1 Welcome to the dungeon.", "9 Wizard used Pick Up. (\u00D73)", "10 Note 1",
+        "20 Note 11"}},
+      {"PRIOR\nPRIOR\nNEXT\nDOWN\n", {"1 Note 12", "20 Note 31"}},
       {"WHEEL UP\nWHEEL UP\nWHEEL DOWN\n", {"1 Note 18", "20 Note 37"}},
       {"MOUSE 3 3\nLBUTTON\nF1\n", {"1 Note 21", "20 Note 40"}},  // neither scrolls nor closes
   };
