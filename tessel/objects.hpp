@@ -35,6 +35,15 @@ int next_locateable_id() {
   return counter++;
 }
 
+// Orders held objects by their identity, so that a walk over a set of them takes the same
+// order in every run (addresses differ from run to run).
+struct by_locateable_id {
+  template <class T>
+  bool operator()(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) const {
+    return a->mId < b->mId;
+  }
+};
+
 // The head every held object begins with.
 template <class P, class T>
 struct locateable {
@@ -68,8 +77,6 @@ class mover {
 template <class P, class T>
 class cross_mover : public mover<P, T> {
  public:
-  using order = bool (*)(const std::shared_ptr<T>&, const std::shared_ptr<T>&);
-
   void acquire(std::shared_ptr<T> obj) override {
     mover<P, T>::acquire(obj);
     mHeld.insert(obj);
@@ -80,12 +87,7 @@ class cross_mover : public mover<P, T> {
     mHeld.erase(obj);
   }
 
-  std::set<std::shared_ptr<T>, order> mHeld{&by_id};
-
- private:
-  static bool by_id(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) {
-    return a->mId < b->mId;
-  }
+  std::set<std::shared_ptr<T>, by_locateable_id> mHeld;
 };
 
 template <class P, class T>
@@ -244,10 +246,11 @@ class unique_container : public MC, private container<P, std::shared_ptr<T>> {
   }
 };
 
-// Up to mCapacity objects per position, each position's set ordered by object address.
+// Up to mCapacity objects per position, each position's set ordered by object identity.
 template <class P, class T, class MC = plain_mover_container<P, T>>
-class pile_container : public MC, private container<P, std::set<std::shared_ptr<T>>> {
-  using slots = container<P, std::set<std::shared_ptr<T>>>;
+class pile_container : public MC,
+                       private container<P, std::set<std::shared_ptr<T>, by_locateable_id>> {
+  using slots = container<P, std::set<std::shared_ptr<T>, by_locateable_id>>;
 
  public:
   using object = std::shared_ptr<T>;
@@ -285,7 +288,8 @@ class pile_container : public MC, private container<P, std::set<std::shared_ptr<
     return !in_chart(pos) || slots::operator[](pos).size() >= mCapacity;
   }
 
-  const std::set<object>& pile(position<P> pos) const { return slots::operator[](pos); }
+  using pile_set = std::set<object, by_locateable_id>;
+  const pile_set& pile(position<P> pos) const { return slots::operator[](pos); }
 
   unsigned mCapacity;
 

@@ -158,6 +158,22 @@ TEST_F(Containers, ForeignContainerCannotTakeAnObject) {
   EXPECT_TRUE(first.holds(vec(0, 0), mToken));
 }
 
+TEST_F(Containers, APileListsItsObjectsByIdentityNotByAddress) {
+  pile heaps(&mGrid, 10);
+  std::vector<token_ptr> tokens;
+  for (int i = 0; i < 8; ++i) {
+    tokens.push_back(std::make_shared<token>());
+    tokens.back()->mId = 100 - 3 * i;  // identities that run against the order of allocation
+  }
+  for (int i : {5, 0, 7, 2, 6, 1, 3, 4}) {
+    heaps.acquire(tokens[i]);
+    heaps.place(tokens[i], vec(1, 2));
+  }
+  std::vector<int> ids;
+  for (const token_ptr& t : heaps.pile(vec(1, 2))) ids.push_back(t->mId);
+  EXPECT_EQ(ids, (std::vector<int>{79, 82, 85, 88, 91, 94, 97, 100}));
+}
+
 TEST_F(Containers, PileHoldsUpToItsCapacity) {
   pile heaps(&mGrid, 10);
   for (int i = 0; i < 10; ++i) {
