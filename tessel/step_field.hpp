@@ -40,15 +40,21 @@ class step_field {
         : mGraph(std::move(graph)), mFind(&mGraph->area()),
           mCodes(mGraph->size(), unreached) {
       TESSEL_CHECK(flooded.mArea.get() == &mGraph->area());
-      const int slots = static_cast<int>(flooded.mDistance.mValues.size());
-      for (int slot = 0; slot < slots; ++slot) {
-        if (flooded.mDistance.by_index(slot) == unreached_distance) continue;
-        const position<K>& back = flooded.mPrevious.by_index(slot);
+      const std::vector<position<K>>& previous = flooded.mPrevious.mValues;
+      for (const int slot : flooded.written()) {
+        const position<K>& back = previous[static_cast<std::size_t>(slot)];
         const int node = mGraph->first_node(slot);
         const std::uint8_t code = node < 0 ? elsewhere : back.none ? source : edge_to(node, back);
         if (node >= 0) mCodes[static_cast<std::size_t>(node)] = code;
         if (code == elsewhere) mElsewhere.emplace_back(slot, back);
       }
+      // By slot, once each (a source added twice is written twice).
+      const auto by_slot = [](const auto& a, const auto& b) { return a.first < b.first; };
+      std::sort(mElsewhere.begin(), mElsewhere.end(), by_slot);
+      mElsewhere.erase(std::unique(mElsewhere.begin(), mElsewhere.end(),
+                                   [](const auto& a, const auto& b) { return a.first == b.first; }),
+                       mElsewhere.end());
+      mElsewhere.shrink_to_fit();
     }
 
     position<K> operator[](const position<K>& p) const { return step_at(slot_of(p)).second; }
@@ -84,10 +90,12 @@ class step_field {
 
     // The index of the node's edge to `back`, or elsewhere when there is none.
     std::uint8_t edge_to(int node, const position<K>& back) const {
+      const int back_slot = mFind(back.value());
       const auto* first = mGraph->edges_begin(node);
       const auto* last = mGraph->edges_end(node);
       for (const auto* e = first; e != last && e - first < elsewhere; ++e)
-        if (mGraph->value(e->node) == back) return static_cast<std::uint8_t>(e - first);
+        if (e->slot == back_slot && mGraph->value(e->node).value() == back.value())
+          return static_cast<std::uint8_t>(e - first);
       return elsewhere;
     }
 

@@ -24,6 +24,7 @@ TEST_F(TurnedGlue, StepsGiveTheFieldsPreviousPositionsAndDistances) {
     map_pos source;
     unsigned limit;
     bool compiled;
+    bool added_twice = false;
   };
   const flood_case cases[] = {
       {map_pos(level_pos(0, 0, 0)), unreached_distance, true},
@@ -34,12 +35,15 @@ TEST_F(TurnedGlue, StepsGiveTheFieldsPreviousPositionsAndDistances) {
       {map_pos(level_pos(2, 0, 1)), unreached_distance, true},
       // An orientation no walk reaches: the flood takes the general way, through no node.
       {map_pos(level_pos(1, 1, 0), symN<8>(true, 3)), unreached_distance, true},
+      {map_pos(level_pos(1, 1, 0), symN<8>(true, 3)), unreached_distance, true, true},
+      {map_pos(level_pos(0, 0, 0)), unreached_distance, true, true},
   };
   for (const flood_case& c : cases) {
     SCOPED_TRACE(testing::Message() << "source " << c.source.cell().x << "," << c.source.cell().y
                                     << " on " << c.source.level() << ", limit " << c.limit);
     map_field field(mSpace, mArea);
     field.add_source(position<map_pos>(c.source));
+    if (c.added_twice) field.add_source(position<map_pos>(c.source));
     if (c.compiled) {
       field.propagate(c.limit, *mGraph);
     } else {
