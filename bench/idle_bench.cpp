@@ -22,14 +22,15 @@ namespace {
 constexpr int SETTLE_SECONDS = 2;
 constexpr int MEASURED_SECONDS = 5;
 
-// A child process of ours, stopped and reaped when this ends.
+// A child process of ours, killed and reaped when this ends (the game's window would take a
+// polite signal for a close of its window and carry on at the title screen).
 class child {
  public:
   child() = default;
   explicit child(pid_t pid) : mPid(pid) {}
   ~child() {
     if (mPid <= 0) return;
-    kill(mPid, SIGTERM);
+    kill(mPid, SIGKILL);
     waitpid(mPid, nullptr, 0);
   }
   child(const child&) = delete;

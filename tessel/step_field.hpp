@@ -41,10 +41,14 @@ class step_field {
           mCodes(mGraph->size(), unreached) {
       TESSEL_CHECK(flooded.mArea.get() == &mGraph->area());
       const std::vector<position<K>>& previous = flooded.mPrevious.mValues;
+      const unsigned* const distance = flooded.mDistance.mValues.data();
       for (const int slot : flooded.written()) {
         const position<K>& back = previous[static_cast<std::size_t>(slot)];
         const int node = mGraph->first_node(slot);
-        const std::uint8_t code = node < 0 ? elsewhere : back.none ? source : edge_to(node, back);
+        const std::uint8_t code =
+            node < 0 ? elsewhere
+            : back.none ? source
+                        : edge_to(node, back, distance[static_cast<std::size_t>(slot)] - 1, distance);
         if (node >= 0) mCodes[static_cast<std::size_t>(node)] = code;
         if (code == elsewhere) mElsewhere.emplace_back(slot, back);
       }
@@ -88,13 +92,14 @@ class step_field {
     static constexpr std::uint8_t source = 254;
     static constexpr std::uint8_t unreached = 255;
 
-    // The index of the node's edge to `back`, or elsewhere when there is none.
-    std::uint8_t edge_to(int node, const position<K>& back) const {
-      const int back_slot = mFind(back.value());
+    // The index of the node's edge to `back`, or elsewhere when there is none. `back` lies one
+    // step nearer, so only neighbours at that distance need their positions compared.
+    std::uint8_t edge_to(int node, const position<K>& back, unsigned nearer,
+                         const unsigned* distance) const {
       const auto* first = mGraph->edges_begin(node);
       const auto* last = mGraph->edges_end(node);
       for (const auto* e = first; e != last && e - first < elsewhere; ++e)
-        if (e->slot == back_slot && mGraph->value(e->node).value() == back.value())
+        if (distance[e->slot] == nearer && mGraph->value(e->node).value() == back.value())
           return static_cast<std::uint8_t>(e - first);
       return elsewhere;
     }
