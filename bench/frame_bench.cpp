@@ -1,8 +1,11 @@
-// One whole frame of a default game (run from the repository root: the default configuration):
-// the player's field-of-view pass, then animate, the four map layers and the side panel into the
-// headless terminal. Reports the time per frame and how many tiles one frame puts.
+// One whole frame of a default game: the player's field-of-view pass, then animate, the four map
+// layers and the side panel. frame draws into the headless terminal (whose present does
+// nothing) and reports the time per frame and how many tiles one frame puts; frame_window draws
+// through the window backend on SDL's offscreen video driver, so the real renderer and present
+// run, and reports the CPU time per frame (the backend's pacing sleeps are not counted).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <filesystem>
 #include <fstream>
@@ -53,6 +56,41 @@ void frame(benchmark::State& state) {
   state.counters[figure_counter("tiles")] = tiles;
 }
 
-}  // namespace
+BENCHMARK(frame)->Name("frame")->Unit(benchmark::kMicrosecond)->Repetitions(figure_repetitions);
 
-BENCHMARK(frame)->Name("frame")->Unit(benchmark::kMicrosecond);
+double cpu_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+constexpr int WINDOW_FRAMES = 60;  // a second of frames at the window's pace
+
+void frame_window(benchmark::State& state) {
+  setenv("TERMINAL_BACKEND", "window", 1);
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  auto played = std::make_unique<quota::game>(1);
+  try {
+    quota::open_terminal();
+  } catch (const std::exception& failure) {
+    setenv("TERMINAL_BACKEND", "headless", 1);
+    state.SkipWithError(failure.what());
+    return;
+  }
+  double spent = 0;
+  for (auto _ : state) {
+    const double start = cpu_seconds();
+    played->field_of_view(played->mPlayer);
+    played->draw_frame();
+    spent += cpu_seconds() - start;
+  }
+  terminal_close();
+  unsetenv("SDL_VIDEODRIVER");
+  setenv("TERMINAL_BACKEND", "headless", 1);
+  state.counters[figure_counter("us")] = spent * 1e6 / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(frame_window)->Name("frame_window")->Iterations(WINDOW_FRAMES)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(figure_repetitions);
+
+}  // namespace

@@ -1,8 +1,7 @@
-// The rules' hot paths on a freshly built default game (run from the repository root): one
-// field-of-view pass beside libtcod's FOV_BASIC from the same cell of the same level, and one
-// full round of every actor's turn with the player resting (input from the headless terminal).
+// The rules' hot paths: the field of view beside libtcod's, the first round of a new game (in
+// this process, the default work folder) and the steady rounds after it, with the peak memory
+// of a played game and the growth of a round with the number of actors (in fresh processes).
 #include <benchmark/benchmark.h>
-#include <libtcod/fov.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,59 +9,66 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
 #include "game/shell/config.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
+#include "probe_run.hpp"
 #include "tessel_figures.hpp"
+#include "work_folder.hpp"
 
 namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-// The player's level as libtcod sees it: transparent exactly where the game's sight passes.
-TCOD_Map* level_for_libtcod(const quota::game& g, unsigned level) {
-  const int width = quota::config().LEVEL_WIDTH;
-  const int height = quota::config().LEVEL_HEIGHT;
-  TCOD_Map* cells = TCOD_map_new(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const bool open = !g.mMap.is_blocked(tessel::map_pos(tessel::level_pos(x, y, level)));
-      TCOD_map_set_properties(cells, x, y, open, open);
+// The player's field of view beside libtcod's FOV_BASIC over the same view of the same cells
+// (bench/probe/), each view holding every cell within the range: at range 10 and 20 on the
+// generated dungeon, and at 10, 20 and 40 in an open room for the growth with the range.
+probe_result fov_probe(const config_values& dungeon, int range) {
+  config_values values = dungeon;
+  const config_values view = square_view(range);
+  values.insert(values.end(), view.begin(), view.end());
+  const work_folder folder("fov", values);
+  return run_probe(folder.path(), "fov 2000");
+}
+
+void fov_vs_libtcod(benchmark::State& state, int range) {
+  double ratio = 0;
+  for (auto _ : state) {
+    const probe_result sight =
+        fov_probe(generated_dungeon(default_levels, default_width, default_height), range);
+    state.counters["ours_us"] = sight["ours_us"];
+    state.counters["libtcod_us"] = sight["libtcod_us"];
+    ratio = sight["ours_us"] / sight["libtcod_us"];
+  }
+  state.counters[figure_counter("x")] = ratio;
+}
+BENCHMARK_CAPTURE(fov_vs_libtcod, 10, 10)->Name("fov_vs_libtcod_basic")->Iterations(1)
+    ->Repetitions(figure_repetitions);
+BENCHMARK_CAPTURE(fov_vs_libtcod, 20, 20)->Name("fov_vs_libtcod_basic_r20")->Iterations(1)
+    ->Repetitions(figure_repetitions);
+
+void growth_fov_radius(benchmark::State& state) {
+  std::vector<double> ranges;
+  std::vector<double> ours;
+  std::vector<double> theirs;
+  for (auto _ : state) {
+    for (int range : {10, 20, 40}) {
+      const probe_result sight = fov_probe(open_room_dungeon(2 * range + 9), range);
+      ranges.push_back(range);
+      ours.push_back(sight["ours_us"]);
+      theirs.push_back(sight["libtcod_us"]);
+      state.counters["us_r" + std::to_string(range)] = ours.back();
     }
   }
-  return cells;
+  state.counters["libtcod_exponent"] = growth_exponent(ranges, theirs);
+  state.counters[figure_counter("")] = growth_exponent(ranges, ours);
 }
-
-void fov_vs_libtcod_basic(benchmark::State& state) {
-  quota::game g(2);
-  const std::shared_ptr<quota::actor> player = g.mPlayer;
-  const tessel::map_pos at = player->mPosition.value();
-  TCOD_Map* cells = level_for_libtcod(g, at.level());
-  const int range = quota::config().FOV_MAX_RANGE;
-  g.field_of_view(player);  // the round's sight events, once
-
-  clock_type::duration ours{};
-  clock_type::duration theirs{};
-  for (auto _ : state) {
-    const auto start = clock_type::now();
-    g.field_of_view(player);
-    const auto middle = clock_type::now();
-    TCOD_map_compute_fov(cells, at.cell().x, at.cell().y, range, true, FOV_BASIC);
-    ours += middle - start;
-    theirs += clock_type::now() - middle;
-  }
-  TCOD_map_delete(cells);
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["ours_us"] = std::chrono::duration<double, std::micro>(ours).count() / iterations;
-  state.counters["libtcod_us"] =
-      std::chrono::duration<double, std::micro>(theirs).count() / iterations;
-  state.counters[figure_counter("x")] =
-      std::chrono::duration<double>(ours) / std::chrono::duration<double>(theirs);
-}
-BENCHMARK(fov_vs_libtcod_basic)->Name("fov_vs_libtcod_basic");
+BENCHMARK(growth_fov_radius)->Name("growth_fov_radius")->Iterations(1)
+    ->Repetitions(figure_repetitions);
 
 // Headless input that rests at every turn of the player.
 class resting_input {
@@ -113,6 +119,53 @@ void round(benchmark::State& state) {
   state.counters[figure_counter("us")] =
       std::chrono::duration<double, std::micro>(spent).count() / static_cast<double>(state.iterations());
 }
-BENCHMARK(round)->Name("round")->Iterations(ROUNDS)->Unit(benchmark::kMicrosecond);
+BENCHMARK(round)->Name("round")->Iterations(ROUNDS)->Unit(benchmark::kMicrosecond)
+    ->Repetitions(slow_figure_repetitions);
+
+constexpr int STEADY_ROUNDS = 60;  // rounds of one game; the first is left out
+
+// A game in a fresh process (bench/probe/): its later rounds, and its peak memory.
+probe_result played_game(const config_values& dungeon) {
+  const work_folder folder("game", dungeon);
+  return run_probe(folder.path(), "game " + std::to_string(STEADY_ROUNDS));
+}
+
+void round_steady(benchmark::State& state) {
+  for (auto _ : state) {
+    const probe_result played =
+        played_game(generated_dungeon(default_levels, default_width, default_height));
+    state.counters["actors"] = played["actors"];
+    state.counters["first_round_us"] = played["first_round_us"];
+    state.counters[figure_counter("us")] = played["steady_round_us"];
+    state.counters[figure_counter("MiB", "peak_rss_default")] = played["peak_rss_mib"];
+  }
+}
+BENCHMARK(round_steady)->Name("round_steady")->Iterations(1)->Repetitions(figure_repetitions);
+
+void peak_rss_40_levels(benchmark::State& state) {
+  for (auto _ : state) {
+    const probe_result played = played_game(generated_dungeon(40, default_width, default_height));
+    state.counters["actors"] = played["actors"];
+    state.counters[figure_counter("MiB")] = played["peak_rss_mib"];
+  }
+}
+BENCHMARK(peak_rss_40_levels)->Name("peak_rss_40_levels")->Iterations(1)
+    ->Repetitions(slow_figure_repetitions);
+
+void growth_round_actors(benchmark::State& state) {
+  std::vector<double> actors;
+  std::vector<double> costs;
+  for (auto _ : state) {
+    for (int levels : {5, 10, 20}) {
+      const probe_result played = played_game(generated_dungeon(levels, default_width, default_height));
+      actors.push_back(played["actors"]);
+      costs.push_back(played["steady_round_us"]);
+      state.counters["us_" + std::to_string(levels) + "_levels"] = costs.back();
+    }
+  }
+  state.counters[figure_counter("")] = growth_exponent(actors, costs);
+}
+BENCHMARK(growth_round_actors)->Name("growth_round_actors")->Iterations(1)
+    ->Repetitions(slow_figure_repetitions);
 
 }  // namespace

@@ -127,7 +127,7 @@ void glue_neighbour(benchmark::State& state) {
   const double calls = static_cast<double>(state.iterations()) * floor_cells.size() * 8;
   state.counters[figure_counter("ns")] = per_call_ns(calls);
 }
-BENCHMARK(glue_neighbour)->Name("glue_neighbour");
+BENCHMARK(glue_neighbour)->Name("glue_neighbour")->Repetitions(figure_repetitions);
 
 void flood_vs_libtcod_dijkstra(benchmark::State& state) {
   const level_layout& level = dungeon().levels[0];
@@ -200,7 +200,7 @@ void flood_vs_libtcod_dijkstra(benchmark::State& state) {
   state.counters[figure_counter("x")] =
       std::chrono::duration<double>(ours_time) / std::chrono::duration<double>(theirs_time);
 }
-BENCHMARK(flood_vs_libtcod_dijkstra)->Name("flood_vs_libtcod_dijkstra");
+BENCHMARK(flood_vs_libtcod_dijkstra)->Name("flood_vs_libtcod_dijkstra")->Repetitions(figure_repetitions);
 
 // One line from the viewer to every cell of a 24 x 19 view within range 10, each stopping at
 // the first wall, as a field of view traces them.
@@ -227,6 +227,6 @@ void line_walk_view(benchmark::State& state) {
   state.counters["walks_per_view"] = static_cast<double>(walks) / state.iterations();
   state.counters[figure_counter("ns")] = per_call_ns(static_cast<double>(state.iterations()));
 }
-BENCHMARK(line_walk_view)->Name("line_walk_view");
+BENCHMARK(line_walk_view)->Name("line_walk_view")->Repetitions(figure_repetitions);
 
 }  // namespace

@@ -80,6 +80,8 @@ class flood_graph {
   }
 
   std::size_t size() const { return mValues.size(); }
+  // The first node of the cell with chart index `slot`, or -1 when the cell has none.
+  int first_node(int slot) const { return mNodeOfSlot[static_cast<std::size_t>(slot)]; }
   const position<K>& value(int node) const { return mValues[static_cast<std::size_t>(node)]; }
   int slot(int node) const { return mSlots[static_cast<std::size_t>(node)]; }
   const edge* edges_begin(int node) const {

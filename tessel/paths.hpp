@@ -88,6 +88,10 @@ class distance_field {
     flood_compiled(graph, max_distance);
   }
 
+  // The chart indices that add_source and propagate wrote since the last reset (every position
+  // that holds a result), each once in the order written, but a source added twice.
+  const std::vector<int>& written() const { return mWritten; }
+
   std::shared_ptr<const topology<P, D>> mSteps;
   std::shared_ptr<const chart<K>> mArea;
   container<K, unsigned> mDistance;

@@ -1,5 +1,6 @@
 // tessel/tessel.hpp — the whole grid library in one include: directions, charts, topologies,
-// object containers, distance fields and line walks. Adds nothing of its own.
+// object containers, distance fields (and their compact steps) and line walks. Adds nothing of
+// its own.
 #pragma once
 
 #include "tessel/chart.hpp"
@@ -10,4 +11,5 @@
 #include "tessel/neighbour_walk.hpp"
 #include "tessel/objects.hpp"
 #include "tessel/paths.hpp"
+#include "tessel/step_field.hpp"
 #include "tessel/topology.hpp"

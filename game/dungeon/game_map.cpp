@@ -133,9 +133,10 @@ game_map::game_map(const std::function<dungeon_text()>& fetch) {
   const std::size_t level_count = mGrids.size();
   mWaypoints.resize(level_count);
   mWaypointFields.resize(level_count);
+  // One full field floods from every waypoint in turn; only the steps of each flood are kept.
+  field_type flood(mTopology, mChart);
   for (std::size_t level = 0; level < level_count; ++level) {
     const unsigned k = static_cast<unsigned>(level);
-    // Reserved, so that no field is ever copied when the next one is appended.
     mWaypointFields[level].reserve(WAYPOINTS_PER_LEVEL);
     for (int i = 0; i < WAYPOINTS_PER_LEVEL; ++i) {
       // Without a floor cell on the level no draw can succeed: skip the hopeless search.
@@ -145,11 +146,10 @@ game_map::game_map(const std::function<dungeon_text()>& fetch) {
                              NO_LIMIT)
                        : position<map_pos>(outside());
       mWaypoints[level].push_back(waypoint.value());
-      mWaypointFields[level].emplace_back(mTopology, mChart);
-      // A new field starts cleared: no second reset.
-      field_type& field = mWaypointFields[level].back();
-      field.add_source(waypoint);
-      field.propagate(NO_LIMIT, *mWalkable);
+      flood.reset();
+      flood.add_source(waypoint);
+      flood.propagate(NO_LIMIT, *mWalkable);
+      mWaypointFields[level].emplace_back(flood, mWalkable);
     }
   }
 }

@@ -1,6 +1,6 @@
 // game/dungeon/game_map.hpp — the dungeon of one play-through: its levels glued into one space,
 // the terrain of every cell, the containers of actors and items, the list of floor cells for
-// random placement and six waypoints per level with their distance fields.
+// random placement and six waypoints per level with the steps of their floods.
 //
 // Contract:
 // - The default constructor checks the sizes first: sizes that break a grid's contract stop
@@ -10,6 +10,9 @@
 //   stderr) and builds everything from the configuration.
 // - A level without any floor cell gets the outside position as each of its six waypoints, and
 //   their fields reach nothing; has_floor tells callers that need a cell on a level.
+// - The waypoint fields keep only each reached cell's step back toward the waypoint (one byte
+//   a cell over the walk graph): mPrevious gives the same positions a full distance field
+//   would, and distance() derives the steps.
 // - The map owns its grids and rectangle topologies; it is neither copied nor moved, because
 //   the charts and topologies inside it point at each other.
 #pragma once
@@ -28,6 +31,7 @@
 #include "tessel/glue_topology.hpp"
 #include "tessel/objects.hpp"
 #include "tessel/paths.hpp"
+#include "tessel/step_field.hpp"
 #include "tessel/topology.hpp"
 
 namespace quota {
@@ -50,6 +54,7 @@ class game_map {
       tessel::mover_container<map_pos, item<map_pos>, tessel::mover<map_pos, item<map_pos>>>>;
   using field_type = tessel::distance_field<map_pos, tessel::dirN<8>, map_pos>;
   using walk_graph = tessel::flood_graph<map_pos, tessel::dirN<8>, map_pos>;
+  using waypoint_field = tessel::step_field<map_pos, tessel::dirN<8>, map_pos>;
   using predicate = std::function<bool(tessel::position<map_pos>)>;
 
   static constexpr int WAYPOINTS_PER_LEVEL = 6;
@@ -106,7 +111,7 @@ class game_map {
   std::vector<map_pos> mFloor;
   std::shared_ptr<field_type> mPlayerField;
   std::vector<std::vector<map_pos>> mWaypoints;
-  std::vector<std::vector<field_type>> mWaypointFields;
+  std::vector<std::vector<waypoint_field>> mWaypointFields;
   int mPlayerFieldRound = -1;
   std::vector<std::unique_ptr<tessel::aligned_grid>> mGrids;
   std::vector<std::unique_ptr<tessel::rectangle_topology<8>>> mRectangles;

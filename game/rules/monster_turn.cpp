@@ -21,7 +21,8 @@ bool same_cell(const position<map_pos>& a, const position<map_pos>& b) {
 
 // The next cell toward the field's source from the actor's cell; none where the field did not
 // reach it, and for an actor off the map.
-position<map_pos> next_toward(const game_map& map, const game_map::field_type& field,
+template <class Field>
+position<map_pos> next_toward(const game_map& map, const Field& field,
                               const position<map_pos>& from) {
   return map.contains(from) ? field.mPrevious[from] : position<map_pos>();
 }

@@ -210,7 +210,7 @@ TEST_F(map_test, EmptyFileGivesAllWallsAndSearchesGiveUpAtOnce) {
     ASSERT_EQ(map.mWaypoints[level].size(), 6u);
     ASSERT_EQ(map.mWaypointFields[level].size(), 6u);
     for (const auto& field : map.mWaypointFields[level])
-      for (unsigned distance : field.mDistance.mValues) EXPECT_EQ(distance, tessel::unreached_distance);
+      for (const map_pos& p : *map.mRange) EXPECT_EQ(field.distance(p), tessel::unreached_distance);
     for (const map_pos& waypoint : map.mWaypoints[level]) EXPECT_EQ(position<map_pos>(waypoint), outside);
   }
   // Reading a field at the outside position stops with a check, never reads past the table.
@@ -234,7 +234,7 @@ TEST_F(map_test, WaypointsAreFloorOfTheirLevelAndAWalledLevelHasNone) {
       }
       EXPECT_EQ(waypoint.level(), level);
       EXPECT_EQ(terrain(map, waypoint.cell().x, waypoint.cell().y, level), game_map::FLOOR);
-      EXPECT_EQ(map.mWaypointFields[level][i].mDistance[waypoint], 0u);
+      EXPECT_EQ(map.mWaypointFields[level][i].distance(waypoint), 0u);
     }
   }
   const int full_width = config().LEVEL_WIDTH;

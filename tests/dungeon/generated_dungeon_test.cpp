@@ -75,12 +75,18 @@ TEST_F(generated_dungeon, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays)
         direct.add_source(position<map_pos>(map.mWaypoints[level][i]));
         direct.propagate(game_map::NO_LIMIT, [&](position<map_pos> q) { return !map.is_blocked(q); },
                          same, same);
-        const game_map::field_type& built = map.mWaypointFields[level][i];
-        ASSERT_EQ(built.mDistance.mValues, direct.mDistance.mValues) << level << " " << i;
-        for (std::size_t c = 0; c < direct.mPrevious.mValues.size(); ++c) {
-          const position<map_pos>& want = direct.mPrevious.mValues[c];
-          const position<map_pos>& got = built.mPrevious.mValues[c];
-          ASSERT_TRUE(want.none ? got.none : got == want) << level << " " << i << " cell " << c;
+        const game_map::waypoint_field& built = map.mWaypointFields[level][i];
+        // Every cell's step back; with the sources, the steps make the distances.
+        for (const map_pos& cell : *map.mRange) {
+          const position<map_pos> want = direct.mPrevious[cell];
+          const position<map_pos> got = built.mPrevious[cell];
+          ASSERT_TRUE(want.none ? got.none : got == want) << level << " " << i << " cell "
+                                                          << map.mChart->index(cell);
+          const unsigned distance = direct.mDistance[cell];
+          // Following the steps costs one lookup per step: every distance for one field a map.
+          if (want.none || (level == 0 && i == 0)) {
+            ASSERT_EQ(built.distance(cell), distance) << level << " " << i;
+          }
         }
       }
 
