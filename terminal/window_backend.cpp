@@ -59,8 +59,9 @@ void window_backend::configure(const std::optional<std::string>& title) {
 }
 
 void window_backend::present(const frame_model& frame, int) {
+  // A frame not drawn into since it was shown is known to be the same without comparing.
   const bool unchanged = !mGeometryChanged && mShownAssetsVersion == mAssets.version() &&
-                         frame.same_items(mShown);
+                         (frame.revision() == mShown.revision() || frame.same_items(mShown));
   if (!unchanged) {
     mShown = frame;
     mShownAssetsVersion = mAssets.version();

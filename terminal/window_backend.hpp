@@ -8,7 +8,8 @@
 // terminal/key_codes.hpp, unnamed keys nothing; mouse buttons left 1, right 2, middle 7;
 // closing the window 3; mouse movement an event only when the mouse enters another cell.
 // A frame with the same items, assets and geometry as the one shown is not drawn again, so a
-// game that redraws an unchanged screen every frame costs little more than the pacing sleep.
+// game that redraws an unchanged screen every frame costs little more than the pacing sleep;
+// one not drawn into at all since it was shown is not even compared.
 // A window that is uncovered or resized while the game waits shows the last frame again.
 #pragma once
 
