@@ -10,6 +10,7 @@ void frame_model::set_layer(int layer) { mLayer = std::clamp(layer, 0, LAYER_COU
 
 template <class Gone>
 void frame_model::remove_items(Gone gone) {
+  ++mRevision;
   layer_state& layer = mLayers[static_cast<std::size_t>(mLayer)];
   // The prints that stay keep their texts, renumbered in order.
   std::size_t kept_texts = 0;
@@ -28,6 +29,7 @@ void frame_model::remove_items(Gone gone) {
 }
 
 drawn_item& frame_model::add_item(drawn_item::kind what, int x, int y) {
+  ++mRevision;
   if (!mComposition) {
     remove_items([&](const drawn_item& item) { return item.x == x && item.y == y; });
   }
@@ -54,6 +56,7 @@ void frame_model::print(int x, int y, const char* text) {
 }
 
 void frame_model::clear() {
+  ++mRevision;
   for (layer_state& layer : mLayers) {
     layer.items.clear();
     layer.texts.clear();

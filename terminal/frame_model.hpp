@@ -6,7 +6,8 @@
 // the rectangle (a print is anchored at its first cell). Layer numbers outside 0..255 are
 // clamped. Both backends and the frame text and picture are built from this one model.
 // A print's text is kept beside its layer's items, so that items are plain values that a clear
-// drops without visiting them: text(layer, item) gives it.
+// drops without visiting them: text(layer, item) gives it. revision() changes with every call
+// that may change the items, so a copy whose revision matches holds the same items.
 #pragma once
 
 #include <array>
@@ -52,6 +53,7 @@ class frame_model {
   }
   // Whether both hold the same items, so that their pictures are the same.
   bool same_items(const frame_model& other) const;
+  std::uint64_t revision() const { return mRevision; }
   int current_layer() const { return mLayer; }
 
  private:
@@ -71,6 +73,7 @@ class frame_model {
   int mLayer = 0;
   std::uint32_t mColor = 0xFFFFFFFF;
   bool mComposition = false;
+  std::uint64_t mRevision = 0;
 };
 
 }  // namespace terminal_core

@@ -11,6 +11,8 @@ namespace terminal_core {
 namespace {
 
 constexpr double FRAME_SECONDS = 1.0 / 60.0;
+// The longest a refresh of an untouched frame waits for input; any event ends it at once.
+constexpr int IDLE_WAIT_MS = 100;
 
 // Cells of the grid for a point of the picture; a point on the border maps to the nearest cell.
 int cell_of(int pixel, int cell_size, int cells) {
@@ -78,9 +80,16 @@ void window_backend::configure(const std::optional<std::string>& title) {
 
 void window_backend::present(const frame_model& frame, int) {
   SDL_ShowWindow(mWindow);  // hidden until now, so that a failed start-up never shows it
-  const bool unchanged = !mGeometryChanged && mShownAssetsVersion == mAssets.version() &&
-                         frame.same_items(mShown);
-  if (!unchanged) {
+  const bool same_setup = !mGeometryChanged && mShownAssetsVersion == mAssets.version();
+  if (same_setup && frame.revision() == mPresentedRevision) {
+    // Nothing was drawn since the last refresh: the program waits for input, and the shown
+    // frame stays right until some comes (an uncovered window is redrawn when polled).
+    SDL_WaitEventTimeout(nullptr, IDLE_WAIT_MS);
+    mLastPresent = SDL_GetPerformanceCounter();
+    return;
+  }
+  mPresentedRevision = frame.revision();
+  if (!same_setup || !frame.same_items(mShown)) {
     mShown = frame;
     mShownAssetsVersion = mAssets.version();
     mGeometryChanged = false;

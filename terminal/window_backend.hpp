@@ -13,6 +13,8 @@
 // closing the window 3; mouse movement an event only when the mouse enters another cell.
 // A frame with the same items, assets and geometry as the one shown is not drawn again, so a
 // game that redraws an unchanged screen every frame costs little more than the pacing sleep.
+// A refresh with nothing drawn since the last one is a program waiting for input: instead of
+// the pacing it waits for the next event (left queued), at most a tenth of a second.
 // A window that is uncovered or resized while the game waits shows the last frame again.
 #pragma once
 
@@ -47,6 +49,7 @@ class window_backend : public backend {
   std::unique_ptr<frame_renderer> mPainter;
   frame_model mShown;
   int mShownAssetsVersion = -1;
+  std::uint64_t mPresentedRevision = ~std::uint64_t{0};  // of the frame last refreshed
   bool mGeometryChanged = true;
   int mMouseX = -1, mMouseY = -1;
   std::uint64_t mLastPresent = 0;

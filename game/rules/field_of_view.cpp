@@ -18,22 +18,20 @@ namespace {
 using tessel::map_pos;
 using tessel::position;
 
-// A line being walked: the cell it has reached and whether it has passed through a wall (which
-// is itself seen; nothing behind it is).
+// A line being walked: the cell it has reached. A wall is seen and hides what lies behind it,
+// so no line goes on through one.
 struct sight_walk {
   const game_map::topology_type* topology;
   const game_map* map;
   position<map_pos> at;
   int index = -1;  // at's chart index
-  bool wall = false;
 
   // Becomes `from` moved by one step in direction d. Field by field rather than a copy and a
   // step: the walk reads its parent's position just after writing it, and a whole-object copy
   // would read it back in other widths than it was written, which stalls the processor.
-  bool follow(const sight_walk& from, tessel::dirN<8> d) {
+  sight_lines::reach follow(const sight_walk& from, tessel::dirN<8> d) {
     topology = from.topology;
     map = from.map;
-    wall = from.wall;
     // The map's own topology type, called directly so that the move is inlined into the walk.
     const position<map_pos> next = topology->game_map::topology_type::neighbour(from.at, d);
     at.location() = next.location();
@@ -41,11 +39,9 @@ struct sight_walk {
     at.orientation().rot = next.orientation().rot;
     at.none = next.none;
     index = map->cell_index(at);
-    if (index < 0) return false;
-    if (map->mTerrain->by_index(index) == game_map::FLOOR) return !wall;
-    if (wall) return false;
-    wall = true;
-    return true;
+    if (index < 0) return sight_lines::reach::blocked;
+    return map->mTerrain->by_index(index) == game_map::FLOOR ? sight_lines::reach::open
+                                                              : sight_lines::reach::last;
   }
 };
 

@@ -1,9 +1,14 @@
 // game/rules/game.hpp — one play-through: the dungeon, the actors, the turn scheduler.
 //
-// The frame loop calls animate, draws (game/view) and calls step once per frame. step runs
-// turns in increasing actor id from mResume on; at the player's turn it runs the field of view,
-// draws a frame, handles waiting input and returns at once when nothing used the turn, so the
-// frame loop never blocks. Every action goes through the events of game/rules/events.hpp.
+// The frame loop shows a frame (game/view) and calls step once per frame. step runs turns in
+// increasing actor id from mResume on; at the player's turn it runs the field of view, shows a
+// frame, handles waiting input and returns at once when nothing used the turn, so the frame
+// loop never blocks. Every action goes through the events of game/rules/events.hpp.
+//
+// A quiet game costs little: the field of view is rerun and a frame is built again only after
+// something that may change them (a turn, any input read, a slide still moving, a field-of-view
+// pass); otherwise the frame already built is refreshed as it is. Code that changes the game
+// by other means and wants it seen calls draw_frame or field_of_view itself.
 //
 // Members are public because the effect handlers, the drawing and the input read and change
 // them; they are listed in the order the game builds and releases them (the implicit
@@ -18,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/fading_offset.hpp"
 #include "game/dungeon/game_map.hpp"
 #include "game/rules/sight_lines.hpp"
 #include "game/view/page_state.hpp"
@@ -38,7 +44,12 @@ class game {
 
   // Scheduler (game/rules).
   void step();
-  void animate();
+  void animate();  // fades the slides that still move
+  // Starts the slide of a step by `step` (one tile per unit): the actor is drawn where it came
+  // from and fades into place.
+  void slide(actor& mover, tessel::vec step);
+  // A turn was taken or input was read: the view and the frame have to be made again.
+  void note_change();
   bool continue_travel(const std::shared_ptr<actor>& player);
   void register_actor(const std::shared_ptr<actor>& a);
   void create_player();
@@ -52,6 +63,7 @@ class game {
 
   // Presentation and input (game/view).
   void draw_frame();  // animate, clear, the four map layers, the panel, refresh
+  void show_frame();  // the same, but refreshes the frame already built if nothing changed
   void draw_terrain();
   void draw_items();
   void draw_actors();
@@ -88,6 +100,13 @@ class game {
   page_state mPage;
   // The field of view's lines, laid out once from the view frame, the range and mPather.
   const sight_lines mSightLines;
+  // Ids of the actors whose slides still move, and when the slides were last faded.
+  std::vector<std::int32_t> mSliding;
+  std::int64_t mAnimatedAt = monotonic_ticks();
+  // Something happened since the player's last field-of-view pass (a turn, input read), so
+  // the view may differ and actors may have died or left the map.
+  bool mViewStale = true;
+  bool mFrameStale = true;  // the picture may differ from the last frame built
 };
 
 }  // namespace quota

@@ -17,14 +17,23 @@ bool same_cell(const tessel::position<tessel::map_pos>& a,
   return !a.none && !b.none && a.location() == b.location();
 }
 
-// The player's part of a turn: true when something used the turn.
+// The player's part of a turn: true when something used the turn. While nothing happens the
+// view and the frame stay as they are.
 bool player_turn(game& g) {
-  g.field_of_view(g.mPlayer);
-  g.draw_frame();
-  return g.handle_input(g.mPlayer) || g.continue_travel(g.mPlayer);
+  if (g.mViewStale) {
+    g.field_of_view(g.mPlayer);
+    g.mViewStale = false;
+    g.mFrameStale = true;
+  }
+  g.show_frame();
+  // Whatever input is read may change what the view and the frame show, the mouse included.
+  const bool input = terminal_has_input();
+  if (input) g.note_change();
+  return (input && g.handle_input(g.mPlayer)) || g.continue_travel(g.mPlayer);
 }
 
 void end_turn(game& g, const std::shared_ptr<actor>& a) {
+  g.note_change();
   a->recompute();
   a->mHealth = std::min(a->mHealth, a->mStats.stats.max_health);
   a->mHealth = std::max(a->mHealth, 0);
@@ -39,14 +48,18 @@ void end_turn(game& g, const std::shared_ptr<actor>& a) {
 void game::step() {
   if (!mPlayer->mAlive) {
     handle_input_after_death();
+    note_change();  // a page may have opened or moved, and the mouse may have moved
     return;
   }
 
-  std::vector<std::int32_t> purged;
-  for (const auto& [id, a] : mTurnOrder) {
-    if (!a->mAlive && a->mPosition.none) purged.push_back(id);
+  // Nobody dies or leaves the map while nothing happens, so only a change calls for a purge.
+  if (mViewStale) {
+    std::vector<std::int32_t> purged;
+    for (const auto& [id, a] : mTurnOrder) {
+      if (!a->mAlive && a->mPosition.none) purged.push_back(id);
+    }
+    for (std::int32_t id : purged) mTurnOrder.erase(id);
   }
-  for (std::int32_t id : purged) mTurnOrder.erase(id);
 
   // Looked up afresh for every turn: a turn may add actors, and they act in this round when
   // their id lies ahead.

@@ -5,10 +5,11 @@
 // Contract: mInRange lists the view cells within range, the centre included, in the view's
 // order. A line's steps are those the given pather takes for the cell's offset. trace walks the
 // tree depth first from copies of `start`: Line is copyable, and line.follow(from, direction)
-// makes line the line `from` moved by one step and tells whether the walk goes on; a line that
-// stops is not continued, and neither is any line that begins with the same steps.
-// seen(i, line) is called for every cell mInRange[i] whose whole line went on at every step,
-// with the line after its last step; the order of these calls is the tree's, not the view's.
+// makes line the line `from` moved by one step and tells how far it reaches: `blocked` (the cell
+// is not reached), `last` (the cell is reached, but no line goes on from it) or `open`. No line
+// that begins with the steps of a blocked or last one is walked any further.
+// seen(i, line) is called for every cell mInRange[i] whose line reached its last cell, with the
+// line after its last step; the order of these calls is the tree's, not the view's.
 // The centre itself has no line.
 #pragma once
 
@@ -41,6 +42,8 @@ class sight_lines {
     int after;      // the first node past this node's subtree
   };
 
+  enum class reach { blocked, last, open };
+
   template <class Line, class Seen>
   void trace(const Line& start, Seen&& seen) const {
     // walks[k]: the line after its k-th step, for the node being visited and its ancestors.
@@ -48,13 +51,11 @@ class sight_lines {
     for (std::size_t i = 0; i < mNodes.size();) {
       const node& here = mNodes[i];
       Line& walk = walks[static_cast<std::size_t>(here.depth)];
-      if (!walk.follow(walks[static_cast<std::size_t>(here.depth - 1)],
-                       tessel::dirN<8>(here.direction))) {
-        i = static_cast<std::size_t>(here.after);
-        continue;
-      }
-      if (here.end >= 0) seen(static_cast<std::size_t>(here.end), walk);
-      ++i;
+      const reach reached = walk.follow(walks[static_cast<std::size_t>(here.depth - 1)],
+                                        tessel::dirN<8>(here.direction));
+      if (reached != reach::blocked && here.end >= 0)
+        seen(static_cast<std::size_t>(here.end), walk);
+      i = reached == reach::open ? i + 1 : static_cast<std::size_t>(here.after);
     }
   }
 

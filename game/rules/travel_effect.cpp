@@ -5,7 +5,6 @@
 #include "game/rules/effect_support.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
-#include "game/shell/config.hpp"
 
 namespace quota {
 
@@ -45,8 +44,7 @@ void travel_resolve(game_event& event, game& world) {
   world.mMap.mActors->move(travel.traveller, travel.to);
   // The slide follows the pressed direction, whatever the orientation of the new cell.
   const tessel::vec step = tessel::deltas8.delta(tessel::dirN<8>(travel.direction));
-  traveller.mOffsetX.value += static_cast<float>(config().TILE_PIXEL_WIDTH * step.x);
-  traveller.mOffsetY.value += static_cast<float>(config().TILE_PIXEL_HEIGHT * step.y);
+  world.slide(traveller, step);
   if (traveller.mMemory) traveller.mMemory->scroll(tessel::dirN<8>(travel.direction));
   if (traveller.mView) world.field_of_view(travel.traveller);
 }

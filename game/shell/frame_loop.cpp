@@ -5,8 +5,9 @@ namespace quota {
 std::unique_ptr<game> play_through(int mode, const std::tm& today) {
   auto played = std::make_unique<game>(mode, today);
   // No pacing: one frame per step, as fast as refresh and input allow; the step never blocks.
+  // A frame is built only when something changed; otherwise the one shown is refreshed.
   while (!played->mOver) {
-    played->draw_frame();
+    played->show_frame();
     played->step();
   }
   return played;

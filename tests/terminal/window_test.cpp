@@ -23,7 +23,9 @@ TEST(Window, OpensDrawsReadsInputAndCloses) {
   terminal_put(0, 0, 'Q');
   terminal_print8(1, 1, "[color=red]ok");
   terminal_refresh();
-  terminal_refresh();  // an unchanged frame is only paced
+  terminal_refresh();  // an untouched frame waits for input, which lets the display's own
+                       // events in (the pointer over the new window): not this test's input
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 
   SDL_Event key{};
   key.type = SDL_KEYDOWN;

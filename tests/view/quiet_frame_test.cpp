@@ -1,0 +1,54 @@
+// A quiet game shows the frame it built last: only a turn, input that was read or a slide still
+// moving makes the next frame be built again. The kill count is changed behind the game's back
+// to tell a rebuilt frame from the one shown before.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "played_game.hpp"
+
+namespace quota_test {
+namespace {
+
+constexpr int COLUMN = 42;  // of the panel: (UI_LEFT + FOV_WIDTH) × REL_TILE_WIDTH
+
+TEST(quiet_frame, is_built_again_only_after_a_turn_input_or_a_moving_slide) {
+  struct case_t {
+    const char* what;
+    const char* script;  // after the first step's frame
+    std::function<void(quota::game&)> then;
+    bool rebuilt;
+  };
+  const auto step = [](quota::game& g) { g.step(); };
+  const case_t cases[] = {
+      {"nothing happens", "", step, false},
+      {"the mouse moves", "MOUSE 3 3\n", step, true},
+      {"the player rests", "PERIOD\n", step, true},
+      {"the player slides", "",
+       [](quota::game& g) { g.slide(*g.mPlayer, tessel::vec(1, 0)); }, true},
+      {"a slide has come to rest", "",
+       [](quota::game& g) {
+         g.mPlayer->mOffsetX.rate = 1e9f;  // at rest by the next fade
+         g.slide(*g.mPlayer, tessel::vec(1, 0));
+         g.show_frame();
+       },
+       false},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.what);
+    // The script is first read after the first step's frame, its event by the second step.
+    played_game game(std::string("WAIT 1\n") + test.script + "WAIT 1000\n");
+    game.clear_level_and_place_player(5, 7);
+    game.settle();
+    game.g().step();
+    test.then(game.g());
+    game.player().mKills = 3;
+    game.g().show_frame();
+    game.finish();
+    EXPECT_EQ(printed_at(game.dumped("last"), COLUMN, 2),
+              test.rebuilt ? "Wizard (kills: 3)" : "Wizard (kills: 0)");
+  }
+}
+
+}  // namespace
+}  // namespace quota_test
