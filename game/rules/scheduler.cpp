@@ -6,6 +6,7 @@
 #include "game/data/actor.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
+#include "terminal/terminal.hpp"
 
 namespace quota {
 

@@ -45,7 +45,7 @@ TEST(quiet_frame, is_built_again_only_after_a_turn_input_or_a_moving_slide) {
     game.player().mKills = 3;
     game.g().show_frame();
     game.finish();
-    EXPECT_EQ(printed_at(game.dumped("last"), COLUMN, 2),
+    EXPECT_EQ(printed_at(game.dumped("last"), COLUMN, 6),
               test.rebuilt ? "Wizard (kills: 3)" : "Wizard (kills: 0)");
   }
 }
