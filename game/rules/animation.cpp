@@ -11,7 +11,7 @@ namespace quota {
 
 void game::animate() {
   // One clock read serves every slide: each still fades by exactly the time since its stamp.
-  mAnimatedAt = monotonic_ticks();
+  mAnimatedAt = mClock.now();
   if (mSliding.empty()) return;
   mFrameStale = true;
   std::size_t kept = 0;

@@ -53,9 +53,10 @@ position<map_pos> unlimited_search(const game_map& map, const game_map::predicat
 
 game::game(int mode) : game(mode, local_date()) {}
 
-game::game(int mode, const std::tm& today)
+game::game(int mode, const std::tm& today, animation_clock clock)
     : mEasy(mode == 1), mMessages(welcome_notice(today)),
-      mSightLines(*config().mViewGrid, *config().mViewCells, config().FOV_MAX_RANGE, mPather) {
+      mSightLines(*config().mViewGrid, *config().mViewCells, config().FOV_MAX_RANGE, mPather),
+      mClock(clock) {
   const unsigned levels = static_cast<unsigned>(config().DUNGEON_LEVELS);
   const unsigned last_level = levels - 1;
 

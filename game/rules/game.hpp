@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/animation_clock.hpp"
 #include "game/data/fading_offset.hpp"
 #include "game/dungeon/game_map.hpp"
 #include "game/rules/sight_lines.hpp"
@@ -37,7 +38,8 @@ class special;
 class game {
  public:
   explicit game(int mode);  // 1 easy, anything else normal
-  game(int mode, const std::tm& today);  // a game started on that date (a replay's)
+  // A game started on that date, its slides timed by `clock` (a replay's date and frame clock).
+  game(int mode, const std::tm& today, animation_clock clock = animation_clock::monotonic());
 
   game(const game&) = delete;
   game& operator=(const game&) = delete;
@@ -102,7 +104,8 @@ class game {
   const sight_lines mSightLines;
   // Ids of the actors whose slides still move, and when the slides were last faded.
   std::vector<std::int32_t> mSliding;
-  std::int64_t mAnimatedAt = monotonic_ticks();
+  animation_clock mClock;
+  std::int64_t mAnimatedAt = mClock.now();
   // Something happened since the player's last field-of-view pass (a turn, input read), so
   // the view may differ and actors may have died or left the map.
   bool mViewStale = true;

@@ -12,8 +12,8 @@
 
 namespace quota {
 
-// Builds a game in `mode`, started on `today`, and draws and steps it, frame after frame,
-// until it is over.
-std::unique_ptr<game> play_through(int mode, const std::tm& today);
+// Builds a game in `mode`, started on `today` with its slides timed by `clock`, and draws and
+// steps it, frame after frame, until it is over.
+std::unique_ptr<game> play_through(int mode, const std::tm& today, animation_clock clock);
 
 }  // namespace quota

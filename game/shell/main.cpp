@@ -23,7 +23,7 @@ int run(const quota::command_line& options) {
   while (mode != quota::MODE_QUIT) {
     quota::show_loading();
     // The finished game stays alive until the next title choice has been made.
-    const std::unique_ptr<quota::game> finished = quota::play_through(mode, plan.date);
+    const std::unique_ptr<quota::game> finished = quota::play_through(mode, plan.date, plan.clock);
     mode = quota::title_screen();
   }
   terminal_close();

@@ -22,6 +22,7 @@ run_plan plan_run(const command_line& options) {
     plan.terminal.record_file = *options.record;
     plan.terminal.record_header = recording_header({*plan.seed, plan.date});
   }
+  if (options.record || options.replay) plan.clock = animation_clock::by_frames();
   return plan;
 }
 

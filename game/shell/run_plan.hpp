@@ -4,12 +4,13 @@
 // Contract: without --record or --replay, the seed is the command line's (none: every run
 // differs) and the date is today's. --replay takes seed and date from the recording's header
 // (throwing as read_recording_header does); --record needs a seed to write down, so without
-// one it draws one from the random device.
+// one it draws one from the random device. Both time the slides by the frames.
 #pragma once
 
 #include <ctime>
 #include <optional>
 
+#include "game/data/animation_clock.hpp"
 #include "game/shell/command_line.hpp"
 #include "terminal/terminal.hpp"
 
@@ -18,6 +19,8 @@ namespace quota {
 struct run_plan {
   std::optional<unsigned> seed;
   std::tm date{};
+  // The frame clock while a run is recorded or replayed, so that both show the same frames.
+  animation_clock clock = animation_clock::monotonic();
   terminal_options terminal;
 };
 

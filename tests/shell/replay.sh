@@ -35,11 +35,6 @@ random_script() {  # SEED MODE EVENTS
   echo ESCAPE
 }
 
-# A frame's text without the sliding offsets of its tiles, which follow the clock.
-without_offsets() {  # FILE
-  sed -E 's/^put (-?[0-9]+) (-?[0-9]+) -?[0-9]+ -?[0-9]+ /put \1 \2 /' "$1"
-}
-
 for game in "11 1" "12 2" "13 2"; do
   set -- $game
   random_script "$1" "$2" 300 >"script-$1.txt"
@@ -51,7 +46,8 @@ for game in "11 1" "12 2" "13 2"; do
     --record "again-$1.txt"
   grep -q "^print .* HP: " "played-$1/end.txt" ||
     { echo "replay: game $1 did not reach the map" >&2; exit 1; }
-  if ! cmp -s <(without_offsets "played-$1/end.txt") <(without_offsets "replayed-$1/end.txt"); then
+  # Recorded and replayed runs time the slides by the frames: even the offsets are the same.
+  if ! cmp -s "played-$1/end.txt" "replayed-$1/end.txt"; then
     echo "replay: the replay of game $1 ends on another frame:" >&2
     diff "played-$1/end.txt" "replayed-$1/end.txt" | head -n 20 >&2
     exit 1
