@@ -15,9 +15,9 @@
 #include "game/shell/config.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
-#include "random_input.hpp"
 #include "soak_folder.hpp"
 #include "terminal/terminal.hpp"
+#include "tests/support/random_input.hpp"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
 
   std::mt19937 engine(SEED);
   std::istringstream events(
-      soak::random_script(engine, EVENTS, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS));
+      quota_test::random_script(engine, EVENTS, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS));
   // Besides the random events, clicks on the specials list with either button, so that
   // abilities (and their longer labels) change often.
   const int panel_column = (c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH;

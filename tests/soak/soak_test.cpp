@@ -15,9 +15,9 @@
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "invariants.hpp"
-#include "random_input.hpp"
 #include "soak_folder.hpp"
 #include "terminal/terminal.hpp"
+#include "tests/support/random_input.hpp"
 
 namespace {
 
@@ -54,7 +54,8 @@ class soak_run {
   std::string play_one_game() {
     const quota::configuration& c = quota::config();
     const std::string script =
-        soak::random_script(mInput, EVENTS_PER_GAME, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS);
+        quota_test::random_script(mInput, EVENTS_PER_GAME, c.WINDOW_WIDTH_CELLS,
+                                  c.WINDOW_HEIGHT_CELLS);
     mReplay << "1\n" << script << "CLOSE\n";
     const std::string script_file = (mFolder.path() / "game.txt").string();
     std::ofstream(script_file) << script;

@@ -6,6 +6,7 @@
 #include "game/shell/config.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
+#include "tests/support/settled_slides.hpp"
 
 namespace quota_test {
 
@@ -96,14 +97,7 @@ void played_game::add_item(const std::string& name, int x, int y) {
   mGame->mMap.mItems->place(thing, cell(x, y));
 }
 
-void played_game::settle() {
-  for (const auto& [id, a] : mGame->mTurnOrder) {
-    for (quota::fading_offset* offset : {&a->mOffsetX, &a->mOffsetY}) {
-      offset->value = 0;
-      offset->rate = 0;
-    }
-  }
-}
+void played_game::settle() { quota_test::settle_slides(*mGame); }
 
 void played_game::finish() {
   if (!mOpen) return;

@@ -1,9 +1,9 @@
-#include "random_input.hpp"
+#include "tests/support/random_input.hpp"
 
 #include <array>
 #include <sstream>
 
-namespace soak {
+namespace quota_test {
 
 std::string random_script(std::mt19937& engine, int events, int window_columns,
                           int window_rows) {
@@ -35,4 +35,4 @@ std::string random_script(std::mt19937& engine, int events, int window_columns,
   return script.str();
 }
 
-}  // namespace soak
+}  // namespace quota_test

@@ -1,4 +1,4 @@
-// tests/soak/random_input.hpp — random player input as a headless terminal script.
+// tests/support/random_input.hpp — random player input as a headless terminal script.
 //
 // Contract: the same engine state gives the same script. Events: direction keys, rest, both
 // mouse buttons over a random cell of the whole window (map and panel), mouse moves alone and
@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-namespace soak {
+namespace quota_test {
 
 std::string random_script(std::mt19937& engine, int events, int window_columns,
                           int window_rows);
 
-}  // namespace soak
+}  // namespace quota_test

@@ -1,0 +1,75 @@
+#include "seed_entry.hpp"
+
+#include <stdlib.h>
+
+#include <ctime>
+#include <random>
+#include <sstream>
+
+#include "census.hpp"
+#include "game/rules/game.hpp"
+#include "game/shell/config.hpp"
+#include "game/shell/startup.hpp"
+#include "game/shell/terminal_setup.hpp"
+#include "terminal/terminal.hpp"
+#include "tests/support/random_input.hpp"
+#include "tests/support/settled_slides.hpp"
+
+namespace quota_catalog {
+
+namespace {
+
+constexpr int NORMAL_MODE = 2;
+constexpr int EVENTS = 150;
+
+// The day every catalogued game starts on, so that the welcome notice never changes.
+std::tm catalog_date() {
+  std::tm date{};
+  date.tm_year = 2026 - 1900;
+  date.tm_mon = 0;
+  date.tm_mday = 1;
+  return date;
+}
+
+// A frame's lines without the first, "frame N", which counts refreshes rather than shows play.
+std::vector<std::string> picture_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("frame ", 0) != 0) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session& session) {
+  // As `quota --seed` starts: the generator's seed, then the tables and both engines.
+  setenv("QUOTA_DUNGEON_SEED", std::to_string(seed).c_str(), 1);
+  quota::start_up(seed);
+  const quota::configuration& c = quota::config();
+  std::mt19937 input(seed);
+  session.use_script(
+      quota_test::random_script(input, EVENTS, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS));
+
+  std::vector<std::string> entry{"seed " + std::to_string(seed)};
+  quota::open_terminal();
+  {
+    quota::game g(NORMAL_MODE, catalog_date());
+    const std::vector<std::string> population = census(g);
+    entry.insert(entry.end(), population.begin(), population.end());
+    while (!g.mOver) {  // the frame loop; past the script's end the window closes
+      g.draw_frame();
+      g.step();
+    }
+    // The slides follow the clock: the last frame shows every tile at its resting place.
+    quota_test::settle_slides(g);
+    g.draw_frame();
+  }
+  terminal_close();  // writes the last presented frame as last.txt
+  entry.push_back("last frame");
+  const std::vector<std::string> frame = picture_lines(session.read("last.txt"));
+  entry.insert(entry.end(), frame.begin(), frame.end());
+  return entry;
+}
+
+}  // namespace quota_catalog
