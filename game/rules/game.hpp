@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "game/dungeon/game_map.hpp"
+#include "game/dungeon/random_source.hpp"
 #include "game/rules/sight_lines.hpp"
 #include "game/view/page_state.hpp"
 #include "tessel/paths.hpp"
@@ -30,8 +31,9 @@ class special;
 
 class game {
  public:
-  explicit game(int mode);  // 1 easy, anything else normal
-  game(int mode, const std::tm& today);  // a game started on that date (a replay's)
+  // Every random draw of the game and its map comes from `random`, which must outlive it.
+  game(random_source& random, int mode);  // mode 1 easy, anything else normal
+  game(random_source& random, int mode, const std::tm& today);  // started on that date (a replay's)
 
   game(const game&) = delete;
   game& operator=(const game&) = delete;
@@ -77,6 +79,7 @@ class game {
   bool mEasy;
   std::vector<std::string> mMessages;
   std::int32_t mRound = 0;
+  random_source& mRandom;
   game_map mMap;
   std::map<std::int32_t, std::shared_ptr<actor>> mTurnOrder;
   std::shared_ptr<actor> mPlayer;

@@ -12,8 +12,8 @@
 
 namespace quota {
 
-// Builds a game in `mode`, started on `today`, and draws and steps it, frame after frame,
-// until it is over.
-std::unique_ptr<game> play_through(int mode, const std::tm& today);
+// Builds a game in `mode`, started on `today` and drawing from the run's `random`, and draws
+// and steps it, frame after frame, until it is over.
+std::unique_ptr<game> play_through(random_source& random, int mode, const std::tm& today);
 
 }  // namespace quota

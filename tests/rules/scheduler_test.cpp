@@ -192,7 +192,8 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
 
 TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
   const std::vector<std::string> open(16, "............");
-  std::unique_ptr<game> built = build_game(open, 7);
+  quota_test::scripted_random random(7);
+  std::unique_ptr<game> built = build_game(random, open);
   const game& g = *built;
   const unsigned last = static_cast<unsigned>(config().DUNGEON_LEVELS - 1);
 
@@ -238,8 +239,9 @@ TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported
   std::fill(no_first.begin(), no_first.begin() + 8, walls);
   std::vector<std::string> no_last(16, floor);
   std::fill(no_last.begin() + 8, no_last.end(), walls);
-  EXPECT_THROW(build_game(no_first), fatal_error);
-  EXPECT_THROW(build_game(no_last), fatal_error);
+  quota_test::scripted_random random;
+  EXPECT_THROW(build_game(random, no_first), fatal_error);
+  EXPECT_THROW(build_game(random, no_last), fatal_error);
 }
 
 TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
@@ -247,7 +249,8 @@ TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
   std::vector<std::string> crowded(8, "............");
   crowded.push_back("..##########");
   crowded.resize(16, "############");
-  std::unique_ptr<game> built = build_game(crowded, 3);
+  quota_test::scripted_random random(3);
+  std::unique_ptr<game> built = build_game(random, crowded);
   game& g = *built;
   int off_map = 0;
   for (const auto& ranger : g.mWitnesses) {
