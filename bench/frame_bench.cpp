@@ -42,7 +42,8 @@ void frame(benchmark::State& state) {
   setenv("TERMINAL_BACKEND", "headless", 1);
   unsetenv("TERMINAL_SCRIPT");
   unsetenv("TERMINAL_DUMP");
-  auto played = std::make_unique<quota::game>(1);
+  quota::seeded_random random(1);
+  auto played = std::make_unique<quota::game>(random, 1);
   const int tiles = tiles_put_by_one_frame(*played);
   quota::open_terminal();
   for (auto _ : state) {
@@ -69,7 +70,8 @@ constexpr int WINDOW_FRAMES = 60;  // a second of frames at the window's pace
 void frame_window(benchmark::State& state) {
   setenv("TERMINAL_BACKEND", "window", 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  auto played = std::make_unique<quota::game>(1);
+  quota::seeded_random random(1);
+  auto played = std::make_unique<quota::game>(random, 1);
   try {
     quota::open_terminal();
   } catch (const std::exception& failure) {

@@ -53,17 +53,18 @@ void set_sizes(benchmark::State& state, const quota::game_map& map) {
 
 void map_build(benchmark::State& state) {
   const quota::dungeon_text text = generated_text();
+  quota::seeded_random random(1);
   std::unique_ptr<quota::game_map> map;
   clock_type::duration ours{};
   for (auto _ : state) {
     const auto start = clock_type::now();
-    map = std::make_unique<quota::game_map>(text);
+    map = std::make_unique<quota::game_map>(random, text);
     ours += clock_type::now() - start;
     state.PauseTiming();
     map.reset();
     state.ResumeTiming();
   }
-  map = std::make_unique<quota::game_map>(text);
+  map = std::make_unique<quota::game_map>(random, text);
   set_sizes(state, *map);
   state.counters[figure_counter("ms")] = milliseconds(ours).count() / state.iterations();
 }
@@ -105,9 +106,10 @@ std::vector<position<map_pos>> first_reached(const quota::game_map& map, const m
 
 void map_build_vs_libtcod(benchmark::State& state) {
   const quota::dungeon_text text = generated_text();
+  quota::seeded_random random(1);
   const int width = quota::config().LEVEL_WIDTH;
   const int height = quota::config().LEVEL_HEIGHT;
-  auto map = std::make_unique<quota::game_map>(text);
+  auto map = std::make_unique<quota::game_map>(random, text);
   const unsigned levels = static_cast<unsigned>(map->mWaypoints.size());
   std::size_t ours_reached = 0;
   std::vector<std::vector<position<map_pos>>> starts;  // per flood, per level
@@ -121,7 +123,7 @@ void map_build_vs_libtcod(benchmark::State& state) {
   for (auto _ : state) {
     map.reset();
     const auto start = clock_type::now();
-    map = std::make_unique<quota::game_map>(text);
+    map = std::make_unique<quota::game_map>(random, text);
     const auto middle = clock_type::now();
     std::vector<TCOD_Map*> cells(levels);
     std::vector<TCOD_Dijkstra*> paths(levels);

@@ -99,9 +99,10 @@ void round(benchmark::State& state) {
   resting_input input(ROUNDS + 1);
   clock_type::duration spent{};
   std::size_t actors = 0;
+  quota::seeded_random random(1);
   for (auto _ : state) {
     state.PauseTiming();
-    auto g = std::make_unique<quota::game>(2);
+    auto g = std::make_unique<quota::game>(random, 2);
     actors = g->mTurnOrder.size();
     state.ResumeTiming();
     const auto start = clock_type::now();

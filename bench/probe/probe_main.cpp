@@ -70,7 +70,8 @@ void map_task() {
   const long faults_before = usage().ru_minflt;
   const double cpu_start = cpu_seconds();
   const auto start = clock_type::now();
-  const quota::game_map map(text);
+  quota::seeded_random random(1);
+  const quota::game_map map(random, text);
   const auto end = clock_type::now();
   std::cout << "build_ms " << micro(end - start).count() / 1000 << '\n'
             << "build_cpu_ms " << (cpu_seconds() - cpu_start) * 1000 << '\n'
@@ -87,7 +88,8 @@ void game_task(int rounds) {
   setenv("TERMINAL_BACKEND", "headless", 1);
   setenv("TERMINAL_SCRIPT", script.c_str(), 1);
   quota::open_terminal();
-  quota::game g(2);
+  quota::seeded_random random(1);
+  quota::game g(random, 2);
   std::vector<double> times;
   int played = 0;
   for (int i = 0; i < rounds && !g.mOver; ++i) {
@@ -111,7 +113,8 @@ void game_task(int rounds) {
 
 void fov_task(int calls) {
   const quota::configuration& c = quota::config();
-  quota::game g(2);
+  quota::seeded_random random(1);
+  quota::game g(random, 2);
   const std::shared_ptr<quota::actor> player = g.mPlayer;
   const tessel::map_pos at = player->mPosition.value();
   const int width = c.FOV_WIDTH + 2 * c.FOV_SPARE;
@@ -146,7 +149,6 @@ int main(int argc, char** argv) {
   try {
     const std::string task = argc > 1 ? argv[1] : "";
     const int count = argc > 2 ? std::atoi(argv[2]) : 0;
-    std::srand(1);
     if (task == "map") {
       map_task();
     } else if (task == "game" && count > 0) {

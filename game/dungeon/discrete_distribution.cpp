@@ -30,9 +30,9 @@ std::size_t discrete_distribution::index_at(double u) const {
   return last;
 }
 
-std::optional<std::size_t> discrete_distribution::draw(std::mt19937& engine) const {
+std::optional<std::size_t> discrete_distribution::draw(random_source& random) const {
   if (!mDrawable) return std::nullopt;
-  const double u = static_cast<double>(engine() & 0xFFFFFFFFu) * 0x1p-32;
+  const double u = static_cast<double>(random.population_word()) * 0x1p-32;
   return index_at(u);
 }
 

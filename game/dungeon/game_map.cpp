@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <iostream>
 
 #include "game/common.hpp"
@@ -49,11 +48,13 @@ dungeon_text fetch_configured_dungeon() {
 
 }  // namespace
 
-game_map::game_map() : game_map(fetch_configured_dungeon) {}
+game_map::game_map(random_source& random) : game_map(random, fetch_configured_dungeon) {}
 
-game_map::game_map(const dungeon_text& text) : game_map([&text] { return text; }) {}
+game_map::game_map(random_source& random, const dungeon_text& text)
+    : game_map(random, [&text] { return text; }) {}
 
-game_map::game_map(const std::function<dungeon_text()>& fetch) {
+game_map::game_map(random_source& random, const std::function<dungeon_text()>& fetch)
+    : mRandom(random) {
   const configuration& settings = config();
   const int levels = settings.DUNGEON_LEVELS;
   const int width = settings.LEVEL_WIDTH;
@@ -160,7 +161,7 @@ map_pos game_map::outside() {
 
 map_pos game_map::random_floor() const {
   if (mFloor.empty()) return outside();
-  return mFloor[static_cast<std::size_t>(std::rand()) % mFloor.size()];
+  return mFloor[mRandom.below(mFloor.size())];
 }
 
 position<map_pos> game_map::random_position(const predicate& accept, unsigned attempts) const {

@@ -25,6 +25,7 @@
 #include "game/data/actor.hpp"
 #include "game/data/item.hpp"
 #include "game/dungeon/dungeon_text.hpp"
+#include "game/dungeon/random_source.hpp"
 #include "tessel/chart.hpp"
 #include "tessel/directions.hpp"
 #include "tessel/flood_graph.hpp"
@@ -61,10 +62,12 @@ class game_map {
   static constexpr unsigned ITEMS_PER_CELL = 10;
   static constexpr unsigned NO_LIMIT = 4294967295u;
 
-  game_map();
+  // Every random draw of the map, at construction and after, comes from `random`, which must
+  // outlive the map.
+  explicit game_map(random_source& random);
   // Builds from a dungeon already read (in reading order, as read_dungeon_text gives it): no
   // generator runs and no file is touched. Cells beyond the configured count are ignored.
-  explicit game_map(const dungeon_text& text);
+  game_map(random_source& random, const dungeon_text& text);
   game_map(const game_map&) = delete;
   game_map& operator=(const game_map&) = delete;
 
@@ -86,7 +89,8 @@ class game_map {
       return -1;
     return (static_cast<int>(p.level()) * mLevelHeight + y) * mLevelWidth + x;
   }
-  // A floor cell drawn with rand() % n, or the outside position when there is none.
+  // A floor cell drawn with the random source's below(n), or the outside position when there
+  // is none.
   map_pos random_floor() const;
   // The first candidate `accept`s, starting with the outside position and then drawing floor
   // cells; gives up with the outside position after `attempts` tries.
@@ -121,7 +125,9 @@ class game_map {
 
  private:
   // Builds the grids, then calls `fetch` for the dungeon, then everything else.
-  explicit game_map(const std::function<dungeon_text()>& fetch);
+  game_map(random_source& random, const std::function<dungeon_text()>& fetch);
+
+  random_source& mRandom;
 
   std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor
   int mLevelWidth = 0;

@@ -4,15 +4,14 @@
 #include <cstdlib>
 
 #include "game/data/data_table.hpp"
-#include "game/dungeon/population_engine.hpp"
 
 namespace quota {
 
 namespace {
 
 std::optional<std::string> choose(const discrete_distribution& choice,
-                                  const std::vector<std::string>& names) {
-  std::optional<std::size_t> index = choice.draw(population_engine());
+                                  const std::vector<std::string>& names, random_source& random) {
+  std::optional<std::size_t> index = choice.draw(random);
   // An empty table still yields the one certain index 0, which names nothing.
   if (!index || *index >= names.size()) return std::nullopt;
   return names[*index];
@@ -33,12 +32,12 @@ level_chooser::level_chooser(int level)
     : mActorChoice(level_weights(actor_templates().mEntries, level)),
       mItemChoice(level_weights(item_templates().mEntries, level)) {}
 
-std::optional<std::string> level_chooser::choose_actor() const {
-  return choose(mActorChoice, actor_templates().mNames);
+std::optional<std::string> level_chooser::choose_actor(random_source& random) const {
+  return choose(mActorChoice, actor_templates().mNames, random);
 }
 
-std::optional<std::string> level_chooser::choose_item() const {
-  return choose(mItemChoice, item_templates().mNames);
+std::optional<std::string> level_chooser::choose_item(random_source& random) const {
+  return choose(mItemChoice, item_templates().mNames, random);
 }
 
 }  // namespace quota

@@ -3,7 +3,7 @@
 //
 // A template's weight on level k is frequency × (range − |k − depth|) when both factors are
 // positive, else 0. A chooser is built for one level from the actor and item tables (consuming
-// no random numbers) and each choose_* call takes exactly one number from the population engine
+// no random numbers) and each choose_* call takes exactly one number from the population stream of the random source
 // and names a template. When no template has a positive weight on the level the choice is
 // skipped: nothing is returned and no number is taken.
 #pragma once
@@ -32,8 +32,8 @@ class level_chooser {
  public:
   explicit level_chooser(int level);
 
-  std::optional<std::string> choose_actor() const;
-  std::optional<std::string> choose_item() const;
+  std::optional<std::string> choose_actor(random_source& random) const;
+  std::optional<std::string> choose_item(random_source& random) const;
 
   discrete_distribution mActorChoice;
   discrete_distribution mItemChoice;

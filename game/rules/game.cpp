@@ -2,7 +2,6 @@
 #include "game/rules/game.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -51,10 +50,10 @@ position<map_pos> unlimited_search(const game_map& map, const game_map::predicat
 
 }  // namespace
 
-game::game(int mode) : game(mode, local_date()) {}
+game::game(random_source& random, int mode) : game(random, mode, local_date()) {}
 
-game::game(int mode, const std::tm& today, animation_clock clock)
-    : mEasy(mode == 1), mMessages(welcome_notice(today)),
+game::game(random_source& random, int mode, const std::tm& today, animation_clock clock)
+    : mEasy(mode == 1), mMessages(welcome_notice(today)), mRandom(random), mMap(random),
       mSightLines(*config().mViewGrid, *config().mViewCells, config().FOV_MAX_RANGE, mPather),
       mClock(clock) {
   const unsigned levels = static_cast<unsigned>(config().DUNGEON_LEVELS);
@@ -66,7 +65,7 @@ game::game(int mode, const std::tm& today, animation_clock clock)
   note_level_change();  // the starting level, without a line
 
   mBoss = create_monster("BOSS");
-  mBoss->mWaypoint = std::rand() % 4;
+  mBoss->mWaypoint = static_cast<int>(mRandom.below(4));
   mBoss->mHomeLevel = static_cast<int>(last_level);
   mMap.mActors->acquire(mBoss);
   mMap.mActors->place(
@@ -80,7 +79,7 @@ game::game(int mode, const std::tm& today, animation_clock clock)
     for (const char* name : {"SCEDR", "SCEDI"}) {
       for (int i = 0; i < RANGERS_PER_TEMPLATE; ++i) {
         std::shared_ptr<actor> ranger = create_ranger(name);
-        ranger->mWaypoint = std::rand() % 4;
+        ranger->mWaypoint = static_cast<int>(mRandom.below(4));
         ranger->mHomeLevel = static_cast<int>(level);
         mMap.mActors->acquire(ranger);
         // A failed search gives the outside position, which place refuses: the ranger then
@@ -93,11 +92,11 @@ game::game(int mode, const std::tm& today, animation_clock clock)
     for (int i = 0; i < CREATURE_ATTEMPTS; ++i) {
       const position<map_pos> cell = mMap.random_position(actor_cell, BOUNDED_SEARCH);
       if (!actor_cell(cell)) continue;
-      const std::optional<std::string> name = chooser.choose_actor();
+      const std::optional<std::string> name = chooser.choose_actor(mRandom);
       if (!name) continue;
       std::shared_ptr<actor> creature = create_monster(*name);
       creature->mHomeLevel = static_cast<int>(level);
-      creature->mWaypoint = std::rand() % 4;
+      creature->mWaypoint = static_cast<int>(mRandom.below(4));
       mMap.mActors->acquire(creature);
       mMap.mActors->place(creature, cell);
     }
@@ -105,7 +104,7 @@ game::game(int mode, const std::tm& today, animation_clock clock)
     for (int i = 0; i < ITEM_ATTEMPTS; ++i) {
       const position<map_pos> cell = mMap.random_position(item_cell, BOUNDED_SEARCH);
       if (!item_cell(cell)) continue;
-      const std::optional<std::string> name = chooser.choose_item();
+      const std::optional<std::string> name = chooser.choose_item(mRandom);
       if (!name) continue;
       auto thing = std::make_shared<item<map_pos>>(*name);
       mMap.mItems->acquire(thing);

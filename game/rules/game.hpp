@@ -26,6 +26,7 @@
 #include "game/data/animation_clock.hpp"
 #include "game/data/fading_offset.hpp"
 #include "game/dungeon/game_map.hpp"
+#include "game/dungeon/random_source.hpp"
 #include "game/rules/sight_lines.hpp"
 #include "game/view/page_state.hpp"
 #include "tessel/paths.hpp"
@@ -37,9 +38,11 @@ class special;
 
 class game {
  public:
-  explicit game(int mode);  // 1 easy, anything else normal
+  // Every random draw of the game and its map comes from `random`, which must outlive it.
+  game(random_source& random, int mode);  // mode 1 easy, anything else normal
   // A game started on that date, its slides timed by `clock` (a replay's date and frame clock).
-  game(int mode, const std::tm& today, animation_clock clock = animation_clock::monotonic());
+  game(random_source& random, int mode, const std::tm& today,
+       animation_clock clock = animation_clock::monotonic());
 
   game(const game&) = delete;
   game& operator=(const game&) = delete;
@@ -91,6 +94,7 @@ class game {
   bool mEasy;
   std::vector<std::string> mMessages;
   std::int32_t mRound = 0;
+  random_source& mRandom;
   game_map mMap;
   std::map<std::int32_t, std::shared_ptr<actor>> mTurnOrder;
   std::shared_ptr<actor> mPlayer;

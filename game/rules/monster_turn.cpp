@@ -1,5 +1,4 @@
 // How every actor but the player spends its turn: hunting the player or patrolling.
-#include <cstdlib>
 
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
@@ -31,7 +30,7 @@ void step_in(game& g, const std::shared_ptr<actor>& a, int direction) {
   event_travel travel(a, direction);
   travel.apply(g);
   if (travel.allowed) {
-    if (a->mFrustration > 0 && std::rand() % 3 == 0) --a->mFrustration;
+    if (a->mFrustration > 0 && g.mRandom.below(3) == 0) --a->mFrustration;
   } else {
     ++a->mFrustration;
   }
@@ -69,7 +68,7 @@ bool use_specials(game& g, const std::shared_ptr<actor>& a) {
   // A copy: a use may rebuild the bearer's records.
   const std::vector<std::shared_ptr<special>> specials = a->mBase.specials;
   for (const std::shared_ptr<special>& s : specials) {
-    if (s->name == "Travel" || !s->kind->handler(USE_CHECK) || std::rand() % 3 != 0) continue;
+    if (s->name == "Travel" || !s->kind->handler(USE_CHECK) || g.mRandom.below(3) != 0) continue;
     event_activate use(a, s->identity());
     use.target = g.mPlayer;
     use.target_position = g.mPlayer->mPosition;
@@ -95,10 +94,10 @@ void patrol(game& g, const std::shared_ptr<actor>& a, int fallback) {
   const std::vector<map_pos>& waypoints = map.mWaypoints[a->mHomeLevel];
   const position<map_pos> next =
       next_toward(map, map.mWaypointFields[a->mHomeLevel][a->mWaypoint], a->mPosition);
-  if (same_cell(a->mPosition, waypoints[a->mWaypoint]) || std::rand() % 200 == 0 ||
+  if (same_cell(a->mPosition, waypoints[a->mWaypoint]) || g.mRandom.below(200) == 0 ||
       a->mFrustration > 4) {
     a->mFrustration = 1;
-    a->mWaypoint = static_cast<int>(static_cast<unsigned>(std::rand()) % waypoints.size());
+    a->mWaypoint = static_cast<int>(g.mRandom.below(waypoints.size()));
   }
   approach(g, a, next, fallback);
 }
@@ -106,7 +105,7 @@ void patrol(game& g, const std::shared_ptr<actor>& a, int fallback) {
 }  // namespace
 
 void game::monster_turn(const std::shared_ptr<actor>& a) {
-  const int fallback = std::rand() % 8;
+  const int fallback = static_cast<int>(mRandom.below(8));
   if (hostile(a->mAllegiance, mPlayer->mAllegiance) && a->mAlert >= a->mBase.alert_threshold) {
     hunt(*this, a, fallback);
   } else {

@@ -1,5 +1,4 @@
 // The "Upgrade" kind: buying a random level-up with character points.
-#include <cstdlib>
 
 #include "game/data/actor.hpp"
 #include "game/data/data_table.hpp"
@@ -10,13 +9,13 @@
 
 namespace quota {
 
-void upgrade_use(game_event& event, game&) {
+void upgrade_use(game_event& event, game& world) {
   if (event.kind != ACTIVATE) return;
   auto& use = static_cast<event_activate&>(event);
   const std::vector<temp>& choices = levelups().mEntries;
-  // An empty table offers nothing to draw from (and rand() % 0 is undefined).
+  // An empty table offers nothing to draw from (and a draw below 0 is undefined).
   if (choices.empty()) return;
-  const temp& bought = choices[static_cast<std::size_t>(std::rand()) % choices.size()];
+  const temp& bought = choices[world.mRandom.below(choices.size())];
   use.user->mLevelups.push_back(bought);
   use.user->recompute();
   use.performed = true;

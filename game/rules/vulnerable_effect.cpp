@@ -1,5 +1,5 @@
 // The "Vulnerable" kind: being attacked (the roll) and dealing damage.
-#include <cstdlib>
+#include <cstddef>
 #include <string>
 
 #include "game/data/actor.hpp"
@@ -41,7 +41,7 @@ void attacked_resolve(game_event& event, game& world) {
   if (event.kind != ATTACK) return;
   auto& attack = static_cast<event_attack&>(event);
 
-  const int roll = std::rand() % ROLL_SIDES;
+  const int roll = static_cast<int>(world.mRandom.below(ROLL_SIDES));
   if (roll == MISS_ROLL) {
     attack.hit = false;
     tell_miss(attack, world);
@@ -54,7 +54,8 @@ void attacked_resolve(game_event& event, game& world) {
     attack.hit = attack.attack + roll - attack.defence > HIT_MARGIN;
     if (!attack.hit) tell_miss(attack, world);
     if (attack.damage < 1 || !attack.hit) return;
-    attack.amount = std::rand() % attack.damage + 1;
+    attack.amount =
+        static_cast<int>(world.mRandom.below(static_cast<std::size_t>(attack.damage))) + 1;
   }
   event_damage(attack.defender, attack.attacker, attack.amount).apply(world);
 }

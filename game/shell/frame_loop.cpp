@@ -2,8 +2,9 @@
 
 namespace quota {
 
-std::unique_ptr<game> play_through(int mode, const std::tm& today, animation_clock clock) {
-  auto played = std::make_unique<game>(mode, today, clock);
+std::unique_ptr<game> play_through(random_source& random, int mode, const std::tm& today,
+                                   animation_clock clock) {
+  auto played = std::make_unique<game>(random, mode, today, clock);
   // No pacing: one frame per step, as fast as refresh and input allow; the step never blocks.
   // A frame is built only when something changed; otherwise the one shown is refreshed.
   while (!played->mOver) {

@@ -12,8 +12,9 @@
 
 namespace quota {
 
-// Builds a game in `mode`, started on `today` with its slides timed by `clock`, and draws and
-// steps it, frame after frame, until it is over.
-std::unique_ptr<game> play_through(int mode, const std::tm& today, animation_clock clock);
+// Builds a game in `mode`, started on `today`, drawing from the run's `random` and with its
+// slides timed by `clock`, and draws and steps it, frame after frame, until it is over.
+std::unique_ptr<game> play_through(random_source& random, int mode, const std::tm& today,
+                                   animation_clock clock);
 
 }  // namespace quota

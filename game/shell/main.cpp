@@ -17,13 +17,14 @@ namespace {
 int run(const quota::command_line& options) {
   const quota::run_plan plan = quota::plan_run(options);
   if (plan.seed) setenv("QUOTA_DUNGEON_SEED", std::to_string(*plan.seed).c_str(), 1);
-  quota::start_up(plan.seed);
+  quota::seeded_random random = quota::start_up(plan.seed);
   quota::open_terminal(plan.terminal);
   int mode = quota::title_screen();
   while (mode != quota::MODE_QUIT) {
     quota::show_loading();
     // The finished game stays alive until the next title choice has been made.
-    const std::unique_ptr<quota::game> finished = quota::play_through(mode, plan.date, plan.clock);
+    const std::unique_ptr<quota::game> finished =
+        quota::play_through(random, mode, plan.date, plan.clock);
     mode = quota::title_screen();
   }
   terminal_close();

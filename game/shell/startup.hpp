@@ -7,10 +7,13 @@
 
 #include <optional>
 
+#include "game/dungeon/random_source.hpp"
+
 namespace quota {
 
-// Builds, in order, the data tables, the configuration and the population engine (seeded with
-// `seed` when given), and seeds the C library generator with `seed` or the current time.
-void start_up(std::optional<unsigned> seed);
+// Builds, in order, the data tables and the configuration, and gives the run's random source:
+// both its streams start from `seed` when given; otherwise the placement stream starts from
+// the current time and the population stream from the platform's random device.
+seeded_random start_up(std::optional<unsigned> seed);
 
 }  // namespace quota

@@ -45,7 +45,7 @@ std::vector<std::string> picture_lines(const std::string& text) {
 std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session& session) {
   // As `quota --seed` starts: the generator's seed, then the tables and both engines.
   setenv("QUOTA_DUNGEON_SEED", std::to_string(seed).c_str(), 1);
-  quota::start_up(seed);
+  quota::seeded_random random = quota::start_up(seed);
   const quota::configuration& c = quota::config();
   std::mt19937 input(seed);
   session.use_script(
@@ -54,7 +54,7 @@ std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session&
   std::vector<std::string> entry{"seed " + std::to_string(seed)};
   quota::open_terminal();
   {
-    quota::game g(NORMAL_MODE, catalog_date());
+    quota::game g(random, NORMAL_MODE, catalog_date());
     const std::vector<std::string> population = census(g);
     entry.insert(entry.end(), population.begin(), population.end());
     while (!g.mOver) {  // the frame loop; past the script's end the window closes

@@ -32,31 +32,30 @@ TEST(DiscreteDistribution, ZeroWeightIsChosenOnlyByAZeroDrawBeforeIt) {
 
 TEST(DiscreteDistribution, DrawTakesExactlyOneNumberFromTheEngine) {
   const discrete_distribution choice({1, 3});
-  std::mt19937 engine(1234);
+  seeded_random random(1234);
   std::mt19937 witness(1234);
   for (int i = 0; i < 100; ++i) {
     const double u = static_cast<double>(witness()) * 0x1p-32;
-    EXPECT_EQ(choice.draw(engine), std::optional<std::size_t>(u <= 0.25 ? 0 : 1));
+    EXPECT_EQ(choice.draw(random), std::optional<std::size_t>(u <= 0.25 ? 0 : 1));
   }
-  EXPECT_EQ(engine, witness);
+  EXPECT_EQ(random.population_word(), witness()) << "the source is where the witness is";
 }
 
 TEST(DiscreteDistribution, NoPositiveWeightMeansNoDrawAndNoNumberTaken) {
   for (const std::vector<double>& weights : {std::vector<double>{0}, std::vector<double>{0, 0, 0}}) {
     const discrete_distribution choice(weights);
-    std::mt19937 engine(7);
-    const std::mt19937 before = engine;
+    seeded_random random(7);
     EXPECT_FALSE(choice.can_draw());
-    EXPECT_EQ(choice.draw(engine), std::nullopt);
-    EXPECT_EQ(engine, before);
+    EXPECT_EQ(choice.draw(random), std::nullopt);
+    EXPECT_EQ(random.population_word(), std::mt19937(7)()) << "no number was taken";
   }
 }
 
 TEST(DiscreteDistribution, NoWeightsAtAllIsOneCertainIndex) {
   const discrete_distribution choice({});
   EXPECT_EQ(choice.mProbabilities, std::vector<double>({1.0}));
-  std::mt19937 engine(3);
-  EXPECT_EQ(choice.draw(engine), std::optional<std::size_t>(0));
+  seeded_random random(3);
+  EXPECT_EQ(choice.draw(random), std::optional<std::size_t>(0));
 }
 
 }  // namespace

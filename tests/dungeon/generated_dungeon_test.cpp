@@ -49,7 +49,7 @@ TEST_F(generated_dungeon, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays)
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::istringstream file(generate(seed));
     const dungeon_text text = read_dungeon_text(file, cells);
-    const game_map map;
+    const game_map map(random);
     ASSERT_TRUE(map.has_floor(0));
 
     game_map::field_type reach(map.mTopology, map.mChart);

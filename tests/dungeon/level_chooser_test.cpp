@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/data/data_table.hpp"
-#include "game/dungeon/population_engine.hpp"
+#include "game/dungeon/random_source.hpp"
 
 namespace quota {
 namespace {
@@ -29,28 +29,28 @@ TEST(TemplateWeight, FallsByOneFrequencyStepPerLevelOfDistance) {
 }
 
 TEST(LevelChooser, BuildingTakesNoNumberAndEachChoiceExactlyOne) {
-  seed_population_engine(2024);
+  seeded_random random(2024);
   std::mt19937 witness(2024);
   const level_chooser chooser(0);
-  EXPECT_EQ(population_engine(), witness);
   ASSERT_TRUE(chooser.mActorChoice.can_draw());
   ASSERT_TRUE(chooser.mItemChoice.can_draw());
   for (int i = 0; i < 20; ++i) {
     const double u = static_cast<double>(witness()) * 0x1p-32;
-    EXPECT_EQ(chooser.choose_actor(), actor_templates().mNames[chooser.mActorChoice.index_at(u)]);
+    EXPECT_EQ(chooser.choose_actor(random),
+              actor_templates().mNames[chooser.mActorChoice.index_at(u)]);
     const double v = static_cast<double>(witness()) * 0x1p-32;
-    EXPECT_EQ(chooser.choose_item(), item_templates().mNames[chooser.mItemChoice.index_at(v)]);
+    EXPECT_EQ(chooser.choose_item(random),
+              item_templates().mNames[chooser.mItemChoice.index_at(v)]);
   }
-  EXPECT_EQ(population_engine(), witness);
+  EXPECT_EQ(random.population_word(), witness()) << "the source is where the witness is";
 }
 
 TEST(LevelChooser, LevelOutOfEveryTemplatesReachChoosesNothing) {
-  seed_population_engine(7);
-  const std::mt19937 before = population_engine();
+  seeded_random random(7);
   const level_chooser chooser(1000000);
-  EXPECT_EQ(chooser.choose_actor(), std::nullopt);
-  EXPECT_EQ(chooser.choose_item(), std::nullopt);
-  EXPECT_EQ(population_engine(), before);
+  EXPECT_EQ(chooser.choose_actor(random), std::nullopt);
+  EXPECT_EQ(chooser.choose_item(random), std::nullopt);
+  EXPECT_EQ(random.population_word(), std::mt19937(7)()) << "no number was taken";
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ class map_files : public ::testing::Test {
     mLock.reset();
   }
 
+  // What the maps of a test draw from.
+  quota_test::scripted_random random;
+
   static int levels() { return config().DUNGEON_LEVELS; }
   static int width() { return config().LEVEL_WIDTH_TRIM; }
   static int height() { return config().LEVEL_HEIGHT_TRIM; }

@@ -24,7 +24,7 @@ const level_picture ARENA = {
 
 TEST(AttackRoll, AttackThreeAgainstDefenceFive) {
   struct row {
-    int roll;
+    std::size_t roll;
     bool hit;
     bool critical;
   };
@@ -34,6 +34,7 @@ TEST(AttackRoll, AttackThreeAgainstDefenceFive) {
                        {9, true, true}};
   constexpr int DAMAGE = 5;
   constexpr int HEALTH = 100;
+  constexpr std::size_t DAMAGE_DRAW = 2;  // an ordinary hit deals 1 more than it draws
   for (const row& r : table) {
     SCOPED_TRACE(r.roll);
     scenario s({ARENA});
@@ -41,7 +42,7 @@ TEST(AttackRoll, AttackThreeAgainstDefenceFive) {
     const auto defender = s.spawn("RAT", quota::WILDLIFE, 'R');
     defender->mHealth = HEALTH;
     event_attack blow(attacker, defender, 3, 5, DAMAGE);
-    seed_for_roll(r.roll);
+    s.random.script({r.roll, DAMAGE_DRAW});
     blow.apply(*s.world);
 
     EXPECT_EQ(blow.hit, r.hit);
@@ -49,12 +50,12 @@ TEST(AttackRoll, AttackThreeAgainstDefenceFive) {
     if (r.critical) {
       EXPECT_EQ(lost, DAMAGE);
     } else if (r.hit) {
-      EXPECT_GE(lost, 1);
-      EXPECT_LE(lost, DAMAGE);
+      EXPECT_EQ(lost, static_cast<int>(DAMAGE_DRAW) + 1);
     } else {
       EXPECT_EQ(lost, 0);
     }
     EXPECT_EQ(blow.amount, lost);
+    EXPECT_EQ(s.random.waiting(), r.hit && !r.critical ? 0u : 1u) << "the damage is drawn";
   }
 }
 
@@ -65,7 +66,7 @@ TEST(AttackRoll, ACriticalBlowWithoutDamageStillShowsItsMessage) {
   show(*defender);
   const int health = defender->mHealth;
   event_attack blow(attacker, defender, 3, 5, 0);
-  seed_for_roll(9);
+  s.random.script({9});
   blow.apply(*s.world);
   EXPECT_EQ(defender->mHealth, health);
   EXPECT_EQ(s.news(), std::vector<std::string>{"Giant Rat took 0 damage."});
@@ -113,7 +114,7 @@ TEST(Strike, ABumpIntoACreatureUsesTheTurnEvenWhenTheRollMisses) {
   const auto rat = s.spawn("RAT", quota::WILDLIFE, 'R');
   const int health = rat->mHealth;
   quota::event_travel bump(s.player(), 2);
-  seed_for_roll(0);
+  s.random.script({0});
   bump.apply(*s.world);
   EXPECT_TRUE(bump.acted);
   EXPECT_EQ(rat->mHealth, health);
@@ -124,7 +125,7 @@ TEST(Strike, ABumpIntoACreatureUsesTheTurnEvenWhenTheRollMisses) {
 // roll misses outright (0) or falls short (1); blows between others pass in silence.
 TEST(AttackRoll, AMissByOrOnThePlayerIsToldAndOthersAreNot) {
   struct row {
-    int roll;
+    std::size_t roll;
     bool player_attacks;
     bool player_defends;
     std::vector<std::string> news;
@@ -144,7 +145,7 @@ TEST(AttackRoll, AMissByOrOnThePlayerIsToldAndOthersAreNot) {
     const auto attacker = r.player_attacks ? s.player() : rat;
     const auto defender = r.player_defends ? s.player() : (r.player_attacks ? rat : other);
     event_attack blow(attacker, defender, 0, 5, 3);
-    seed_for_roll(r.roll);
+    s.random.script({r.roll});
     blow.apply(*s.world);
     EXPECT_FALSE(blow.hit);
     EXPECT_EQ(s.news(), r.news);

@@ -123,7 +123,7 @@ TEST(OneDeath, ResolvesOnceHoweverManyBlowsOrUsesFollowIt) {
       {"the second blow of a bump", "BEETLE",
        [](scenario& s, const std::shared_ptr<actor>&) {
          grant(*s.player(), "Flurry");
-         seed_for_rolls({9, 9});  // two critical blows: the first one kills
+         s.random.script({9, 9});  // two critical blows: the first one kills
          quota::event_travel(s.player(), 2).apply(*s.world);
        },
        0,
@@ -185,7 +185,7 @@ TEST(OneDeath, NothingMoreIsDoneToTheDead) {
       {"attack",
        [&] {
          event_attack blow(s.player(), rat, 4, 1, 4);
-         seed_for_roll(9);
+         s.random.script({9});
          blow.apply(*s.world);
          return blow.hit;
        }},

@@ -1,7 +1,6 @@
 #include "effects_fixture.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "game/data/ability.hpp"
@@ -78,19 +77,6 @@ void strip_kind(actor& a, const std::string& kind_name) {
   list.erase(std::remove_if(list.begin(), list.end(),
                             [&](const auto& s) { return s->kind->mName == kind_name; }),
              list.end());
-}
-
-void seed_for_roll(int roll) { seed_for_rolls({roll}); }
-
-void seed_for_rolls(const std::vector<int>& rolls) {
-  for (unsigned seed = 1;; ++seed) {
-    std::srand(seed);
-    const auto drawn = [](int roll) { return std::rand() % 10 == roll; };
-    if (std::all_of(rolls.begin(), rolls.end(), drawn)) {
-      std::srand(seed);
-      return;
-    }
-  }
 }
 
 }  // namespace effects_test

@@ -1,5 +1,6 @@
 // tests/effects/effects_fixture.hpp — games on small dungeons drawn in the tests, emptied so
-// that every test places exactly the actors it needs, and helpers to steer the combat roll.
+// that every test places exactly the actors it needs; tests steer the combat roll through
+// the scenario's scripted random source.
 //
 // A level picture has LEVEL_HEIGHT_TRIM rows of LEVEL_WIDTH_TRIM characters (6 × 10 in this
 // folder's configuration): '#' wall, '.' floor, an upper-case letter a named floor spot (the
@@ -31,7 +32,7 @@ level_picture open_level();
 level_picture solid_level();
 
 struct scenario : quota_test::drawn_game {
-  // Builds a game (srand(seed), the mode) on the levels, filling the missing ones with open
+  // Builds a game (its random source started from `seed`, the mode) on the levels, filling the missing ones with open
   // levels, then leaves only the player on the map and in the turn order: every other actor
   // and every item is taken off, and the ranger list is cleared.
   explicit scenario(const std::vector<level_picture>& levels, unsigned seed = 1, int mode = 2);
@@ -57,10 +58,5 @@ quota::special_identity grant(actor& a, const std::string& table_name);
 
 // Removes every effective special of the named kind (until the next recompute).
 void strip_kind(actor& a, const std::string& kind_name);
-
-// Seeds rand() so that its next value modulo 10 is `roll`.
-void seed_for_roll(int roll);
-// Seeds rand() so that its next values modulo 10 are `rolls`, in order.
-void seed_for_rolls(const std::vector<int>& rolls);
 
 }  // namespace effects_test

@@ -109,7 +109,7 @@ TEST(MissileAttack, RollsWithTheSpecialsNumbersAgainstTheTargetsDefence) {
   rat->mHealth = 100;
   event_activate use(s.player(), identity_of(*s.player(), "Missile"));
   use.target = rat;
-  seed_for_roll(9);  // a critical blow takes the special's damage whole
+  s.random.script({9});  // a critical blow takes the special's damage whole
   use.apply(*s.world);
   EXPECT_EQ(rat->mHealth, 100 - special_of(*s.player(), "Missile").damage);
 }

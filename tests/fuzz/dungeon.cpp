@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t cells = static_cast<std::size_t>(c.DUNGEON_LEVELS) *
                             static_cast<std::size_t>(c.LEVEL_WIDTH_TRIM * c.LEVEL_HEIGHT_TRIM);
   quota_fuzz::expect_clean_stop([&] {
-    const quota::game_map map(quota::read_dungeon_file(file, "no-fallback.txt", cells));
+    quota::seeded_random random(1);
+    const quota::game_map map(random, quota::read_dungeon_file(file, "no-fallback.txt", cells));
     // Every step through the glued space, from every cell and in every orientation met.
     for (const tessel::map_pos& p : *map.mRange)
       for (int d = 0; d < 8; ++d) map.is_blocked(map.mTopology->neighbour(p, tessel::dirN<8>(d)));

@@ -1,8 +1,6 @@
 // Monster behaviour: hunting the player, patrolling between waypoints, random steps.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "rules_fixture.hpp"
 
 namespace rules_test {
@@ -59,11 +57,6 @@ class behaviour : public ::testing::Test {
     give(*a, {make_special(walker_kind()), make_special(strike_kind)});
     return a;
   }
-  // The fallback direction the next turn will draw.
-  static int fallback_for(unsigned seed) {
-    std::srand(seed);
-    return std::rand() % 8;
-  }
   scenario room{corridor};
   game& g = *room.world;
 };
@@ -71,9 +64,7 @@ class behaviour : public ::testing::Test {
 TEST_F(behaviour, from_its_alert_threshold_on_a_hunter_follows_the_field_toward_the_player) {
   std::shared_ptr<actor> hunter = creature('K', 2, 0);
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
-  constexpr unsigned SEED = 3;
-  const int fallback = fallback_for(SEED);
-  ASSERT_NE(fallback, 6);
+  constexpr int fallback = 3;  // the direction drawn first, which the path is not
   struct row {
     int alert;
     int step;
@@ -82,22 +73,22 @@ TEST_F(behaviour, from_its_alert_threshold_on_a_hunter_follows_the_field_toward_
   for (const row& r : {row{30, 6}, row{25, 6}, row{24, fallback}}) {
     hunter->mAlert = r.alert;
     steps.clear();
-    std::srand(SEED);
+    room.random.script({fallback});
     g.monster_turn(hunter);
     EXPECT_EQ(steps, std::vector<int>{r.step}) << "alert " << r.alert;
+    EXPECT_EQ(room.random.waiting(), 0u) << "alert " << r.alert;
   }
 }
 
 TEST_F(behaviour, a_hunter_whose_path_is_held_or_unknown_steps_at_random) {
   std::shared_ptr<actor> hunter = creature('K', 2, 30);
+  room.random.script({2});
   g.monster_turn(hunter);  // nobody has filled the player's field yet
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
-  room.spawn("KOBOLD", 2, 'N');
-  const int fallback = fallback_for(5);
-  std::srand(5);
-  const int first_fallback = steps.at(0);
+  room.spawn("KOBOLD", 2, 'N');  // on the path's next cell
+  room.random.script({5});
   g.monster_turn(hunter);
-  EXPECT_EQ(steps, (std::vector<int>{first_fallback, fallback}));
+  EXPECT_EQ(steps, (std::vector<int>{2, 5}));
 }
 
 TEST_F(behaviour, next_to_the_player_a_confirmed_strike_ends_the_turn_and_a_refused_one_steps) {
@@ -107,8 +98,8 @@ TEST_F(behaviour, next_to_the_player_a_confirmed_strike_ends_the_turn_and_a_refu
     std::shared_ptr<actor> striker = creature('S', 2, 0, kind);  // patrolling, home level −1
     striker->mHomeLevel = 0;
     striker->mWaypoint = 0;
-    const int fallback = fallback_for(9);
-    std::srand(9);
+    const int fallback = 4;
+    room.random.script({fallback});
     g.monster_turn(striker);
     ASSERT_FALSE(journal().empty());
     EXPECT_EQ(journal().front(), (record{STRIKE_CHECK, striker->mId}));
@@ -129,20 +120,18 @@ TEST_F(behaviour, a_hunter_in_view_uses_each_template_special_one_time_in_three)
   spit->index = 1;
   hunter->mBase.specials = {travel, spit, make_special(walker_kind())};
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
-  int used = 0;
-  for (unsigned seed = 1; seed <= 30; ++seed) {
-    std::srand(seed);
-    std::rand();  // the fallback direction
-    const bool uses = std::rand() % 3 == 0;  // drawn for Spit only: Travel is skipped
+  struct row {
+    std::size_t draw;  // of one in three, drawn for Spit only: Travel is skipped
+    bool uses;
+  };
+  for (const row& r : {row{0, true}, row{1, false}, row{2, false}}) {
     steps.clear();
     give(*hunter, {make_special(walker_kind()), spit});
-    std::srand(seed);
+    room.random.script({7, r.draw});  // the fallback direction, then Spit's chance
     g.monster_turn(hunter);
-    EXPECT_EQ(steps.empty(), uses) << "seed " << seed;
-    used += uses;
+    EXPECT_EQ(steps.empty(), r.uses) << "draw " << r.draw;
+    EXPECT_EQ(room.random.waiting(), 0u) << "draw " << r.draw;
   }
-  EXPECT_GT(used, 0);
-  EXPECT_LT(used, 30);
 }
 
 TEST_F(behaviour, a_patroller_on_its_waypoint_or_frustrated_picks_a_new_one) {
@@ -152,22 +141,23 @@ TEST_F(behaviour, a_patroller_on_its_waypoint_or_frustrated_picks_a_new_one) {
   g.mMap.mActors->move(patroller, waypoint);
   ASSERT_EQ(patroller->mPosition.location(), waypoint.location());
 
+  constexpr int fallback = 3;
+  constexpr int chosen = 4;
   struct row {
     const char* why;
     int waypoint;
     int frustration;
     bool on_waypoint;
+    std::vector<std::size_t> draws;  // the one-in-200 chance is drawn off the waypoint only
   };
-  for (const row& r : std::vector<row>{{"on its waypoint", 0, 0, true}, {"frustrated", 5, 5, false}}) {
+  for (const row& r : std::vector<row>{{"on its waypoint", 0, 0, true, {fallback, chosen}},
+                                       {"frustrated", 5, 5, false, {fallback, 7, chosen}}}) {
     patroller->mWaypoint = r.waypoint;
     patroller->mFrustration = r.frustration;
-    std::srand(11);
-    const int fallback = std::rand() % 8;
-    if (!r.on_waypoint) std::rand();  // the one-in-200 chance, drawn off the waypoint only
-    const int chosen = static_cast<int>(static_cast<unsigned>(std::rand()) % 6);
     steps.clear();
-    std::srand(11);
+    room.random.script(r.draws);
     g.monster_turn(patroller);
+    EXPECT_EQ(room.random.waiting(), 0u) << r.why;
     EXPECT_EQ(patroller->mWaypoint, chosen) << r.why;
     EXPECT_EQ(patroller->mFrustration, 2) << r.why << ": reset to 1, then a failed step";
     if (r.on_waypoint) {
@@ -183,14 +173,12 @@ TEST_F(behaviour, random_steps_count_failures_and_slowly_forgive_them) {
   ASSERT_EQ(steps.size(), 1u);
 
   allow = true;
-  for (unsigned seed = 1; seed <= 12; ++seed) {
+  for (std::size_t draw : {0u, 1u, 2u}) {  // of one in three, after the direction
     wanderer->mFrustration = 2;
-    std::srand(seed);
-    std::rand();
-    const bool forgiven = std::rand() % 3 == 0;
-    std::srand(seed);
+    room.random.script({6, draw});
     g.monster_turn(wanderer);
-    EXPECT_EQ(wanderer->mFrustration, forgiven ? 1 : 2) << "seed " << seed;
+    EXPECT_EQ(wanderer->mFrustration, draw == 0 ? 1 : 2) << "draw " << draw;
+    EXPECT_EQ(room.random.waiting(), 0u) << "draw " << draw;
   }
 }
 

@@ -2,6 +2,8 @@
 // death, the player's death, auto-travel, and the population of a new game.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "game/common.hpp"
 #include "game/shell/config.hpp"
 #include "rules_fixture.hpp"
@@ -192,7 +194,8 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
 
 TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
   const std::vector<std::string> open(16, "............");
-  std::unique_ptr<game> built = build_game(open, 7);
+  quota_test::scripted_random random(7);
+  std::unique_ptr<game> built = build_game(random, open);
   const game& g = *built;
   const unsigned last = static_cast<unsigned>(config().DUNGEON_LEVELS - 1);
 
@@ -231,6 +234,37 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
   for (int count : items) EXPECT_LE(count, 7);
 }
 
+// A game draws from its own source only: equal sources build equal games, and the C library's
+// generator is left where it was.
+TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
+  const std::vector<std::string> open(16, "............");
+  std::srand(77);
+  const int untouched = std::rand();
+  std::srand(77);
+  quota_test::scripted_random first_random(5);
+  quota_test::scripted_random second_random(5);
+  const std::unique_ptr<game> first = build_game(first_random, open);
+  const std::unique_ptr<game> second = build_game(second_random, open);
+  EXPECT_EQ(std::rand(), untouched);
+
+  EXPECT_EQ(first->mMap.mWaypoints, second->mMap.mWaypoints);
+  ASSERT_EQ(first->mTurnOrder.size(), second->mTurnOrder.size());
+  auto other = second->mTurnOrder.begin();
+  for (const auto& [id, a] : first->mTurnOrder) {
+    EXPECT_EQ(a->mBase.name, other->second->mBase.name) << id;
+    EXPECT_EQ(a->mPosition, other->second->mPosition) << id;
+    EXPECT_EQ(a->mWaypoint, other->second->mWaypoint) << id;
+    ++other;
+  }
+  std::vector<std::string> first_items;
+  std::vector<std::string> second_items;
+  for (const map_pos& cell : *first->mMap.mRange)
+    for (const auto& thing : first->mMap.mItems->pile(cell)) first_items.push_back(thing->mTemplate->name);
+  for (const map_pos& cell : *second->mMap.mRange)
+    for (const auto& thing : second->mMap.mItems->pile(cell)) second_items.push_back(thing->mTemplate->name);
+  EXPECT_EQ(first_items, second_items);
+}
+
 TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported) {
   const std::string walls(12, '#');
   const std::string floor(12, '.');
@@ -238,8 +272,9 @@ TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported
   std::fill(no_first.begin(), no_first.begin() + 8, walls);
   std::vector<std::string> no_last(16, floor);
   std::fill(no_last.begin() + 8, no_last.end(), walls);
-  EXPECT_THROW(build_game(no_first), fatal_error);
-  EXPECT_THROW(build_game(no_last), fatal_error);
+  quota_test::scripted_random random;
+  EXPECT_THROW(build_game(random, no_first), fatal_error);
+  EXPECT_THROW(build_game(random, no_last), fatal_error);
 }
 
 TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
@@ -247,7 +282,8 @@ TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
   std::vector<std::string> crowded(8, "............");
   crowded.push_back("..##########");
   crowded.resize(16, "############");
-  std::unique_ptr<game> built = build_game(crowded, 3);
+  quota_test::scripted_random random(3);
+  std::unique_ptr<game> built = build_game(random, crowded);
   game& g = *built;
   int off_map = 0;
   for (const auto& ranger : g.mWitnesses) {

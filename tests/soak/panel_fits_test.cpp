@@ -77,7 +77,7 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
   setenv("QUOTA_DUNGEON_SEED", std::to_string(SEED).c_str(), 1);
   setenv("TERMINAL_BACKEND", "headless", 1);
   setenv("TERMINAL_DUMP", frames.c_str(), 1);
-  quota::start_up(SEED);
+  quota::seeded_random random = quota::start_up(SEED);
   const quota::configuration& c = quota::config();
 
   std::mt19937 engine(SEED);
@@ -102,7 +102,7 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
 
   quota::open_terminal();
   {
-    quota::game g(1);
+    quota::game g(random, 1);
     while (!g.mOver) {
       g.draw_frame();
       g.step();

@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -35,7 +36,7 @@ class soak_run {
     setenv("QUOTA_DUNGEON_SEED", std::to_string(seed).c_str(), 1);
     setenv("TERMINAL_BACKEND", "headless", 1);
     unsetenv("TERMINAL_DUMP");
-    quota::start_up(seed);  // as `quota --seed`: tables, configuration, both generators
+    mRandom.emplace(quota::start_up(seed));  // as `quota --seed`: tables, configuration, draws
   }
 
   // Plays every game; the first broken invariant stops the run and is returned.
@@ -63,7 +64,7 @@ class soak_run {
     quota::open_terminal();
     std::string fault;
     {
-      quota::game g(EASY_MODE);
+      quota::game g(*mRandom, EASY_MODE);
       fault = play_frames(g);
     }
     terminal_close();
@@ -105,6 +106,7 @@ class soak_run {
   const unsigned mSeed;
   std::mt19937 mInput;
   soak::soak_folder mFolder;
+  std::optional<quota::seeded_random> mRandom;  // started once the folder's configuration is in reach
   std::ostringstream mReplay;
   int mGame = 0;
   int mRound = 0;

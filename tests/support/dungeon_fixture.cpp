@@ -38,19 +38,18 @@ std::string dungeon_text(const std::vector<std::string>& drawing) {
   return text;
 }
 
-std::unique_ptr<quota::game> build_game(const std::vector<std::string>& drawing, unsigned seed,
-                                        int mode) {
+std::unique_ptr<quota::game> build_game(quota::random_source& random,
+                                        const std::vector<std::string>& drawing, int mode) {
   dungeon_lock lock;
   {
     std::ofstream out(quota::config().DUNGEON_FILENAME, std::ios::trunc);
     out << dungeon_text(drawing);
   }
-  std::srand(seed);
-  return std::make_unique<quota::game>(mode);
+  return std::make_unique<quota::game>(random, mode);
 }
 
 drawn_game::drawn_game(const std::vector<std::string>& drawing, unsigned seed, int mode)
-    : world(build_game(drawing, seed, mode)) {
+    : random(seed), world(build_game(random, drawing, mode)) {
   const quota::configuration& c = quota::config();
   for (std::size_t row = 0; row < drawing.size(); ++row) {
     for (std::size_t column = 0; column < drawing[row].size(); ++column) {

@@ -13,6 +13,7 @@
 
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
+#include "tests/support/scripted_random.hpp"
 
 namespace quota_test {
 
@@ -32,12 +33,13 @@ class dungeon_lock {
 // The dungeon file's text of a drawing: its named spots as floor, one row a line.
 std::string dungeon_text(const std::vector<std::string>& drawing);
 
-// Writes the drawing as the dungeon file and builds a game on it with srand(seed) and the mode,
-// all under the dungeon lock.
-std::unique_ptr<quota::game> build_game(const std::vector<std::string>& drawing,
-                                        unsigned seed = 1, int mode = 2);
+// Writes the drawing as the dungeon file and builds a game on it drawing from `random` (which
+// must outlive it) in the mode, all under the dungeon lock.
+std::unique_ptr<quota::game> build_game(quota::random_source& random,
+                                        const std::vector<std::string>& drawing, int mode = 2);
 
-// A game on a drawn dungeon with its named spots.
+// A game on a drawn dungeon with its named spots, drawing from its own source started from
+// `seed`; tests script its next draws through `random`.
 struct drawn_game {
   drawn_game(const std::vector<std::string>& drawing, unsigned seed, int mode);
 
@@ -51,6 +53,7 @@ struct drawn_game {
   // A new monster of the template with the allegiance, at the spot or (spot 0) off the map.
   std::shared_ptr<quota::actor> spawn(const std::string& name, int allegiance, char spot = 0);
 
+  scripted_random random;
   std::unique_ptr<quota::game> world;
   std::map<char, tessel::map_pos> spots;
 };

@@ -1,6 +1,5 @@
 #include "played_game.hpp"
 
-#include <cstdlib>
 #include <sstream>
 
 #include "game/shell/config.hpp"
@@ -56,12 +55,12 @@ tessel::position<tessel::map_pos> cell(int x, int y, unsigned level) {
   return tessel::map_pos(tessel::level_pos(x, y, level));
 }
 
-played_game::played_game(const std::string& script, unsigned seed) : mSession("view") {
+played_game::played_game(const std::string& script, unsigned seed)
+    : mSession("view"), mRandom(seed) {
   mSession.use_script(script);
   quota::open_terminal();
   mOpen = true;
-  std::srand(seed);
-  mGame = std::make_unique<quota::game>(1);
+  mGame = std::make_unique<quota::game>(mRandom, 1);
 }
 
 played_game::~played_game() {

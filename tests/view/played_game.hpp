@@ -15,6 +15,7 @@
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
 #include "tests/support/headless_session.hpp"
+#include "tests/support/scripted_random.hpp"
 
 namespace quota_test {
 
@@ -83,6 +84,7 @@ class played_game {
 
  private:
   quota_test::headless_session mSession;  // first, so that it outlives the game and terminal
+  scripted_random mRandom;                 // before the game, which draws from it
   std::unique_ptr<quota::game> mGame;
   bool mOpen = false;
 };
