@@ -18,6 +18,7 @@
 
 #include "game/dungeon/dungeon_text.hpp"
 #include "tessel/tessel.hpp"
+#include "side_by_side.hpp"
 #include "tessel_figures.hpp"
 #include "work_folder.hpp"
 
@@ -121,19 +122,12 @@ void flood_per_cell(benchmark::State& state, int scale) {
         mismatch = "distances differ at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     }
 
-  using clock = std::chrono::steady_clock;
-  clock::duration ours_time{};
-  clock::duration theirs_time{};
-  if (mismatch.empty()) {
-    for (auto _ : state) {
-      const auto start = clock::now();
-      flood();
-      const auto middle = clock::now();
-      TCOD_dijkstra_compute(dijkstra, source.x, source.y);
-      ours_time += middle - start;
-      theirs_time += clock::now() - middle;
-    }
-  }
+  side_by_side_times times;
+  if (mismatch.empty())
+    times = time_side_by_side(state, flood,
+                              [&] { TCOD_dijkstra_compute(dijkstra, source.x, source.y); });
+  const auto ours_time = times.ours;
+  const auto theirs_time = times.theirs;
   TCOD_dijkstra_delete(dijkstra);
   TCOD_map_delete(map);
   if (!mismatch.empty()) {

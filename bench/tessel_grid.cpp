@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tessel/tessel.hpp"
+#include "side_by_side.hpp"
 #include "tessel_figures.hpp"
 
 namespace {
@@ -172,20 +173,12 @@ void flood_vs_libtcod_dijkstra(benchmark::State& state) {
     }
   }
 
-  using clock = std::chrono::steady_clock;
-  clock::duration ours_time{};
-  clock::duration theirs_time{};
-  if (mismatch.empty()) {
-    for (auto _ : state) {
-      const auto start = clock::now();
-      flood();
-      const auto middle = clock::now();
-      TCOD_dijkstra_compute(dijkstra, source.x, source.y);
-      const auto end = clock::now();
-      ours_time += middle - start;
-      theirs_time += end - middle;
-    }
-  }
+  side_by_side_times times;
+  if (mismatch.empty())
+    times = time_side_by_side(state, flood,
+                              [&] { TCOD_dijkstra_compute(dijkstra, source.x, source.y); });
+  const auto ours_time = times.ours;
+  const auto theirs_time = times.theirs;
   TCOD_dijkstra_delete(dijkstra);
   TCOD_map_delete(map);
   if (!mismatch.empty()) {
