@@ -119,7 +119,7 @@ bool json_node::boolean() const {
 
 json_document::json_document(const std::string& file) : mFile(file) {
   std::ifstream in(file);
-  QUOTA_CHECK(in.good());
+  checked_input([&] { QUOTA_CHECK(in.good()); });
   try {
     mSyntaxError = picojson::parse(mRoot, in);
   } catch (const std::overflow_error&) {

@@ -2,8 +2,9 @@
 // check facility, fatal errors, name lookups and the reading of JSON files.
 //
 // Failure contract: nothing in the game recovers from bad configuration or data. Every such
-// failure throws an exception whose message is one line naming what failed (the condition, the
-// file and key, or the unknown name); the entry point prints it on stderr and exits non-zero.
+// failure reaches the caller as a fatal_error whose message is one line naming what failed (the
+// condition, the file and key, or the unknown name); the entry point prints it on stderr and
+// exits non-zero. A failed check (tessel::check_failure) marks a fault of the program itself.
 #pragma once
 
 #include <cmath>
@@ -31,13 +32,27 @@ struct fatal_error : std::runtime_error {
 };
 
 // Runs `body`; any exception it throws is rethrown as a fatal_error prefixed with `file`, so a
-// report from deep inside a loader still names the file that was being read.
+// report from deep inside a loader still names the file that was being read. A failed check
+// passes unchanged: it is a broken contract of the program, not bad input.
 template <class Body>
 auto with_file_context(const std::string& file, Body&& body) -> decltype(body()) {
   try {
     return body();
+  } catch (const tessel::check_failure&) {
+    throw;
   } catch (const std::exception& failure) {
     throw fatal_error(file + ": " + failure.what());
+  }
+}
+
+// Runs `body`, whose checks guard outside input (a file that must open, sizes a grid must
+// accept): a failed check is rethrown as a fatal_error with the check's own report.
+template <class Body>
+auto checked_input(Body&& body) -> decltype(body()) {
+  try {
+    return body();
+  } catch (const tessel::check_failure& failure) {
+    throw fatal_error(failure.what());
   }
 }
 

@@ -50,7 +50,7 @@ void game_event::run_two_parties(const std::shared_ptr<actor>& first, std::int32
 }
 
 event_travel::event_travel(std::shared_ptr<actor> traveller, std::int32_t direction)
-    : game_event(TRAVEL), direction(direction), traveller(std::move(traveller)) {}
+    : game_event(KIND), direction(direction), traveller(std::move(traveller)) {}
 
 bool event_travel::apply(game& g) {
   run_hooks(traveller->mStats.specials, TRAVEL_CHECK, g);
@@ -59,7 +59,7 @@ bool event_travel::apply(game& g) {
 }
 
 event_strike::event_strike(std::shared_ptr<actor> striker, std::shared_ptr<actor> target)
-    : game_event(STRIKE), striker(std::move(striker)), target(std::move(target)) {
+    : game_event(KIND), striker(std::move(striker)), target(std::move(target)) {
   attack = this->striker->mStats.stats.attack;
   defence = this->target->mStats.stats.defence;
   damage = this->striker->mStats.stats.damage;
@@ -72,7 +72,7 @@ bool event_strike::apply(game& g) {
 
 event_attack::event_attack(std::shared_ptr<actor> attacker, std::shared_ptr<actor> defender,
                            std::int32_t attack, std::int32_t defence, std::int32_t damage)
-    : game_event(ATTACK), attacker(std::move(attacker)), defender(std::move(defender)),
+    : game_event(KIND), attacker(std::move(attacker)), defender(std::move(defender)),
       attack(attack), defence(defence), damage(damage) {}
 
 bool event_attack::apply(game& g) {
@@ -83,7 +83,7 @@ bool event_attack::apply(game& g) {
 
 event_damage::event_damage(std::shared_ptr<actor> victim, std::shared_ptr<actor> source,
                            std::int32_t amount)
-    : game_event(DAMAGE), victim(std::move(victim)), source(std::move(source)), amount(amount) {}
+    : game_event(KIND), victim(std::move(victim)), source(std::move(source)), amount(amount) {}
 
 bool event_damage::apply(game& g) {
   // The victim's chains run before the source's, in both phases.
@@ -92,7 +92,7 @@ bool event_damage::apply(game& g) {
 }
 
 event_die::event_die(std::shared_ptr<actor> victim, std::shared_ptr<actor> killer)
-    : game_event(DIE), victim(std::move(victim)), killer(std::move(killer)) {}
+    : game_event(KIND), victim(std::move(victim)), killer(std::move(killer)) {}
 
 bool event_die::apply(game& g) {
   run_two_parties(victim, DIE_CHECK, killer, KILL_CHECK, confirmed, g);
@@ -100,7 +100,7 @@ bool event_die::apply(game& g) {
 }
 
 event_activate::event_activate(std::shared_ptr<actor> user, special_identity special_id)
-    : game_event(ACTIVATE), user(std::move(user)), special_id(special_id) {}
+    : game_event(KIND), user(std::move(user)), special_id(special_id) {}
 
 bool event_activate::apply(game& g) {
   // The first special of the identity that the user can pay for, from its charge or, when
@@ -151,7 +151,7 @@ bool event_activate::apply(game& g) {
 }
 
 event_los::event_los(std::shared_ptr<actor> observer, std::int32_t distance)
-    : game_event(LOS), observer(std::move(observer)), distance(distance) {}
+    : game_event(KIND), observer(std::move(observer)), distance(distance) {}
 
 bool event_los::apply(game& g) {
   run_hooks(observer->mStats.specials, NOTICE_CHECK, g);
@@ -160,7 +160,7 @@ bool event_los::apply(game& g) {
 }
 
 event_end_turn::event_end_turn(std::shared_ptr<quota::actor> actor, bool enabled)
-    : game_event(END_TURN), actor(std::move(actor)), enabled(enabled) {}
+    : game_event(KIND), actor(std::move(actor)), enabled(enabled) {}
 
 bool event_end_turn::apply(game&) {
   if (!enabled) return false;

@@ -10,13 +10,16 @@
 //
 // Reentrancy: run_hooks walks a snapshot of the specials list, so a handler that changes the
 // list (a pick-up, a level-up) affects only chains that start later. Every handler first tests
-// the event's kind tag and ignores other kinds.
+// the event's kind tag and ignores other kinds, then takes the event as its class through
+// event_as, which checks the tag again: a handler filed under the wrong tag fails loudly
+// instead of reading another class's fields.
 #pragma once
 
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "game/common.hpp"
 #include "game/data/ability.hpp"
 #include "game/rules/hooks.hpp"
 #include "tessel/directions.hpp"
@@ -46,6 +49,7 @@ struct game_event {
 };
 
 struct event_travel : game_event {
+  static constexpr std::int32_t KIND = TRAVEL;
   event_travel(std::shared_ptr<actor> traveller, std::int32_t direction);
   bool apply(game& g) override;
 
@@ -61,6 +65,7 @@ struct event_travel : game_event {
 };
 
 struct event_strike : game_event {
+  static constexpr std::int32_t KIND = STRIKE;
   event_strike(std::shared_ptr<actor> striker, std::shared_ptr<actor> target);
   bool apply(game& g) override;
 
@@ -73,6 +78,7 @@ struct event_strike : game_event {
 };
 
 struct event_attack : game_event {
+  static constexpr std::int32_t KIND = ATTACK;
   event_attack(std::shared_ptr<actor> attacker, std::shared_ptr<actor> defender,
                std::int32_t attack, std::int32_t defence, std::int32_t damage);
   bool apply(game& g) override;
@@ -87,6 +93,7 @@ struct event_attack : game_event {
 };
 
 struct event_damage : game_event {
+  static constexpr std::int32_t KIND = DAMAGE;
   event_damage(std::shared_ptr<actor> victim, std::shared_ptr<actor> source, std::int32_t amount);
   bool apply(game& g) override;
 
@@ -97,6 +104,7 @@ struct event_damage : game_event {
 };
 
 struct event_die : game_event {
+  static constexpr std::int32_t KIND = DIE;
   event_die(std::shared_ptr<actor> victim, std::shared_ptr<actor> killer);
   bool apply(game& g) override;
 
@@ -106,6 +114,7 @@ struct event_die : game_event {
 };
 
 struct event_activate : game_event {
+  static constexpr std::int32_t KIND = ACTIVATE;
   event_activate(std::shared_ptr<actor> user, special_identity special_id);
   bool apply(game& g) override;
 
@@ -118,6 +127,7 @@ struct event_activate : game_event {
 };
 
 struct event_los : game_event {
+  static constexpr std::int32_t KIND = LOS;
   event_los(std::shared_ptr<actor> observer, std::int32_t distance);
   bool apply(game& g) override;
 
@@ -127,11 +137,25 @@ struct event_los : game_event {
 };
 
 struct event_end_turn : game_event {
+  static constexpr std::int32_t KIND = END_TURN;
   event_end_turn(std::shared_ptr<quota::actor> actor, bool enabled);
   bool apply(game& g) override;
 
   std::shared_ptr<quota::actor> actor;
   bool enabled;
 };
+
+// The event as its class E; an event of another kind fails the check.
+template <class E>
+E& event_as(game_event& event) {
+  QUOTA_CHECK(event.kind == E::KIND);
+  return static_cast<E&>(event);
+}
+
+template <class E>
+const E& event_as(const game_event& event) {
+  QUOTA_CHECK(event.kind == E::KIND);
+  return static_cast<const E&>(event);
+}
 
 }  // namespace quota

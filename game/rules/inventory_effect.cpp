@@ -37,7 +37,7 @@ std::shared_ptr<inventory_item> make_room(inventory_container& inventory, slot_t
 
 void pickup_check(game_event& event, game& world) {
   if (event.kind != ACTIVATE) return;
-  auto& use = static_cast<event_activate&>(event);
+  auto& use = event_as<event_activate>(event);
   const game_map& map = world.mMap;
   const auto& where = use.user->mPosition;
   if (map.contains(where) && !map.mItems->pile(where).empty()) use.performed = true;
@@ -45,7 +45,7 @@ void pickup_check(game_event& event, game& world) {
 
 void pickup(game_event& event, game& world) {
   if (event.kind != ACTIVATE) return;
-  const std::shared_ptr<actor>& user_pointer = static_cast<event_activate&>(event).user;
+  const std::shared_ptr<actor>& user_pointer = event_as<event_activate>(event).user;
   actor& user = *user_pointer;
   game_map& map = world.mMap;
   if (!map.contains(user.mPosition)) return;

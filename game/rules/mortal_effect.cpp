@@ -31,14 +31,14 @@ int character_points(int level) { return 15 * (level + 2); }
 
 void die_check(game_event& event, game& world) {
   if (event.kind != DIE) return;
-  auto& death = static_cast<event_die&>(event);
+  auto& death = event_as<event_die>(event);
   // One death resolves once: the kill counts, the experience and the revenge happen only then.
   death.confirmed = death.victim->mAlive && world.mMap.mActors->can_remove(death.victim);
 }
 
 void die_resolve(game_event& event, game& world) {
   if (event.kind != DIE) return;
-  auto& death = static_cast<event_die&>(event);
+  auto& death = event_as<event_die>(event);
   actor& victim = *death.victim;
   actor& killer = *death.killer;
 

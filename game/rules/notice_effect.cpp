@@ -22,7 +22,7 @@ constexpr int ALARM_SPREAD = 2;
 
 void notice_check(game_event& event, game& world) {
   if (event.kind != LOS) return;
-  auto& sight = static_cast<event_los&>(event);
+  auto& sight = event_as<event_los>(event);
   actor& observer = *sight.observer;
   const int threshold = observer.mBase.alert_threshold;
   const int before = observer.mAlert;
@@ -38,7 +38,7 @@ void notice_check(game_event& event, game& world) {
 
 void notice_resolve(game_event& event, game& world) {
   if (event.kind != LOS) return;
-  const std::shared_ptr<actor>& observer = static_cast<event_los&>(event).observer;
+  const std::shared_ptr<actor>& observer = event_as<event_los>(event).observer;
   game_map& map = world.mMap;
 
   // One refresh per round serves every observer of that round.

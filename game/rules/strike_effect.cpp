@@ -8,7 +8,7 @@ namespace quota {
 
 void strike_check(game_event& event, game&) {
   if (event.kind != STRIKE) return;
-  auto& strike = static_cast<event_strike&>(event);
+  auto& strike = event_as<event_strike>(event);
   // The dead are struck no more, whatever blow of a chain comes after the fatal one.
   if (strike.striker && strike.target && strike.target->mAlive &&
       hostile(strike.striker->mAllegiance, strike.target->mAllegiance))
@@ -17,7 +17,7 @@ void strike_check(game_event& event, game&) {
 
 void strike_resolve(game_event& event, game& world) {
   if (event.kind != STRIKE) return;
-  auto& strike = static_cast<event_strike&>(event);
+  auto& strike = event_as<event_strike>(event);
   // The numbers copied when the strike was built, not the actors' current ones.
   event_attack(strike.striker, strike.target, strike.attack, strike.defence, strike.damage)
       .apply(world);

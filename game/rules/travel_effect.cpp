@@ -13,7 +13,7 @@ using tessel::position;
 
 void travel_check(game_event& event, game& world) {
   if (event.kind != TRAVEL) return;
-  auto& travel = static_cast<event_travel&>(event);
+  auto& travel = event_as<event_travel>(event);
   game_map& map = world.mMap;
 
   travel.from = travel.traveller->mPosition;
@@ -38,7 +38,7 @@ void travel_check(game_event& event, game& world) {
 
 void travel_resolve(game_event& event, game& world) {
   if (event.kind != TRAVEL) return;
-  auto& travel = static_cast<event_travel&>(event);
+  auto& travel = event_as<event_travel>(event);
   actor& traveller = *travel.traveller;
 
   world.mMap.mActors->move(travel.traveller, travel.to);
@@ -51,7 +51,7 @@ void travel_resolve(game_event& event, game& world) {
 
 void travel_use(game_event& event, game& world) {
   if (event.kind != ACTIVATE) return;
-  auto& use = static_cast<event_activate&>(event);
+  auto& use = event_as<event_activate>(event);
   actor& user = *use.user;
   const game_map& map = world.mMap;
 

@@ -11,7 +11,7 @@ namespace quota {
 
 void upgrade_use(game_event& event, game& world) {
   if (event.kind != ACTIVATE) return;
-  auto& use = static_cast<event_activate&>(event);
+  auto& use = event_as<event_activate>(event);
   const std::vector<temp>& choices = levelups().mEntries;
   // An empty table offers nothing to draw from (and a draw below 0 is undefined).
   if (choices.empty()) return;
@@ -23,7 +23,7 @@ void upgrade_use(game_event& event, game& world) {
 
 void upgrade_settle(game_event& event, game& world) {
   if (event.kind != ACTIVATE) return;
-  const std::shared_ptr<actor>& user_pointer = static_cast<event_activate&>(event).user;
+  const std::shared_ptr<actor>& user_pointer = event_as<event_activate>(event).user;
   actor& user = *user_pointer;
   // After the use's own line: what the player just bought is the newest level-up.
   if (user_pointer == world.mPlayer && !user.mLevelups.empty())

@@ -33,13 +33,13 @@ void tell_miss(const event_attack& attack, game& world) {
 // defender, which neither is hit nor takes damage.
 void attacked_check(game_event& event, game&) {
   if (event.kind != ATTACK) return;
-  auto& attack = static_cast<event_attack&>(event);
+  auto& attack = event_as<event_attack>(event);
   attack.hit = attack.defender->mAlive;
 }
 
 void attacked_resolve(game_event& event, game& world) {
   if (event.kind != ATTACK) return;
-  auto& attack = static_cast<event_attack&>(event);
+  auto& attack = event_as<event_attack>(event);
 
   const int roll = static_cast<int>(world.mRandom.below(ROLL_SIDES));
   if (roll == MISS_ROLL) {
@@ -62,13 +62,13 @@ void attacked_resolve(game_event& event, game& world) {
 
 void deal_damage_check(game_event& event, game&) {
   if (event.kind != DAMAGE) return;
-  auto& damage = static_cast<event_damage&>(event);
+  auto& damage = event_as<event_damage>(event);
   damage.confirmed = damage.victim->mAlive;
 }
 
 void deal_damage_resolve(game_event& event, game& world) {
   if (event.kind != DAMAGE) return;
-  auto& damage = static_cast<event_damage&>(event);
+  auto& damage = event_as<event_damage>(event);
   actor& victim = *damage.victim;
 
   victim.mHealth -= damage.amount;

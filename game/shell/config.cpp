@@ -163,7 +163,8 @@ configuration::configuration(const json_node& root) {
     if (key) mTiles[*key] = tile_code(tiles.child(value, name), TILE_BASE, TILESET_COLUMNS);
   }
 
-  mViewGrid = std::make_shared<const tessel::aligned_grid>(VIEW_WIDTH, VIEW_HEIGHT);
+  mViewGrid = checked_input(
+      [&] { return std::make_shared<const tessel::aligned_grid>(VIEW_WIDTH, VIEW_HEIGHT); });
   mViewCells = std::make_shared<const tessel::range<tessel::vec>>(mViewGrid.get());
 
   read_commands(root["COMMANDS"], mKeys);

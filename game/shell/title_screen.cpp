@@ -1,29 +1,28 @@
 #include "game/shell/title_screen.hpp"
 
 #include "game/shell/config.hpp"
+#include "game/view/fixed_keys.hpp"
 #include "game/view/page_drawing.hpp"
 #include "game/view/page_state.hpp"
+#include "terminal/key_codes.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
 
 namespace {
 
-constexpr int CLOSE_EVENT = 3;
-constexpr int F1 = 112;
-
 // The mode a key chooses, or 0 for keys that the title screen ignores: the window closing and
 // ESC quit, the digits 1 and 2 (main row or keypad) choose the mode.
 int mode_for_key(int code) {
   switch (code) {
-    case 3:
-    case 27:
+    case terminal_keys::CLOSE:
+    case ESCAPE:
       return MODE_QUIT;
-    case 49:
-    case 97:
+    case DIGIT_1:
+    case NUMPAD_1:
       return MODE_EASY;
-    case 50:
-    case 98:
+    case DIGIT_2:
+    case NUMPAD_2:
       return MODE_NORMAL;
     default:
       return 0;
@@ -56,7 +55,7 @@ bool show_help() {
     draw_page_text(help, page.top, window_box());
     terminal_refresh();
     const int code = terminal_read();
-    if (code == CLOSE_EVENT) return false;
+    if (code == terminal_keys::CLOSE) return false;
     page_key(page, code, keys.command_for(code), size);
   }
   return true;

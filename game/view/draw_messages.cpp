@@ -6,14 +6,11 @@
 #include "game/shell/config.hpp"
 #include "game/shell/formatted.hpp"
 #include "game/view/message_log.hpp"
+#include "game/view/view_layers.hpp"
 #include "game/view/wrap_text.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
-
-namespace {
-constexpr int MESSAGE_LAYER = 51;
-}
 
 void game::draw_messages() {
   // Not cleared here: the frame's terminal_clear has emptied the layer.

@@ -6,6 +6,7 @@
 
 #include "game/shell/config.hpp"
 #include "game/shell/formatted.hpp"
+#include "game/view/view_layers.hpp"
 #include "game/view/wrap_text.hpp"
 #include "terminal/terminal.hpp"
 
@@ -13,12 +14,7 @@ namespace quota {
 
 namespace {
 
-// Above the panel (50) and the message area (51).
-constexpr int PAGE_BACKGROUND_LAYER = 60;
-constexpr int PAGE_TEXT_LAYER = 61;
-constexpr int BACKGROUND_TILE = 3000;
 constexpr int MARGIN = 1;  // blank cells left and right of the text
-constexpr std::uint32_t WHITE = 0xFFFFFFFF;
 constexpr std::uint32_t TITLE = 0xFFFFFF00;
 constexpr std::uint32_t FOOTER = 0xFFA0A0A0;
 

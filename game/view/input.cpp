@@ -9,17 +9,16 @@
 #include "game/rules/game.hpp"
 #include "game/rules/hooks.hpp"
 #include "game/shell/config.hpp"
+#include "game/view/fixed_keys.hpp"
 #include "game/view/fov.hpp"
 #include "game/view/message_log.hpp"
 #include "game/view/panel_rows.hpp"
+#include "terminal/key_codes.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
 
 namespace {
-
-constexpr int CLOSE_EVENT = 3;
-constexpr int ESCAPE = 27;
 
 struct mouse_cell {
   int column;
@@ -64,7 +63,7 @@ bool game::handle_input(const std::shared_ptr<actor>& player) {
   while (terminal_has_input()) {
     if (mOver) return false;
     const int code = terminal_read_ext(TK_READ_FLAGS);
-    if (code == CLOSE_EVENT) mOver = true;  // and still looked up: the key map may bind it
+    if (code == terminal_keys::CLOSE) mOver = true;  // and still looked up: the key map may bind it
     const int command = config().mKeys.command_for(code);
     if (command != CMD_NONE) player->mTravelling = false;
     // A page takes the keys while it is open; opening one costs no turn either.
@@ -90,7 +89,7 @@ bool game::handle_input(const std::shared_ptr<actor>& player) {
 void game::handle_input_after_death() {
   const int code = terminal_read_ext(TK_READ_FLAGS);
   const int command = config().mKeys.command_for(code);
-  if (code == CLOSE_EVENT || (code == ESCAPE && mPage.open == page_kind::none))
+  if (code == terminal_keys::CLOSE || (code == ESCAPE && mPage.open == page_kind::none))
     mOver = true;
   else
     page_input(code, command);

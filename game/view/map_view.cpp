@@ -8,15 +8,13 @@
 #include "game/shell/config.hpp"
 #include "game/view/fov.hpp"
 #include "game/view/tile_placement.hpp"
+#include "game/view/view_layers.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
 
 namespace {
 
-constexpr int TERRAIN_LAYER = 20;
-constexpr int ITEM_LAYER = 30;
-constexpr int ACTOR_LAYER = 40;
 constexpr std::uint32_t IN_VIEW = 0xFFFFFFFF;
 constexpr std::uint32_t REMEMBERED = 0x40FFFFFF;
 constexpr int ALERT_MARKER = 3001;

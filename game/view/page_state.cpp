@@ -3,17 +3,13 @@
 #include <algorithm>
 
 #include "game/shell/key_map.hpp"
+#include "game/view/fixed_keys.hpp"
 #include "terminal/key_codes.hpp"
 
 namespace quota {
 
 namespace {
 
-constexpr int ESCAPE = 27;
-constexpr int PAGE_UP = 33;
-constexpr int PAGE_DOWN = 34;
-constexpr int ARROW_UP = 38;
-constexpr int ARROW_DOWN = 40;
 constexpr int WHEEL_LINES = 3;  // lines per notch of the mouse wheel
 
 int last_top(page_size size) { return std::max(0, size.lines - size.rows); }

@@ -13,18 +13,15 @@
 #include "game/shell/formatted.hpp"
 #include "game/view/panel_rows.hpp"
 #include "game/view/panel_colours.hpp"
+#include "game/view/view_layers.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
 
 namespace {
 
-constexpr int PANEL_LAYER = 50;
-constexpr int PANEL_BACKGROUND = 3000;
-constexpr std::uint32_t WHITE = 0xFFFFFFFF;
-
 void draw_background(const configuration& c) {
-  const int code = c.tile(PANEL_BACKGROUND);
+  const int code = c.tile(BACKGROUND_TILE);
   for (int i = 0; i < c.SCREEN_HEIGHT_TILES; ++i) {
     for (int j = 0; j < c.SCREEN_WIDTH_TILES; ++j) {
       const bool in_map = j >= c.UI_LEFT && j < c.UI_LEFT + c.FOV_WIDTH && i >= c.UI_TOP &&

@@ -1,9 +1,9 @@
 // tests/fuzz/fuzz_support.hpp — what the fuzz targets share: the input as a file for the
 // loaders that take a file name, and the line between an expected stop and a fault.
 //
-// Contract: expect_clean_stop(body) runs body and swallows exactly the exceptions the game
-// reports to the player (tessel::check_failure, quota::fatal_error, std::runtime_error,
-// std::out_of_range from lookups); anything else escapes, and libFuzzer counts it as a crash.
+// Contract: expect_clean_stop(body) runs body and swallows exactly quota::fatal_error, the one
+// type in which bad input reaches the caller; anything else (a failed check outside a loader, a
+// stray lookup or parse error) escapes, and libFuzzer counts it as a crash.
 // input_file() is one scratch file per process in the temporary folder, rewritten for every
 // input.
 #pragma once
@@ -14,11 +14,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "game/common.hpp"
-#include "tessel/check.hpp"
 
 namespace quota_fuzz {
 
@@ -39,9 +37,7 @@ template <class Body>
 void expect_clean_stop(Body&& body) {
   try {
     body();
-  } catch (const tessel::check_failure&) {
-  } catch (const std::runtime_error&) {  // quota::fatal_error among them
-  } catch (const std::out_of_range&) {
+  } catch (const quota::fatal_error&) {
   }
 }
 

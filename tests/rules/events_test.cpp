@@ -1,6 +1,11 @@
 // Handler chains, gates, activation costs and the end of a turn.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
 #include "rules_fixture.hpp"
 
 namespace rules_test {
@@ -148,6 +153,46 @@ struct activation_case {
   int checks, resolves, charge_after, mana_after;
   std::vector<std::string> messages;
 };
+
+TEST_F(chains, an_event_is_taken_only_as_its_own_class) {
+  std::vector<std::unique_ptr<game_event>> events;
+  events.push_back(std::make_unique<event_end_turn>(first, true));
+  events.push_back(std::make_unique<event_travel>(first, 2));
+  events.push_back(std::make_unique<event_strike>(first, second));
+  events.push_back(std::make_unique<event_attack>(first, second, 1, 2, 3));
+  events.push_back(std::make_unique<event_damage>(first, second, 4));
+  events.push_back(std::make_unique<event_die>(first, second));
+  events.push_back(std::make_unique<event_activate>(first, special_identity{0, 0}));
+  events.push_back(std::make_unique<event_los>(first, 5));
+  // Each taker answers the address of the event as its class, once through a plain and once
+  // through a const reference.
+  using taker = std::function<std::pair<const void*, const void*>(game_event&)>;
+  auto take = [](auto* as_class) -> taker {
+    using E = std::remove_pointer_t<decltype(as_class)>;
+    return [](game_event& e) {
+      const void* plain = &event_as<E>(e);
+      const void* constant = &event_as<E>(static_cast<const game_event&>(e));
+      return std::make_pair(plain, constant);
+    };
+  };
+  const std::vector<taker> takers = {
+      take(static_cast<event_end_turn*>(nullptr)), take(static_cast<event_travel*>(nullptr)),
+      take(static_cast<event_strike*>(nullptr)),   take(static_cast<event_attack*>(nullptr)),
+      take(static_cast<event_damage*>(nullptr)),   take(static_cast<event_die*>(nullptr)),
+      take(static_cast<event_activate*>(nullptr)), take(static_cast<event_los*>(nullptr)),
+  };
+  for (std::size_t e = 0; e < events.size(); ++e)
+    for (std::size_t t = 0; t < takers.size(); ++t) {
+      SCOPED_TRACE("event " + std::to_string(e) + " taken as class " + std::to_string(t));
+      if (e == t) {
+        const auto taken = takers[t](*events[e]);
+        EXPECT_EQ(taken.first, events[e].get());
+        EXPECT_EQ(taken.second, events[e].get());
+      } else {
+        EXPECT_THROW(takers[t](*events[e]), tessel::check_failure);
+      }
+    }
+}
 
 TEST(activation, costs_channelling_repetition_and_messages) {
   scenario room(two_rooms);

@@ -1,0 +1,61 @@
+// What reaches the caller of a loader: bad input always as a fatal_error naming the file, a
+// failed check of the program itself as the check failure it is.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game/common.hpp"
+#include "tessel/check.hpp"
+#include "tests/shell/config_fixture.hpp"
+
+namespace {
+
+enum class kind { bad_input, fault };
+
+struct failure_row {
+  const char* what;
+  std::function<void()> body;
+  kind expected;
+  std::string report_start;
+};
+
+TEST(failure_kinds, a_loader_reports_bad_input_as_fatal_and_lets_a_failed_check_through) {
+  const std::vector<failure_row> rows = {
+      {"unknown name",
+       [] {
+         const std::map<std::string, int> names{{"known", 1}};
+         quota::lookup(names, std::string("Hand"));
+       },
+       kind::bad_input, "f.json: invalid map<K, T> key: Hand"},
+      {"reader error", [] { throw std::runtime_error("key \"A\": type mismatch"); },
+       kind::bad_input, "f.json: key \"A\": type mismatch"},
+      {"missing file", [] { quota::json_document("no-such-file.json"); }, kind::bad_input,
+       "f.json: Assertion failed: in.good(), file "},
+      {"check on input", [] { quota::checked_input([] { QUOTA_CHECK(1 + 1 == 3); }); },
+       kind::bad_input, "f.json: Assertion failed: 1 + 1 == 3, file "},
+      {"view sizes the grid refuses",
+       [] { quota_test::build_configuration(R"({"FOV_WIDTH": 0, "FOV_SPARE": 0})"); },
+       kind::bad_input, "f.json: Assertion failed: "},
+      {"check of the program", [] { QUOTA_CHECK(1 + 1 == 3); }, kind::fault,
+       "Assertion failed: 1 + 1 == 3, file "},
+  };
+  for (const failure_row& row : rows) {
+    SCOPED_TRACE(row.what);
+    try {
+      quota::with_file_context("f.json", row.body);
+      ADD_FAILURE() << "nothing thrown";
+    } catch (const quota::fatal_error& failure) {
+      EXPECT_EQ(row.expected, kind::bad_input);
+      EXPECT_EQ(std::string(failure.what()).rfind(row.report_start, 0), 0u) << failure.what();
+    } catch (const tessel::check_failure& failure) {
+      EXPECT_EQ(row.expected, kind::fault);
+      EXPECT_EQ(std::string(failure.what()).rfind(row.report_start, 0), 0u) << failure.what();
+    }
+  }
+}
+
+}  // namespace
