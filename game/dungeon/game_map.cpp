@@ -134,7 +134,9 @@ game_map::game_map(const std::function<dungeon_text()>& fetch) {
   mWaypoints.resize(level_count);
   mWaypointFields.resize(level_count);
   // One full field floods from every waypoint in turn; only the steps of each flood are kept.
-  field_type flood(mTopology, mChart);
+  // The player's field serves, so that no second field of the map's size is set up; the last
+  // reset leaves it as new.
+  field_type& flood = *mPlayerField;
   for (std::size_t level = 0; level < level_count; ++level) {
     const unsigned k = static_cast<unsigned>(level);
     mWaypointFields[level].reserve(WAYPOINTS_PER_LEVEL);
@@ -152,6 +154,7 @@ game_map::game_map(const std::function<dungeon_text()>& fetch) {
       mWaypointFields[level].emplace_back(flood, mWalkable);
     }
   }
+  flood.reset();
 }
 
 map_pos game_map::outside() {
