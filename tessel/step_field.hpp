@@ -42,15 +42,22 @@ class step_field {
       TESSEL_CHECK(flooded.mArea.get() == &mGraph->area());
       const std::vector<position<K>>& previous = flooded.mPrevious.mValues;
       const unsigned* const distance = flooded.mDistance.mValues.data();
+      // Where the flood walked this graph, the node each step came from is known, so the
+      // edge back is found by comparing nodes instead of positions.
+      const int* const from_node = flooded.previous_nodes(*mGraph);
       for (const int slot : flooded.written()) {
-        const position<K>& back = previous[static_cast<std::size_t>(slot)];
+        const std::size_t at = static_cast<std::size_t>(slot);
         const int node = mGraph->first_node(slot);
-        const std::uint8_t code =
-            node < 0 ? elsewhere
-            : back.none ? source
-                        : edge_to(node, back, distance[static_cast<std::size_t>(slot)] - 1, distance);
+        const int from = from_node != nullptr ? from_node[at] : -1;
+        std::uint8_t code = elsewhere;
+        if (node >= 0 && from >= 0) {
+          code = edge_from(node, from);
+        } else if (node >= 0) {
+          const position<K>& back = previous[at];
+          code = back.none ? source : edge_to(node, back, distance[at] - 1, distance);
+        }
         if (node >= 0) mCodes[static_cast<std::size_t>(node)] = code;
-        if (code == elsewhere) mElsewhere.emplace_back(slot, back);
+        if (code == elsewhere) mElsewhere.emplace_back(slot, previous[at]);
       }
       // By slot, once each (a source added twice is written twice).
       const auto by_slot = [](const auto& a, const auto& b) { return a.first < b.first; };
@@ -101,6 +108,17 @@ class step_field {
       for (const auto* e = first; e != last && e - first < elsewhere; ++e)
         if (distance[e->slot] == nearer && mGraph->value(e->node).value() == back.value())
           return static_cast<std::uint8_t>(e - first);
+      return elsewhere;
+    }
+
+    // edge_to for a `back` known to be the graph's node `from`, which the flood reached one
+    // step nearer: nodes have distinct values, so the first edge to that node is the first
+    // edge to its position.
+    std::uint8_t edge_from(int node, int from) const {
+      const auto* first = mGraph->edges_begin(node);
+      const auto* last = mGraph->edges_end(node);
+      for (const auto* e = first; e != last && e - first < elsewhere; ++e)
+        if (e->node == from) return static_cast<std::uint8_t>(e - first);
       return elsewhere;
     }
 

@@ -135,7 +135,9 @@ game_map::game_map(random_source& random, const std::function<dungeon_text()>& f
   mWaypoints.resize(level_count);
   mWaypointFields.resize(level_count);
   // One full field floods from every waypoint in turn; only the steps of each flood are kept.
-  field_type flood(mTopology, mChart);
+  // The player's field serves, so that no second field of the map's size is set up; the last
+  // reset leaves it as new.
+  field_type& flood = *mPlayerField;
   for (std::size_t level = 0; level < level_count; ++level) {
     const unsigned k = static_cast<unsigned>(level);
     mWaypointFields[level].reserve(WAYPOINTS_PER_LEVEL);
@@ -153,6 +155,7 @@ game_map::game_map(random_source& random, const std::function<dungeon_text()>& f
       mWaypointFields[level].emplace_back(flood, mWalkable);
     }
   }
+  flood.reset();
 }
 
 map_pos game_map::outside() {

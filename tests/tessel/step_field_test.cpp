@@ -25,6 +25,7 @@ TEST_F(TurnedGlue, StepsGiveTheFieldsPreviousPositionsAndDistances) {
     unsigned limit;
     bool compiled;
     bool added_twice = false;
+    bool own_graph = false;  // the steps read a graph of their own, equal but not the flood's
   };
   const flood_case cases[] = {
       {map_pos(level_pos(0, 0, 0)), unreached_distance, true},
@@ -37,6 +38,7 @@ TEST_F(TurnedGlue, StepsGiveTheFieldsPreviousPositionsAndDistances) {
       {map_pos(level_pos(1, 1, 0), symN<8>(true, 3)), unreached_distance, true},
       {map_pos(level_pos(1, 1, 0), symN<8>(true, 3)), unreached_distance, true, true},
       {map_pos(level_pos(0, 0, 0)), unreached_distance, true, true},
+      {map_pos(level_pos(4, 3, 1)), unreached_distance, true, false, true},
   };
   for (const flood_case& c : cases) {
     SCOPED_TRACE(testing::Message() << "source " << c.source.cell().x << "," << c.source.cell().y
@@ -50,7 +52,9 @@ TEST_F(TurnedGlue, StepsGiveTheFieldsPreviousPositionsAndDistances) {
       field.propagate(c.limit, open_cell, same, same);
     }
     const map_field kept = field;
-    const map_steps steps(field, mGraph);
+    const map_steps steps(field, c.own_graph ? std::make_shared<const turned_glue::map_graph>(
+                                                   *mSpace, mArea, open_cell, same, same)
+                                             : mGraph);
     field.reset();
     field.add_source(position<map_pos>(map_pos(level_pos(4, 0, 1))));
     field.propagate(unreached_distance, *mGraph);
