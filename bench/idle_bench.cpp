@@ -9,8 +9,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -73,18 +73,22 @@ pid_t start_game(const std::string& display) {
   return pid;
 }
 
-// User and system time of a process, in clock ticks; -1 when it is gone.
-long cpu_ticks(pid_t pid) {
-  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::size_t after_name = text.rfind(')');
-  if (after_name == std::string::npos) return -1;
-  std::istringstream fields(text.substr(after_name + 2));
-  std::string field;
-  for (int i = 3; i < 14; ++i) fields >> field;  // state .. cmajflt
-  long user = 0, system = 0;
-  fields >> user >> system;
-  return fields ? user + system : -1;
+// The time every thread of a process has run, in nanoseconds; -1 when it is gone. The
+// scheduler's own count, since clock ticks (10 ms) are too coarse for an idle game.
+long long cpu_nanoseconds(pid_t pid) {
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+  long long total = 0;
+  bool any = false;
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream in(task.path() / "schedstat");
+    long long ran = 0;
+    if (in >> ran) {
+      total += ran;
+      any = true;
+    }
+  }
+  return any ? total : -1;
 }
 
 void idle_cpu_game(benchmark::State& state) {
@@ -106,13 +110,13 @@ void idle_cpu_game(benchmark::State& state) {
     if (std::system(press.c_str()) != 0)
       return state.SkipWithError("xdotool could not enter a game (is it installed?)");
     std::this_thread::sleep_for(std::chrono::seconds(SETTLE_SECONDS));
-    const long before = cpu_ticks(game.pid());
+    const long long before = cpu_nanoseconds(game.pid());
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(MEASURED_SECONDS));
-    const long after = cpu_ticks(game.pid());
+    const long long after = cpu_nanoseconds(game.pid());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (before < 0 || after < 0) return state.SkipWithError("the game ended while idle");
-    percent = 100.0 * static_cast<double>(after - before) / sysconf(_SC_CLK_TCK) / seconds;
+    percent = 100.0 * static_cast<double>(after - before) * 1e-9 / seconds;
   }
   state.counters[figure_counter("%")] = percent;
 }
