@@ -4,8 +4,6 @@
 // ..._16x_area at twice and four times its width and height. Both reach the same cells at the
 // same distances, or the benchmark fails.
 #include <benchmark/benchmark.h>
-#include <libtcod/fov.h>
-#include <libtcod/path.h>
 
 #include <chrono>
 #include <climits>
@@ -18,7 +16,7 @@
 
 #include "game/dungeon/dungeon_text.hpp"
 #include "tessel/tessel.hpp"
-#include "side_by_side.hpp"
+#include "dijkstra_race.hpp"
 #include "tessel_figures.hpp"
 #include "work_folder.hpp"
 
@@ -103,37 +101,13 @@ void flood_per_cell(benchmark::State& state, int scale) {
     field.propagate(UINT_MAX, graph);
   };
 
-  TCOD_Map* map = TCOD_map_new(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) TCOD_map_set_properties(map, x, y, level.open(x, y), level.open(x, y));
-  TCOD_Dijkstra* dijkstra = TCOD_dijkstra_new(map, 1.0f);
-
-  flood();
-  TCOD_dijkstra_compute(dijkstra, source.x, source.y);
-  int reached = 0;
-  std::string mismatch;
-  for (int y = 0; y < height && mismatch.empty(); ++y)
-    for (int x = 0; x < width && mismatch.empty(); ++x) {
-      if (!level.open(x, y)) continue;
-      const unsigned ours = field.mDistance[map_pos(level_pos(x, y, 0))];
-      const float theirs = TCOD_dijkstra_get_distance(dijkstra, x, y);
-      reached += ours != tessel::unreached_distance;
-      if (ours == tessel::unreached_distance ? theirs >= 0.0f : theirs != static_cast<float>(ours))
-        mismatch = "distances differ at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    }
-
-  side_by_side_times times;
-  if (mismatch.empty())
-    times = time_side_by_side(state, flood,
-                              [&] { TCOD_dijkstra_compute(dijkstra, source.x, source.y); });
-  const auto ours_time = times.ours;
-  const auto theirs_time = times.theirs;
-  TCOD_dijkstra_delete(dijkstra);
-  TCOD_map_delete(map);
-  if (!mismatch.empty()) {
-    state.SkipWithError(mismatch.c_str());
-    return;
-  }
+  const dijkstra_race race = race_dijkstra(
+      state, width, height, source, [&](int x, int y) { return level.open(x, y); }, flood,
+      [&](int x, int y) { return field.mDistance[map_pos(level_pos(x, y, 0))]; });
+  if (!race.timed) return;
+  const int reached = race.reached;
+  const auto ours_time = race.times.ours;
+  const auto theirs_time = race.times.theirs;
   const double cells = static_cast<double>(state.iterations()) * reached;
   state.counters["reached"] = reached;
   state.counters["ours_ns_per_cell"] = std::chrono::duration<double, std::nano>(ours_time).count() / cells;

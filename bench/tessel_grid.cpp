@@ -1,8 +1,6 @@
 // Benchmarks of the grid library on a synthetic glued dungeon: glue_topology::neighbour, the
 // distance-field flood beside libtcod's Dijkstra on one level, and the line walks of one view.
 #include <benchmark/benchmark.h>
-#include <libtcod/fov.h>
-#include <libtcod/path.h>
 
 #include <algorithm>
 #include <chrono>
@@ -13,7 +11,7 @@
 #include <vector>
 
 #include "tessel/tessel.hpp"
-#include "side_by_side.hpp"
+#include "dijkstra_race.hpp"
 #include "tessel_figures.hpp"
 
 namespace {
@@ -146,45 +144,13 @@ void flood_vs_libtcod_dijkstra(benchmark::State& state) {
     field.propagate(UINT_MAX, passable, same, same);
   };
 
-  TCOD_Map* map = TCOD_map_new(level_width, level_height);
-  for (int y = 0; y < level_height; ++y) {
-    for (int x = 0; x < level_width; ++x) {
-      const bool open = level.is_floor(vec(x, y));
-      TCOD_map_set_properties(map, x, y, open, open);
-    }
-  }
-  TCOD_Dijkstra* dijkstra = TCOD_dijkstra_new(map, 1.0f);
-
-  flood();
-  TCOD_dijkstra_compute(dijkstra, source.x, source.y);
-  std::string mismatch;
-  for (int y = 0; y < level_height && mismatch.empty(); ++y) {
-    for (int x = 0; x < level_width && mismatch.empty(); ++x) {
-      if (!level.is_floor(vec(x, y))) continue;
-      const unsigned ours = field.mDistance[vec(x, y)];
-      const float theirs = TCOD_dijkstra_get_distance(dijkstra, x, y);
-      const bool same_distance = ours == tessel::unreached_distance
-                                     ? theirs < 0.0f
-                                     : theirs == static_cast<float>(ours);
-      if (!same_distance) {
-        mismatch = "distances differ at (" + std::to_string(x) + ", " + std::to_string(y) +
-                   "): " + std::to_string(ours) + " against " + std::to_string(theirs);
-      }
-    }
-  }
-
-  side_by_side_times times;
-  if (mismatch.empty())
-    times = time_side_by_side(state, flood,
-                              [&] { TCOD_dijkstra_compute(dijkstra, source.x, source.y); });
-  const auto ours_time = times.ours;
-  const auto theirs_time = times.theirs;
-  TCOD_dijkstra_delete(dijkstra);
-  TCOD_map_delete(map);
-  if (!mismatch.empty()) {
-    state.SkipWithError(mismatch.c_str());
-    return;
-  }
+  const dijkstra_race race = race_dijkstra(
+      state, level_width, level_height, source,
+      [&](int x, int y) { return level.is_floor(vec(x, y)); }, flood,
+      [&](int x, int y) { return field.mDistance[vec(x, y)]; });
+  if (!race.timed) return;
+  const auto ours_time = race.times.ours;
+  const auto theirs_time = race.times.theirs;
   const double iterations = static_cast<double>(state.iterations());
   state.counters["ours_us"] =
       std::chrono::duration<double, std::micro>(ours_time).count() / iterations;
