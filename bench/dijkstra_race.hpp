@@ -8,6 +8,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <libtcod/fov.h>
 #include <libtcod/path.h>
 
 #include <string>
