@@ -1,6 +1,7 @@
 #include "game/data/ability.hpp"
 
 #include <cstdio>
+#include <filesystem>
 
 #include "game/rules/effect_kind.hpp"
 
@@ -63,8 +64,16 @@ special_table load_specials(const std::string& file) {
   });
 }
 
+std::string abilities_file() {
+  const std::string file = "Game/abilities.json", earlier = "Game/specials.json";
+  std::error_code ignored;
+  return !std::filesystem::exists(file, ignored) && std::filesystem::exists(earlier, ignored)
+             ? earlier
+             : file;
+}
+
 const special_table& all_specials() {
-  static const special_table table = load_specials("Game/specials.json");
+  static const special_table table = load_specials(abilities_file());
   return table;
 }
 

@@ -1,5 +1,5 @@
 // game/data/ability.hpp — the special record (an ability or property bound to an effect kind)
-// and the specials table read from "Game/specials.json".
+// and the specials table read from "Game/abilities.json".
 //
 // A special's kind points into the effect-kind registry, which outlives every special; a copy
 // shares the kind. Loading fails with a report that names the file (missing file, bad JSON,
@@ -57,7 +57,11 @@ using special_table = std::map<std::string, std::shared_ptr<special>>;
 // Reads a specials file: member name → special, in member-name order.
 special_table load_specials(const std::string& file);
 
-// The specials table of "Game/specials.json", loaded on the first call.
+// The file the specials table is read from: "Game/abilities.json", or "Game/specials.json" in
+// a data folder made before the file had its present name (and without the new one).
+std::string abilities_file();
+
+// The specials table of abilities_file(), loaded on the first call.
 const special_table& all_specials();
 
 }  // namespace quota

@@ -161,6 +161,13 @@ std::vector<bad_case> configuration_cases() {
   return cases;
 }
 
+// Moves the abilities file to the name it had before.
+std::function<void(const game_folder&)> under_earlier_name(const std::string& file) {
+  return [=](const game_folder& folder) {
+    std::filesystem::rename(folder.path() / file, folder.path() / "Game/specials.json");
+  };
+}
+
 std::vector<bad_case> data_cases() {
   std::vector<bad_case> cases;
   const std::vector<std::string> common = {"Name", "Value", "Stats", "Specials"};
@@ -209,7 +216,7 @@ std::vector<bad_case> data_cases() {
     cases.push_back({std::string(n.file) + " without " + n.name, erase(n.file, n.path),
                      outcome::rejected_in_game, {std::string(n.file) + ": invalid map<K, T> key: " + n.name}});
 
-  const std::string specials = "Game/specials.json";
+  const std::string specials = "Game/abilities.json";
   add_file_cases(cases, specials);
   add_key_cases(cases, specials, "Strike", {"effect"});
   const std::vector<bad_case> more = {
@@ -221,6 +228,15 @@ std::vector<bad_case> data_cases() {
        outcome::rejected_at_start, {specials, "\"Strike.stacks\"", "type mismatch"}},
       {"a special with an unknown key", set(specials, "Strike.colour", "\"red\""),
        outcome::accepted, {}},
+      // A data folder made before the file had its present name is read under its old one.
+      {"the abilities under their earlier file name", under_earlier_name(specials),
+       outcome::accepted, {}},
+      {"broken abilities under their earlier file name",
+       [=](const game_folder& folder) {
+         set(specials, "Strike.effect", "\"Teleport\"")(folder);
+         under_earlier_name(specials)(folder);
+       },
+       outcome::rejected_at_start, {"Game/specials.json", "Teleport"}},
   };
   cases.insert(cases.end(), more.begin(), more.end());
 
@@ -277,7 +293,7 @@ std::string slot_list(int count, int size) {
 std::vector<bad_case> extreme_value_cases() {
   const std::string config = "config.json", actors = "Game/actors.json",
                     items = "Game/items.json", temps = "Game/temps.json",
-                    levelups = "Game/levelups.json", specials = "Game/specials.json",
+                    levelups = "Game/levelups.json", specials = "Game/abilities.json",
                     slots = "Game/inventory.json";
   const std::string data_range = " is outside the range -1000000 to 1000000";
   const std::string level_range = " is outside the range -100 to 100";

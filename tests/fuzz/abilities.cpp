@@ -1,4 +1,4 @@
-// The specials reader on any specials.json text.
+// The specials reader on any text of an abilities file.
 #include "fuzz_support.hpp"
 #include "game/data/ability.hpp"
 
