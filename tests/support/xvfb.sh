@@ -44,6 +44,14 @@ start_display() {
   done
   [ -s "$work/display" ] || { echo "$check: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(cat "$work/display")"
+  # Under load the display may take a moment to accept clients; a game started before then
+  # finds no display at all.
+  for _ in $(seq 50); do
+    xdotool getmouselocation >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "$check: the display $DISPLAY accepts no clients" >&2
+  exit 1
 }
 
 # Starts the built game on the window backend with the arguments, in the background, and waits

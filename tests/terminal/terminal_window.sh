@@ -4,7 +4,9 @@ set -eu
 build_dir="$1"
 program="$build_dir/test_terminal"
 [ -x "$program" ] || { echo "terminal_window: $program is not built" >&2; exit 1; }
-command -v Xvfb >/dev/null || { echo "terminal_window: Xvfb is not installed" >&2; exit 1; }
+for needed in Xvfb xdotool; do
+  command -v "$needed" >/dev/null || { echo "terminal_window: $needed is not installed" >&2; exit 1; }
+done
 
 check=terminal_window
 # shellcheck source=tests/support/xvfb.sh
