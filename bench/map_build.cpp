@@ -21,7 +21,7 @@
 #include "game/common.hpp"
 #include "game/dungeon/dungeon_text.hpp"
 #include "game/dungeon/game_map.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "probe_run.hpp"
 #include "tessel_figures.hpp"
 #include "work_folder.hpp"

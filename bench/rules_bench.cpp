@@ -13,7 +13,7 @@
 
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
 #include "probe_run.hpp"

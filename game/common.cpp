@@ -4,15 +4,7 @@
 #include <fstream>
 #include <limits>
 
-#include "game/shell/config.hpp"
-
 namespace quota {
-
-const configuration& config() {
-  static const configuration instance = with_file_context(
-      "config.json", [] { return configuration(json_document("config.json").root()); });
-  return instance;
-}
 
 namespace {
 

@@ -1,5 +1,5 @@
-// game/common.hpp — what every part of the game shares: the configuration accessor, the
-// check facility, fatal errors, name lookups and the reading of JSON files.
+// game/common.hpp — what every part of the game shares: the check facility, fatal errors,
+// name lookups and the reading of JSON files.
 //
 // Failure contract: nothing in the game recovers from bad configuration or data. Every such
 // failure reaches the caller as a fatal_error whose message is one line naming what failed (the
@@ -20,11 +20,6 @@
 #define QUOTA_CHECK(condition) TESSEL_CHECK(condition)
 
 namespace quota {
-
-class configuration;
-
-// The one configuration object, read from "config.json" in the working directory on first use.
-const configuration& config();
 
 // A failure of outside input (configuration, data files, command line) that stops the program.
 struct fatal_error : std::runtime_error {

@@ -28,7 +28,7 @@
 #include "game/dungeon/dungeon_text.hpp"
 #include "game/dungeon/game_map.hpp"
 #include "game/rules/game.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
 

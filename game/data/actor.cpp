@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota {
 

@@ -17,7 +17,7 @@
 #include "game/data/fading_offset.hpp"
 #include "game/data/inventory.hpp"
 #include "game/data/item.hpp"
-#include "game/view/fov.hpp"
+#include "game/data/fov.hpp"
 #include "tessel/directions.hpp"
 #include "tessel/objects.hpp"
 #include "tessel/paths.hpp"

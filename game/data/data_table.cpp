@@ -1,6 +1,6 @@
 #include "game/data/data_table.hpp"
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota {
 

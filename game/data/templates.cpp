@@ -1,6 +1,6 @@
 #include "game/data/templates.hpp"
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota {
 

@@ -8,7 +8,7 @@
 #include "game/dungeon/dungeon_source.hpp"
 #include "game/dungeon/dungeon_text.hpp"
 #include "game/dungeon/generator_run.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota {
 

@@ -5,7 +5,7 @@
 #include "game/data/actor.hpp"
 #include "game/data/fading_offset.hpp"
 #include "game/rules/game.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota {
 

@@ -1,6 +1,6 @@
 #include "game/rules/effect_support.hpp"
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota {
 

@@ -7,7 +7,7 @@
 #include "game/data/actor.hpp"
 #include "game/rules/effect_kind.hpp"
 #include "game/rules/game.hpp"
-#include "game/view/message_log.hpp"
+#include "game/rules/message_log.hpp"
 
 namespace quota {
 

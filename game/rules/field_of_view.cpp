@@ -8,8 +8,8 @@
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 #include "game/rules/sight_lines.hpp"
-#include "game/shell/config.hpp"
-#include "game/view/message_log.hpp"
+#include "game/data/config.hpp"
+#include "game/rules/message_log.hpp"
 
 namespace quota {
 

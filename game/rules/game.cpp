@@ -8,8 +8,8 @@
 #include "game/common.hpp"
 #include "game/data/actor.hpp"
 #include "game/dungeon/level_chooser.hpp"
-#include "game/shell/config.hpp"
-#include "game/view/message_log.hpp"
+#include "game/data/config.hpp"
+#include "game/rules/message_log.hpp"
 
 namespace quota {
 

@@ -1,7 +1,7 @@
 // The line that tells the player it has gone down or up a level.
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
-#include "game/view/message_log.hpp"
+#include "game/rules/message_log.hpp"
 
 namespace quota {
 

@@ -1,7 +1,7 @@
 #include "game/rules/level_table.hpp"
 
 #include "game/common.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota {
 

@@ -9,7 +9,7 @@
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 #include "game/rules/level_table.hpp"
-#include "game/view/message_log.hpp"
+#include "game/rules/message_log.hpp"
 
 namespace quota {
 

@@ -4,7 +4,7 @@
 #include "game/rules/effect_support.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/view/view_geometry.hpp"
+#include "game/rules/view_geometry.hpp"
 #include "tessel/topology.hpp"
 
 namespace quota {

@@ -5,7 +5,7 @@
 #include "game/rules/effect_handlers.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
-#include "game/view/message_log.hpp"
+#include "game/rules/message_log.hpp"
 
 namespace quota {
 

@@ -7,7 +7,7 @@
 #include "game/rules/effect_support.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
-#include "game/view/message_log.hpp"
+#include "game/rules/message_log.hpp"
 
 namespace quota {
 

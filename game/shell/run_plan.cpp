@@ -3,7 +3,7 @@
 #include <random>
 
 #include "game/shell/recording.hpp"
-#include "game/view/message_log.hpp"
+#include "game/rules/message_log.hpp"
 
 namespace quota {
 

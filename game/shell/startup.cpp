@@ -3,7 +3,7 @@
 #include <ctime>
 #include <random>
 
-#include "game/common.hpp"
+#include "game/data/config.hpp"
 #include "game/data/data_table.hpp"
 
 namespace quota {

@@ -3,8 +3,8 @@
 #include <exception>
 #include <string>
 
-#include "game/shell/config.hpp"
-#include "game/shell/formatted.hpp"
+#include "game/data/config.hpp"
+#include "game/view/formatted.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {

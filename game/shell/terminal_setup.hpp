@@ -7,7 +7,7 @@
 // answers are not checked: a window it cannot set up shows what it can.
 #pragma once
 
-#include "game/common.hpp"
+#include "game/data/config.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {

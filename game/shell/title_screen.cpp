@@ -1,6 +1,6 @@
 #include "game/shell/title_screen.hpp"
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "game/view/fixed_keys.hpp"
 #include "game/view/page_drawing.hpp"
 #include "game/view/page_state.hpp"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shell/config.hpp"
-#include "game/shell/formatted.hpp"
+#include "game/data/config.hpp"
+#include "game/view/formatted.hpp"
 #include "game/view/view_layers.hpp"
 #include "game/view/wrap_text.hpp"
 #include "terminal/terminal.hpp"

@@ -2,7 +2,7 @@
 // player is dead and no page is open, the death summary) over the map.
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "game/view/page_drawing.hpp"
 
 namespace quota {

@@ -5,8 +5,8 @@
 
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
-#include "game/shell/config.hpp"
-#include "game/view/fov.hpp"
+#include "game/data/config.hpp"
+#include "game/data/fov.hpp"
 #include "game/view/tile_placement.hpp"
 #include "game/view/view_layers.hpp"
 #include "terminal/terminal.hpp"

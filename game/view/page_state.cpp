@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/shell/key_map.hpp"
+#include "game/data/key_map.hpp"
 #include "game/view/fixed_keys.hpp"
 #include "terminal/key_codes.hpp"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/key_map.hpp"
-#include "game/view/message_log.hpp"
+#include "game/data/key_map.hpp"
+#include "game/rules/message_log.hpp"
 
 namespace quota {
 

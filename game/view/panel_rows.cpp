@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "game/view/wrap_text.hpp"
 
 namespace quota {

@@ -1,7 +1,7 @@
 #include "game/view/tile_placement.hpp"
 
 #include "game/data/actor.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {

@@ -8,7 +8,7 @@
 
 #include "census.hpp"
 #include "game/rules/game.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "fixture_files.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 // These tests build actors from the shipped Game/ files and config.json (the working directory
 // is the repository root).

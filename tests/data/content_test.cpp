@@ -11,7 +11,7 @@
 #include "game/data/data_table.hpp"
 #include "game/rules/effect_kind.hpp"
 #include "game/rules/hooks.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota {
 namespace {

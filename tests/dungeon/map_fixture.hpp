@@ -15,7 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "game/common.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "tests/support/dungeon_fixture.hpp"
 
 namespace quota::testing {

@@ -5,7 +5,7 @@
 
 #include "game/data/ability.hpp"
 #include "game/rules/effect_kind.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace effects_test {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace effects_test {
 namespace {

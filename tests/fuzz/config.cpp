@@ -1,6 +1,6 @@
 // The configuration reader on any config.json text.
 #include "fuzz_support.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& file = quota_fuzz::write_input(data, size);

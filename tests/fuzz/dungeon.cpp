@@ -8,7 +8,7 @@
 #include "fuzz_support.hpp"
 #include "game/dungeon/dungeon_text.hpp"
 #include "game/dungeon/game_map.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace {
 

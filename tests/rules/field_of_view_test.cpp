@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "rules_fixture.hpp"
 
 namespace rules_test {

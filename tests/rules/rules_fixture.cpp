@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "terminal/terminal.hpp"
 
 namespace rules_test {

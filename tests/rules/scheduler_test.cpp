@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "game/common.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "rules_fixture.hpp"
 
 namespace rules_test {

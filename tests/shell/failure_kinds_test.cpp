@@ -10,7 +10,7 @@
 
 #include "game/common.hpp"
 #include "tessel/check.hpp"
-#include "tests/shell/config_fixture.hpp"
+#include "tests/support/config_fixture.hpp"
 
 namespace {
 

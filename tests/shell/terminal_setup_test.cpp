@@ -11,7 +11,7 @@
 #include "game/common.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
-#include "tests/shell/config_fixture.hpp"
+#include "tests/support/config_fixture.hpp"
 #include "tests/support/headless_session.hpp"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "game/data/actor.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace soak {
 

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/game.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "invariants.hpp"

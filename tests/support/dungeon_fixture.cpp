@@ -8,7 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota_test {
 

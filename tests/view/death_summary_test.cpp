@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/rules/events.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "played_game.hpp"
 
 namespace quota_test {

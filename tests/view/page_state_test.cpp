@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/key_map.hpp"
+#include "game/data/key_map.hpp"
 #include "game/view/page_state.hpp"
 #include "game/view/pages.hpp"
 

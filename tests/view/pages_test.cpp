@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "played_game.hpp"
 
 namespace quota_test {

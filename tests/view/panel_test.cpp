@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/data/ability.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "played_game.hpp"
 #include "terminal/terminal.hpp"
 

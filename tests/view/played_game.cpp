@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
 #include "tests/support/settled_slides.hpp"

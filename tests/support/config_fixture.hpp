@@ -1,4 +1,4 @@
-// tests/shell/config_fixture.hpp — a small complete configuration to vary key by key.
+// tests/support/config_fixture.hpp — a small complete configuration to vary key by key.
 //
 // build_configuration(patch) merges the top-level members of the JSON object `patch` into the
 // fixture (a null member removes that key) and builds the configuration from the result.
@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota_test {
 

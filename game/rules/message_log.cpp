@@ -1,10 +1,10 @@
-#include "game/view/message_log.hpp"
+#include "game/rules/message_log.hpp"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "game/common.hpp"
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace quota {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/shell/config.hpp"
-#include "game/view/message_log.hpp"
+#include "game/data/config.hpp"
+#include "game/rules/message_log.hpp"
 
 namespace {
 

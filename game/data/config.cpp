@@ -1,4 +1,4 @@
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 #include <cerrno>
 #include <cstdlib>
@@ -169,6 +169,12 @@ configuration::configuration(const json_node& root) {
 
   read_commands(root["COMMANDS"], mKeys);
   read_keymaps(root["KEYMAPS"], mKeys);
+}
+
+const configuration& config() {
+  static const configuration instance = with_file_context(
+      "config.json", [] { return configuration(json_document("config.json").root()); });
+  return instance;
 }
 
 }  // namespace quota

@@ -1,4 +1,4 @@
-// game/view/view_geometry.hpp — where a view cell lies relative to the player, who stands at
+// game/rules/view_geometry.hpp — where a view cell lies relative to the player, who stands at
 // the centre of the view grid.
 #pragma once
 

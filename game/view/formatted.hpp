@@ -1,4 +1,4 @@
-// game/shell/formatted.hpp — printf-style wrappers over the terminal's configuration and print
+// game/view/formatted.hpp — printf-style wrappers over the terminal's configuration and print
 // calls.
 //
 // Contract: each call formats into its own 1024-byte buffer, at most 1023 characters, so the text

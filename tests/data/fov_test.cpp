@@ -1,8 +1,8 @@
-#include "game/view/fov.hpp"
+#include "game/data/fov.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game/view/view_geometry.hpp"
+#include "game/rules/view_geometry.hpp"
 
 namespace quota {
 namespace {

@@ -1,4 +1,4 @@
-// game/view/fov.hpp — a view record: one value (a map position) per cell of the view grid, and
+// game/data/fov.hpp — a view record: one value (a map position) per cell of the view grid, and
 // its scroll by one step of the player.
 //
 // The grid must outlive the record (it is the configuration's view grid). Access is by view

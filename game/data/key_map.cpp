@@ -1,4 +1,4 @@
-#include "game/shell/key_map.hpp"
+#include "game/data/key_map.hpp"
 
 #include "terminal/key_codes.hpp"
 

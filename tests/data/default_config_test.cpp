@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shell/config.hpp"
+#include "game/data/config.hpp"
 
 namespace {
 

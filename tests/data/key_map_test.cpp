@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/config.hpp"
-#include "game/shell/key_map.hpp"
-#include "tests/shell/config_fixture.hpp"
+#include "game/data/config.hpp"
+#include "game/data/key_map.hpp"
+#include "tests/support/config_fixture.hpp"
 
 namespace {
 

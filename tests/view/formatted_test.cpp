@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/shell/formatted.hpp"
+#include "game/view/formatted.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// game/shell/key_map.hpp — which command each key gives, as the configuration binds it.
+// game/data/key_map.hpp — which command each key gives, as the configuration binds it.
 //
 // Invariant: mKeyOfCommand and mCommandOfKey describe one one-to-one relation; the last
 // binding of a key or of a command wins. A remap substitutes a key once, never twice.

@@ -1,4 +1,4 @@
-// game/view/message_log.hpp — the message log: formatted lines with a length limit, and the
+// game/rules/message_log.hpp — the message log: formatted lines with a length limit, and the
 // welcome notice every game's log starts with.
 //
 // A log is a plain vector of lines, oldest first; nothing here removes lines. The message area

@@ -1,4 +1,4 @@
-#include "game/shell/formatted.hpp"
+#include "game/view/formatted.hpp"
 
 #include <cstdio>
 

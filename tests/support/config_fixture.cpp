@@ -1,4 +1,4 @@
-#include "tests/shell/config_fixture.hpp"
+#include "tests/support/config_fixture.hpp"
 
 #include <stdexcept>
 

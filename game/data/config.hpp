@@ -1,10 +1,10 @@
-// game/shell/config.hpp — the configuration object built from config.json.
+// game/data/config.hpp — the configuration object built from config.json.
 //
 // Every key is required with its JSON type; integers are truncated toward zero. Every number has
 // bounds that keep memory and the game's arithmetic in reach (FOV_SPARE and HALF_LIFE at least
 // 0, the map cells, the window and the health levels limited too); a value outside them fails
-// naming the key and the range. The object is built once (through quota::config() in
-// game/common.hpp) and never changes afterwards.
+// naming the key and the range. The object is built once (through quota::config()) and never
+// changes afterwards.
 #pragma once
 
 #include <climits>
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/common.hpp"
-#include "game/shell/key_map.hpp"
+#include "game/data/key_map.hpp"
 #include "tessel/chart.hpp"
 
 // glibc's <limits.h> defines CHAR_WIDTH (the bits of a char) under _GNU_SOURCE, which would
@@ -86,5 +86,8 @@ class configuration {
     return with_file_context("config.json", [&] { return lookup(mTiles, key); });
   }
 };
+
+// The one configuration object, read from "config.json" in the working directory on first use.
+const configuration& config();
 
 }  // namespace quota

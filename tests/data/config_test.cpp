@@ -7,8 +7,8 @@
 #include <map>
 #include <ostream>
 
-#include "game/shell/config.hpp"
-#include "tests/shell/config_fixture.hpp"
+#include "game/data/config.hpp"
+#include "tests/support/config_fixture.hpp"
 
 namespace {
 
