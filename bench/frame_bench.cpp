@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/rules/game.hpp"
+#include "game/view/game_view.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
 #include "tessel_figures.hpp"
@@ -28,7 +29,7 @@ int tiles_put_by_one_frame(quota::game& played) {
   setenv("TERMINAL_DUMP", folder.c_str(), 1);
   quota::open_terminal();
   played.field_of_view(played.mPlayer);
-  played.draw_frame();
+  quota::game_view(played).draw_frame();
   terminal_close();
   unsetenv("TERMINAL_DUMP");
   int puts = 0;
@@ -45,10 +46,11 @@ void frame(benchmark::State& state) {
   quota::seeded_random random(1);
   auto played = std::make_unique<quota::game>(random, 1);
   const int tiles = tiles_put_by_one_frame(*played);
+  quota::game_view view(*played);
   quota::open_terminal();
   for (auto _ : state) {
     played->field_of_view(played->mPlayer);
-    played->draw_frame();
+    view.draw_frame();
   }
   terminal_close();
   const double frames = static_cast<double>(state.iterations());
@@ -79,11 +81,12 @@ void frame_window(benchmark::State& state) {
     state.SkipWithError(failure.what());
     return;
   }
+  quota::game_view view(*played);
   double spent = 0;
   for (auto _ : state) {
     const double start = cpu_seconds();
     played->field_of_view(played->mPlayer);
-    played->draw_frame();
+    view.draw_frame();
     spent += cpu_seconds() - start;
   }
   terminal_close();

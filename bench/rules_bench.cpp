@@ -13,6 +13,7 @@
 
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
+#include "game/view/game_view.hpp"
 #include "game/data/config.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
@@ -104,9 +105,10 @@ void round(benchmark::State& state) {
     state.PauseTiming();
     auto g = std::make_unique<quota::game>(random, 2);
     actors = g->mTurnOrder.size();
+    quota::game_view view(*g);
     state.ResumeTiming();
     const auto start = clock_type::now();
-    g->step();
+    g->step(view);
     spent += clock_type::now() - start;
     if (g->mRound != 1) {
       state.SkipWithError("the round did not complete");

@@ -28,6 +28,7 @@
 #include "game/dungeon/dungeon_text.hpp"
 #include "game/dungeon/game_map.hpp"
 #include "game/rules/game.hpp"
+#include "game/view/game_view.hpp"
 #include "game/data/config.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
@@ -90,12 +91,13 @@ void game_task(int rounds) {
   quota::open_terminal();
   quota::seeded_random random(1);
   quota::game g(random, 2);
+  quota::game_view view(g);
   std::vector<double> times;
   int played = 0;
   for (int i = 0; i < rounds && !g.mOver; ++i) {
     const int before = g.mRound;
     const auto start = clock_type::now();
-    g.step();
+    g.step(view);
     times.push_back(micro(clock_type::now() - start).count());
     if (g.mRound == before) break;  // the player can no longer rest
     ++played;

@@ -1,16 +1,16 @@
 // game/rules/game.hpp — one play-through: the dungeon, the actors, the turn scheduler.
 //
-// The frame loop shows a frame (game/view) and calls step once per frame. step runs turns in
-// increasing actor id from mResume on; at the player's turn it runs the field of view, shows a
-// frame, handles waiting input and returns at once when nothing used the turn, so the frame
-// loop never blocks. Every action goes through the events of game/rules/events.hpp.
+// The frame loop (game/shell) shows a frame through the view and calls step once per frame.
+// step runs turns in increasing actor id from mResume on; at the player's turn it runs the
+// field of view, has the player controller (game/rules/player_controller.hpp) present the game
+// and take waiting input, and returns at once when nothing used the turn, so the frame loop
+// never blocks. Every action goes through the events of game/rules/events.hpp.
 //
 // A quiet game costs little: the field of view is rerun and a frame is built again only after
 // something that may change them (a turn, any input read, a slide still moving, a field-of-view
-// pass); otherwise the frame already built is refreshed as it is. Code that changes the game
-// by other means and wants it seen calls draw_frame or field_of_view itself.
+// pass: mViewStale, mFrameStale); otherwise the frame already built is refreshed as it is.
 //
-// Members are public because the effect handlers, the drawing and the input read and change
+// Members are public because the effect handlers, the view and the input read and change
 // them; they are listed in the order the game builds and releases them (the implicit
 // destruction order releases mBoss, mPlayer, the turn order, the map, the messages and the
 // witnesses, in that order).
@@ -28,13 +28,12 @@
 #include "game/dungeon/game_map.hpp"
 #include "game/dungeon/random_source.hpp"
 #include "game/rules/sight_lines.hpp"
-#include "game/view/page_state.hpp"
 #include "tessel/paths.hpp"
 
 namespace quota {
 
 class actor;
-class special;
+class player_controller;
 
 class game {
  public:
@@ -47,8 +46,8 @@ class game {
   game(const game&) = delete;
   game& operator=(const game&) = delete;
 
-  // Scheduler (game/rules).
-  void step();
+  // Scheduler. At the player's turn `player` presents the game and takes the turn.
+  void step(player_controller& player);
   void animate();  // fades the slides that still move
   // Starts the slide of a step by `step` (one tile per unit): the actor is drawn where it came
   // from and fades into place.
@@ -66,30 +65,9 @@ class game {
   // which the constructor makes).
   void note_level_change();
 
-  // Presentation and input (game/view).
-  void draw_frame();  // animate, clear, the four map layers, the panel, refresh
-  void show_frame();  // the same, but refreshes the frame already built if nothing changed
-  void draw_terrain();
-  void draw_items();
-  void draw_actors();
-  void draw_messages();
-  void draw_panel();
-  void draw_page();  // the open page, else the death summary once the player is dead
-  bool handle_input(const std::shared_ptr<actor>& player);
-  // Waits for one event once the player is dead: ESCAPE or the window closing end the game;
-  // the page keys still work.
-  void handle_input_after_death();
-  // A key for the pages: it opens one, or goes to the one that is open.
-  void page_input(int code, int command);
-  bool use_ability(const std::shared_ptr<actor>& player, bool primary);
-  bool mouse_in_map() const;
-  tessel::position<tessel::map_pos> look_target() const;
 
   std::int32_t mNoticeRound = -1;
   std::int32_t mPlayerLevel = -1;  // the level note_level_change last saw, -1 before
-  // The side panel's rows of the player's specials (in row order) and its page.
-  std::vector<std::weak_ptr<special>> mPanelOrder;
-  int mPanelPage = 0;
   std::list<std::shared_ptr<actor>> mWitnesses;
   bool mEasy;
   std::vector<std::string> mMessages;
@@ -102,8 +80,6 @@ class game {
   tessel::bresenham_pather_8<tessel::map_pos> mPather;
   std::int32_t mResume = 0;
   bool mOver = false;
-  // The page shown over the game; the view's own state, which no rule reads.
-  page_state mPage;
   // The field of view's lines, laid out once from the view frame, the range and mPather.
   const sight_lines mSightLines;
   // Ids of the actors whose slides still move, and when the slides were last faded.

@@ -6,7 +6,7 @@
 #include "game/data/actor.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
-#include "terminal/terminal.hpp"
+#include "game/rules/player_controller.hpp"
 
 namespace quota {
 
@@ -20,17 +20,14 @@ bool same_cell(const tessel::position<tessel::map_pos>& a,
 
 // The player's part of a turn: true when something used the turn. While nothing happens the
 // view and the frame stay as they are.
-bool player_turn(game& g) {
+bool player_turn(game& g, player_controller& player) {
   if (g.mViewStale) {
     g.field_of_view(g.mPlayer);
     g.mViewStale = false;
     g.mFrameStale = true;
   }
-  g.show_frame();
-  // Whatever input is read may change what the view and the frame show, the mouse included.
-  const bool input = terminal_has_input();
-  if (input) g.note_change();
-  return (input && g.handle_input(g.mPlayer)) || g.continue_travel(g.mPlayer);
+  player.present();
+  return player.take_turn(g.mPlayer) || g.continue_travel(g.mPlayer);
 }
 
 void end_turn(game& g, const std::shared_ptr<actor>& a) {
@@ -46,9 +43,9 @@ void end_turn(game& g, const std::shared_ptr<actor>& a) {
 
 }  // namespace
 
-void game::step() {
+void game::step(player_controller& player) {
   if (!mPlayer->mAlive) {
-    handle_input_after_death();
+    player.after_death();
     note_change();  // a page may have opened or moved, and the mouse may have moved
     return;
   }
@@ -70,7 +67,7 @@ void game::step() {
     const std::shared_ptr<actor> a = entry->second;
     if (a->mAlive) {
       if (a == mPlayer) {
-        if (!player_turn(*this)) return;
+        if (!player_turn(*this, player)) return;
       } else {
         monster_turn(a);
       }

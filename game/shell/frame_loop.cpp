@@ -1,15 +1,18 @@
 #include "game/shell/frame_loop.hpp"
 
+#include "game/view/game_view.hpp"
+
 namespace quota {
 
 std::unique_ptr<game> play_through(random_source& random, int mode, const std::tm& today,
                                    animation_clock clock) {
   auto played = std::make_unique<game>(random, mode, today, clock);
+  game_view view(*played);
   // No pacing: one frame per step, as fast as refresh and input allow; the step never blocks.
   // A frame is built only when something changed; otherwise the one shown is refreshed.
   while (!played->mOver) {
-    played->show_frame();
-    played->step();
+    view.show_frame();
+    played->step(view);
   }
   return played;
 }

@@ -1,34 +1,38 @@
 // One whole frame, drawn the same way by the frame loop and before the player's turn; shown
 // again as it is while nothing has changed since it was built.
-#include "game/rules/game.hpp"
+#include "game/view/game_view.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
 
 namespace {
 
-void build_frame(game& g) {
+void build_frame(game_view& view) {
   terminal_clear();
-  g.draw_terrain();
-  g.draw_items();
-  g.draw_actors();
-  g.draw_messages();
-  g.draw_panel();
-  g.draw_page();
-  g.mFrameStale = false;
+  view.draw_terrain();
+  view.draw_items();
+  view.draw_actors();
+  view.draw_messages();
+  view.draw_panel();
+  view.draw_page();
+  view.mGame.mFrameStale = false;
 }
 
 }  // namespace
 
-void game::draw_frame() {
-  animate();
+game_view::game_view(game& shown) : mGame(shown) {}
+
+void game_view::present() { show_frame(); }
+
+void game_view::draw_frame() {
+  mGame.animate();
   build_frame(*this);
   terminal_refresh();
 }
 
-void game::show_frame() {
-  animate();
-  if (mFrameStale) build_frame(*this);
+void game_view::show_frame() {
+  mGame.animate();
+  if (mGame.mFrameStale) build_frame(*this);
   // Refreshed all the same: the window paces the loop there, and scripts count refreshes.
   terminal_refresh();
 }

@@ -1,8 +1,8 @@
 // The game's pages: what the open page shows, what keys do to it, and drawing it (or, once the
 // player is dead and no page is open, the death summary) over the map.
 #include "game/data/actor.hpp"
-#include "game/rules/game.hpp"
 #include "game/data/config.hpp"
+#include "game/view/game_view.hpp"
 #include "game/view/page_drawing.hpp"
 
 namespace quota {
@@ -28,20 +28,20 @@ page_size size_of(const game& g, page_kind kind) {
 
 }  // namespace
 
-void game::page_input(int code, int command) {
+void game_view::page_input(int code, int command) {
   if (mPage.open != page_kind::none) {
-    page_key(mPage, code, command, size_of(*this, mPage.open));
+    page_key(mPage, code, command, size_of(mGame, mPage.open));
   } else if (const page_kind opened = page_for_command(command); opened != page_kind::none) {
-    open_page(mPage, opened, size_of(*this, opened));
+    open_page(mPage, opened, size_of(mGame, opened));
   }
 }
 
-void game::draw_page() {
+void game_view::draw_page() {
   if (mPage.open != page_kind::none) {
-    draw_page_text(page_content(*this, mPage.open), mPage.top, window_box());
-  } else if (!mPlayer->mAlive) {
+    draw_page_text(page_content(mGame, mPage.open), mPage.top, window_box());
+  } else if (!mGame.mPlayer->mAlive) {
     const page_text summary =
-        death_summary(*mPlayer, mRound, config().mKeys, text_width(map_box()));
+        death_summary(*mGame.mPlayer, mGame.mRound, config().mKeys, text_width(map_box()));
     draw_page_text(summary, 0, box_over_map(summary));
   }
 }

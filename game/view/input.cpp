@@ -6,10 +6,10 @@
 #include "game/data/actor.hpp"
 #include "game/rules/effect_kind.hpp"
 #include "game/rules/events.hpp"
-#include "game/rules/game.hpp"
 #include "game/rules/hooks.hpp"
 #include "game/data/config.hpp"
 #include "game/view/fixed_keys.hpp"
+#include "game/view/game_view.hpp"
 #include "game/data/fov.hpp"
 #include "game/rules/message_log.hpp"
 #include "game/view/panel_rows.hpp"
@@ -38,20 +38,20 @@ bool in_map_area(mouse_cell m) {
 // A click on the panel's specials list: the special on the row becomes the chosen ability if it
 // can be used (a passive one is explained instead), and the last row of a paged list turns the
 // page. The rows are the ones the panel drew last.
-void choose_ability(game& g, actor& player, int mouse_row, bool primary) {
+void choose_ability(game_view& view, actor& player, int mouse_row, bool primary) {
   const panel_rows rows(config());
-  const auto specials = in_kept_order(g.mPanelOrder, player.mStats.specials);
-  const specials_page page = page_of(specials.size(), rows.special_rows, g.mPanelPage);
+  const auto specials = in_kept_order(view.mPanelOrder, player.mStats.specials);
+  const specials_page page = page_of(specials.size(), rows.special_rows, view.mPanelPage);
   const int i = mouse_row - rows.first_special;
   if (i < 0 || i >= rows.special_rows) return;
   if (page.more() && i == rows.special_rows - 1) {
-    g.mPanelPage = (page.page + 1) % page.pages;
+    view.mPanelPage = (page.page + 1) % page.pages;
     return;
   }
   if (static_cast<std::size_t>(i) >= page.shown) return;
   const special& s = *specials[page.first + static_cast<std::size_t>(i)];
   if (s.kind->handler(USE_CHECK) == nullptr) {
-    add_message(g.mMessages, "%s works by itself; it cannot be chosen.", s.name.c_str());
+    add_message(view.mGame.mMessages, "%s works by itself; it cannot be chosen.", s.name.c_str());
     return;
   }
   (primary ? player.mLeftClick : player.mRightClick) = s.identity();
@@ -59,11 +59,20 @@ void choose_ability(game& g, actor& player, int mouse_row, bool primary) {
 
 }  // namespace
 
-bool game::handle_input(const std::shared_ptr<actor>& player) {
+bool game_view::take_turn(const std::shared_ptr<actor>& player) {
+  // Whatever input is read may change what the view and the frame show, the mouse included.
+  if (!terminal_has_input()) return false;
+  mGame.note_change();
+  return handle_input(player);
+}
+
+void game_view::after_death() { handle_input_after_death(); }
+
+bool game_view::handle_input(const std::shared_ptr<actor>& player) {
   while (terminal_has_input()) {
-    if (mOver) return false;
+    if (mGame.mOver) return false;
     const int code = terminal_read_ext(TK_READ_FLAGS);
-    if (code == terminal_keys::CLOSE) mOver = true;  // and still looked up: the key map may bind it
+    if (code == terminal_keys::CLOSE) mGame.mOver = true;  // and still looked up: the key map may bind it
     const int command = config().mKeys.command_for(code);
     if (command != CMD_NONE) player->mTravelling = false;
     // A page takes the keys while it is open; opening one costs no turn either.
@@ -74,7 +83,7 @@ bool game::handle_input(const std::shared_ptr<actor>& player) {
     bool used = false;
     if (command >= CMD_NORTH && command <= CMD_NORTHWEST) {
       event_travel travel(player, command - CMD_NORTH);
-      travel.apply(*this);
+      travel.apply(mGame);
       used = travel.acted;
     } else if (command == CMD_REST) {
       used = true;
@@ -86,40 +95,40 @@ bool game::handle_input(const std::shared_ptr<actor>& player) {
   return false;
 }
 
-void game::handle_input_after_death() {
+void game_view::handle_input_after_death() {
   const int code = terminal_read_ext(TK_READ_FLAGS);
   const int command = config().mKeys.command_for(code);
   if (code == terminal_keys::CLOSE || (code == ESCAPE && mPage.open == page_kind::none))
-    mOver = true;
+    mGame.mOver = true;
   else
     page_input(code, command);
 }
 
-bool game::use_ability(const std::shared_ptr<actor>& player, bool primary) {
+bool game_view::use_ability(const std::shared_ptr<actor>& player, bool primary) {
   const mouse_cell mouse = read_mouse();
   if (!in_map_area(mouse)) {
     choose_ability(*this, *player, mouse.row, primary);
     return false;
   }
   event_activate activation(player, primary ? player->mLeftClick : player->mRightClick);
-  activation.target_position = mMap.mChart->member_or_none(look_target());
+  activation.target_position = mGame.mMap.mChart->member_or_none(look_target());
   if (!activation.target_position.none)
-    activation.target = mMap.mActors->at(activation.target_position);
-  activation.apply(*this);
+    activation.target = mGame.mMap.mActors->at(activation.target_position);
+  activation.apply(mGame);
   return activation.performed;
 }
 
-bool game::mouse_in_map() const { return in_map_area(read_mouse()); }
+bool game_view::mouse_in_map() const { return in_map_area(read_mouse()); }
 
-tessel::position<tessel::map_pos> game::look_target() const {
+tessel::position<tessel::map_pos> game_view::look_target() const {
   const mouse_cell mouse = read_mouse();
   if (!in_map_area(mouse)) return {};
   const configuration& c = config();
   const tessel::vec cell(mouse.column / c.REL_TILE_WIDTH - c.UI_LEFT + c.FOV_SPARE,
                          mouse.row / c.REL_TILE_HEIGHT - c.UI_TOP + c.FOV_SPARE);
-  const auto seen = (*mPlayer->mView)[cell];
-  if (!mMap.mChart->member_or_none(seen).none) return seen;
-  return (*mPlayer->mMemory)[cell];
+  const auto seen = (*mGame.mPlayer->mView)[cell];
+  if (!mGame.mMap.mChart->member_or_none(seen).none) return seen;
+  return (*mGame.mPlayer->mMemory)[cell];
 }
 
 }  // namespace quota

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/data/actor.hpp"
-#include "game/rules/game.hpp"
 #include "game/data/config.hpp"
 #include "game/data/fov.hpp"
+#include "game/view/game_view.hpp"
 #include "game/view/tile_placement.hpp"
 #include "game/view/view_layers.hpp"
 #include "terminal/terminal.hpp"
@@ -61,58 +61,58 @@ void start_layer(int layer) {
 
 }  // namespace
 
-void game::draw_terrain() {
+void game_view::draw_terrain() {
   start_layer(TERRAIN_LAYER);
   const configuration& c = config();
-  const tile_placement placement(*mPlayer);
-  const auto& view = *mPlayer->mView;
-  const auto& memory = *mPlayer->mMemory;
+  const tile_placement placement(*mGame.mPlayer);
+  const auto& view = *mGame.mPlayer->mView;
+  const auto& memory = *mGame.mPlayer->mMemory;
   tile_codes tile;
   pen ink;
   for (const tessel::vec& cell : *c.mViewCells) {
     const pixel_offset at = placement.cell_offset(cell);
-    if (const int seen = mMap.cell_index(view[cell]); seen >= 0) {
+    if (const int seen = mGame.mMap.cell_index(view[cell]); seen >= 0) {
       ink.colour(IN_VIEW);
-      placement.put(at, tile(mMap.mTerrain->by_index(seen)));
-    } else if (const int known = mMap.cell_index(memory[cell]); known >= 0) {
+      placement.put(at, tile(mGame.mMap.mTerrain->by_index(seen)));
+    } else if (const int known = mGame.mMap.cell_index(memory[cell]); known >= 0) {
       ink.colour(REMEMBERED);
-      placement.put(at, tile(mMap.mTerrain->by_index(known)));
+      placement.put(at, tile(mGame.mMap.mTerrain->by_index(known)));
     }
     ink.colour(IN_VIEW);
   }
 }
 
-void game::draw_items() {
+void game_view::draw_items() {
   start_layer(ITEM_LAYER);
   const configuration& c = config();
-  const tile_placement placement(*mPlayer);
-  const auto& view = *mPlayer->mView;
+  const tile_placement placement(*mGame.mPlayer);
+  const auto& view = *mGame.mPlayer->mView;
   pen ink;
   for (const tessel::vec& cell : *c.mViewCells) {
-    if (const auto& seen = view[cell]; mMap.contains(seen)) {
+    if (const auto& seen = view[cell]; mGame.mMap.contains(seen)) {
       const pixel_offset at = placement.cell_offset(cell);
-      for (const auto& thing : mMap.mItems->pile(seen)) placement.put(at, thing->mTemplate->tile);
+      for (const auto& thing : mGame.mMap.mItems->pile(seen)) placement.put(at, thing->mTemplate->tile);
     }
     ink.colour(IN_VIEW);
   }
 }
 
-void game::draw_actors() {
+void game_view::draw_actors() {
   start_layer(ACTOR_LAYER);
   const configuration& c = config();
-  const tile_placement placement(*mPlayer);
-  const auto& view = *mPlayer->mView;
+  const tile_placement placement(*mGame.mPlayer);
+  const auto& view = *mGame.mPlayer->mView;
   tile_codes tile;
   pen ink;
   for (const tessel::vec& cell : *c.mViewCells) {
-    const int seen = mMap.cell_index(view[cell]);
+    const int seen = mGame.mMap.cell_index(view[cell]);
     // Not a shared pointer copy: nothing here moves an actor, and a copy would touch its count.
-    if (const actor* a = seen >= 0 ? mMap.mActors->at_index(seen).get() : nullptr) {
+    if (const actor* a = seen >= 0 ? mGame.mMap.mActors->at_index(seen).get() : nullptr) {
       const pixel_offset at = tile_placement::actor_offset(placement.cell_offset(cell), *a);
       placement.put(at, a->mBase.tile);
       placement.put(at, tile(a->health_bar_tile()));
-      if (a != mPlayer.get()) {
-        if (!hostile(a->mAllegiance, mPlayer->mAllegiance))
+      if (a != mGame.mPlayer.get()) {
+        if (!hostile(a->mAllegiance, mGame.mPlayer->mAllegiance))
           placement.put(at, tile(FRIEND_MARKER));
         else if (a->mAlert >= a->mBase.alert_threshold)
           placement.put(at, tile(ALERT_MARKER));

@@ -7,10 +7,10 @@
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
 #include "game/rules/effect_kind.hpp"
-#include "game/rules/game.hpp"
 #include "game/rules/hooks.hpp"
 #include "game/data/config.hpp"
 #include "game/view/formatted.hpp"
+#include "game/view/game_view.hpp"
 #include "game/view/panel_rows.hpp"
 #include "game/view/panel_colours.hpp"
 #include "game/view/view_layers.hpp"
@@ -127,7 +127,7 @@ void print_special(const panel_printer& out, int row, const special& s, bool pla
 
 }  // namespace
 
-void game::draw_panel() {
+void game_view::draw_panel() {
   const configuration& c = config();
   terminal_layer(PANEL_LAYER);
   terminal_clear_area(0, 0, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS);
@@ -135,24 +135,24 @@ void game::draw_panel() {
 
   const panel_rows rows(c);
   const panel_printer out(rows);
-  if (auto here = mMap.mChart->member_or_none(mPlayer->mPosition); !here.none)
+  if (auto here = mGame.mMap.mChart->member_or_none(mGame.mPlayer->mPosition); !here.none)
     out.line(rows.row(LOCATION_LINE), position_text("Location: ", here.value()));
 
-  std::shared_ptr<actor> shown = mPlayer;
-  tessel::position<tessel::map_pos> looked_at = mPlayer->mPosition;
+  std::shared_ptr<actor> shown = mGame.mPlayer;
+  tessel::position<tessel::map_pos> looked_at = mGame.mPlayer->mPosition;
   if (mouse_in_map()) {
-    looked_at = mMap.mChart->member_or_none(look_target());
+    looked_at = mGame.mMap.mChart->member_or_none(look_target());
     if (!looked_at.none) {
       out.line(rows.row(LOOKING_LINE), position_text("Looking: ", looked_at.value()));
-      if (std::shared_ptr<actor> there = mMap.mActors->at(looked_at)) shown = there;
+      if (std::shared_ptr<actor> there = mGame.mMap.mActors->at(looked_at)) shown = there;
     }
   }
-  if (const std::string items = items_text(*this, looked_at, rows.width); !items.empty())
+  if (const std::string items = items_text(mGame, looked_at, rows.width); !items.empty())
     out.line(rows.row(ITEMS_LINE), items);
-  out.line(rows.row(NAME_LINE), name_text(*shown, *mPlayer));
+  out.line(rows.row(NAME_LINE), name_text(*shown, *mGame.mPlayer));
   print_statistics(out, *shown);
 
-  const bool player_shown = shown == mPlayer;
+  const bool player_shown = shown == mGame.mPlayer;
   const auto specials = player_shown ? in_kept_order(mPanelOrder, shown->mStats.specials)
                                      : shown->mStats.specials;
   const specials_page page =

@@ -8,6 +8,7 @@
 
 #include "census.hpp"
 #include "game/rules/game.hpp"
+#include "game/view/game_view.hpp"
 #include "game/data/config.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
@@ -55,15 +56,16 @@ std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session&
   quota::open_terminal();
   {
     quota::game g(random, NORMAL_MODE, catalog_date());
+    quota::game_view view(g);
     const std::vector<std::string> population = census(g);
     entry.insert(entry.end(), population.begin(), population.end());
     while (!g.mOver) {  // the frame loop; past the script's end the window closes
-      g.draw_frame();
-      g.step();
+      view.draw_frame();
+      g.step(view);
     }
     // The slides follow the clock: the last frame shows every tile at its resting place.
     quota_test::settle_slides(g);
-    g.draw_frame();
+    view.draw_frame();
   }
   terminal_close();  // writes the last presented frame as last.txt
   entry.push_back("last frame");

@@ -2,7 +2,8 @@
 # The folders form layers that include only downward:
 #   tessel, terminal  <  game/common  <  game/data  <  game/dungeon  <  game/rules  <  game/view
 #   <  game/shell
-# A file may include its own folder and the folders below it. The includes that still point
+# A file may include its own folder and the folders below it; of the game, only the data (for
+# the key names), the view and the shell reach the terminal: the rules never draw or read it. The includes that still point
 # upward are listed, one "FILE -> INCLUDED" a line, in tests/layers/upward_includes.txt: the
 # check fails on an upward include that is not listed (a new one) and on a listed one that is
 # gone (the list only shrinks). Usage: bash tests/layers/include_directions.sh [BUILD_DIR]
@@ -30,7 +31,8 @@ while IFS= read -r file; do
     to="$(rank "$included")"
     [ -n "$to" ] || continue
     # Two folders of one rank (tessel and terminal) know nothing of each other either.
-    if [ "$to" -gt "$from" ] || { [ "$to" -eq "$from" ] && [ "${included%%/*}" != "${file%%/*}" ]; }; then
+    if [ "$to" -gt "$from" ] || { [ "$to" -eq "$from" ] && [ "${included%%/*}" != "${file%%/*}" ]; } ||
+      { [[ "$included" == terminal/* ]] && [[ "$file" =~ ^game/(common\.|dungeon/|rules/) ]]; }; then
       echo "$file -> $included"
     fi
   done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")

@@ -63,7 +63,7 @@ TEST(death_record, the_deepest_level_is_the_deepest_the_player_ended_a_turn_on) 
   for (const turn& t : {turn{'P', 0}, turn{'Q', 1}, turn{'P', 1}}) {
     SCOPED_TRACE(t.spot);
     room.put(g.mPlayer, t.spot);
-    g.step();
+    g.step(room.view);
     ASSERT_EQ(g.mRound, ++rounds);
     EXPECT_EQ(g.mPlayer->mDeepestLevel, t.deepest);
   }

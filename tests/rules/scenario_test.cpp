@@ -23,12 +23,12 @@ TEST(scenario, the_wizard_steps_east_twice_and_a_wall_costs_no_turn) {
   room.put(g.mPlayer, 'P');
   scripted_terminal input({"RIGHT", "RIGHT", "RIGHT"});
 
-  g.step();
+  g.step(room.view);
   EXPECT_EQ(g.mPlayer->mPosition.location(), room.at('X').location());
-  g.step();
+  g.step(room.view);
   EXPECT_EQ(g.mPlayer->mPosition.location(), room.at('E').location());
   EXPECT_EQ(g.mRound, 2);
-  g.step();  // into the wall, then the script ends
+  g.step(room.view);  // into the wall, then the script ends
   EXPECT_EQ(g.mPlayer->mPosition.location(), room.at('E').location());
   EXPECT_EQ(g.mRound, 2);
 }
@@ -44,7 +44,7 @@ TEST(scenario, bumping_a_creature_strikes_it_until_it_dies) {
 
   int steps = 0;
   while (kobold->mAlive && steps < 60) {
-    g.step();
+    g.step(room.view);
     ++steps;
     if (kobold->mAlive) {
       EXPECT_EQ(g.mPlayer->mPosition.location(), room.at('Q').location());
@@ -76,7 +76,7 @@ TEST(scenario, a_ranger_killed_in_view_registers_no_later_kill) {
   g.field_of_view(g.mPlayer);
   ASSERT_FALSE(ranger->mViewCell.none);
   event_die(ranger, g.mPlayer).apply(g);
-  g.step();  // one step on: the dead ranger has left the turn order
+  g.step(room.view);  // one step on: the dead ranger has left the turn order
   ASSERT_EQ(g.mRound, 1);
   const int kills = g.mPlayer->mKills;
   const int xp = g.mPlayer->mXP;

@@ -54,19 +54,19 @@ TEST_F(scheduler, a_round_pauses_at_the_player_until_input_uses_the_turn) {
   ASSERT_LT(first->mId, second->mId);
   scripted_terminal input({"WAIT 1", "PERIOD"});
 
-  g.step();  // no input yet
+  g.step(room.view);  // no input yet
   EXPECT_EQ(g.mResume, 0);
   EXPECT_EQ(g.mRound, 0);
   EXPECT_TRUE(journal().empty());
   EXPECT_EQ(g.mNoticeRound, 0) << "the player's turn runs the field of view";
 
-  g.step();  // the player rests, then both monsters act
+  g.step(room.view);  // the player rests, then both monsters act
   EXPECT_EQ(journal(), travels_of({first, second}));
   EXPECT_EQ(g.mRound, 1);
   EXPECT_EQ(g.mResume, 0);
 
   journal().clear();
-  g.step();  // the script has ended: the close event, read at the player's turn
+  g.step(room.view);  // the script has ended: the close event, read at the player's turn
   EXPECT_TRUE(g.mOver);
   EXPECT_TRUE(journal().empty());
   EXPECT_EQ(g.mRound, 1);
@@ -82,12 +82,12 @@ TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_th
   first->recompute();
   scripted_terminal input({"PERIOD", "PERIOD"});
 
-  g.step();
+  g.step(room.view);
   EXPECT_EQ(journal(), travels_of({first}));
   EXPECT_EQ(g.mTurnOrder.count(second->mId), 1u) << "still on the map";
 
   g.mMap.mActors->remove(second);
-  g.step();
+  g.step(room.view);
   EXPECT_EQ(g.mTurnOrder.count(second->mId), 0u);
   victim.reset();
 }
@@ -103,7 +103,7 @@ TEST_F(scheduler, a_monster_made_during_the_round_acts_in_the_same_round) {
   first->recompute();
   scripted_terminal input({"PERIOD"});
 
-  g.step();
+  g.step(room.view);
   ASSERT_NE(newcomer, nullptr);
   EXPECT_EQ(journal(), travels_of({first, second, newcomer}));
   EXPECT_EQ(g.mRound, 1);
@@ -114,7 +114,7 @@ TEST_F(scheduler, health_is_clamped_into_range_at_the_end_of_each_turn) {
   first->mHealth = 999;
   second->mHealth = -5;
   scripted_terminal input({"PERIOD"});
-  g.step();
+  g.step(room.view);
   EXPECT_EQ(first->mHealth, first->mStats.stats.max_health);
   EXPECT_EQ(second->mHealth, 0);
 }
@@ -126,9 +126,9 @@ TEST_F(scheduler, the_dead_dragon_is_announced_after_every_round) {
                                           "VEVUVAD will not be pleased."};
   scripted_terminal input({"PERIOD", "PERIOD"});
   const std::size_t before = g.mMessages.size();
-  g.step();
+  g.step(room.view);
   EXPECT_EQ(g.mPlayer->mAllegiance, 0);
-  g.step();
+  g.step(room.view);
   std::vector<std::string> expected = lines;
   expected.insert(expected.end(), lines.begin(), lines.end());
   EXPECT_EQ(std::vector<std::string>(g.mMessages.begin() + before, g.mMessages.end()), expected);
@@ -138,10 +138,10 @@ TEST_F(scheduler, the_dead_dragon_is_announced_after_every_round) {
 TEST_F(scheduler, after_the_players_death_only_the_close_event_ends_the_game) {
   g.mPlayer->mAlive = false;
   scripted_terminal input({"PERIOD", "RIGHT", "CLOSE"});
-  g.step();
-  g.step();
+  g.step(room.view);
+  g.step(room.view);
   EXPECT_FALSE(g.mOver);
-  g.step();
+  g.step(room.view);
   EXPECT_TRUE(g.mOver);
   EXPECT_TRUE(journal().empty()) << "nobody acts any more";
   EXPECT_EQ(g.mRound, 0);
@@ -152,7 +152,7 @@ TEST_F(scheduler, auto_travel_to_a_cell_the_field_missed_waits_at_the_player) {
   g.mPlayer->mTravelling = true;
   g.mPlayer->mTravelField->reset();
   scripted_terminal input({"WAIT 1"});
-  g.step();
+  g.step(room.view);
   EXPECT_TRUE(g.mPlayer->mTravelling);
   EXPECT_EQ(g.mResume, 0);
   EXPECT_TRUE(journal().empty());
@@ -296,8 +296,9 @@ TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
   EXPECT_EQ(g.mWitnesses.size(), 12u);
   g.mPlayer->mAllegiance = 0;
   scripted_terminal input({"PERIOD", "PERIOD"});
-  g.step();
-  g.step();
+  game_view view(g);
+  g.step(view);
+  g.step(view);
   EXPECT_EQ(g.mRound, 2);
 }
 

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/game.hpp"
+#include "game/view/game_view.hpp"
 #include "game/data/config.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
@@ -103,9 +104,10 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
   quota::open_terminal();
   {
     quota::game g(random, 1);
+    quota::game_view view(g);
     while (!g.mOver) {
-      g.draw_frame();
-      g.step();
+      view.draw_frame();
+      g.step(view);
     }
   }
   terminal_close();

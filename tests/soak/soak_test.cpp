@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/game.hpp"
+#include "game/view/game_view.hpp"
 #include "game/data/config.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
@@ -73,12 +74,13 @@ class soak_run {
 
   // The frame loop of the program, with the checks between its steps.
   std::string play_frames(quota::game& g) {
+    quota::game_view view(g);
     while (!g.mOver) {
       const std::vector<std::int32_t> purged = soak::dead_off_map(g);
       const bool playing = g.mPlayer->mAlive;
       const std::int32_t round = g.mRound;
-      g.draw_frame();
-      g.step();
+      view.draw_frame();
+      g.step(view);
       std::vector<std::string> faults = playing ? soak::purge_faults(g, purged) : std::vector<std::string>{};
       if (g.mRound != round) {
         mRound = g.mRound;

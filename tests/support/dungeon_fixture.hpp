@@ -13,6 +13,7 @@
 
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
+#include "game/view/game_view.hpp"
 #include "tests/support/scripted_random.hpp"
 
 namespace quota_test {
@@ -55,6 +56,7 @@ struct drawn_game {
 
   scripted_random random;
   std::unique_ptr<quota::game> world;
+  quota::game_view view{*world};  // the player controller that steps hand the turn to
   std::map<char, tessel::map_pos> spots;
 };
 

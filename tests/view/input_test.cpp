@@ -50,9 +50,9 @@ TEST(input, keys_move_rest_or_do_nothing_and_the_location_line_follows) {
 TEST(input, a_step_into_a_wall_uses_no_turn_and_the_next_key_is_tried_at_once) {
   played_game game("LEFT\nRIGHT\nRIGHT\n");
   game.clear_level_and_place_player(3, 7);
-  EXPECT_TRUE(game.g().handle_input(game.g().mPlayer));
+  EXPECT_TRUE(game.view().handle_input(game.g().mPlayer));
   EXPECT_EQ(game.player().mPosition.cell(), vec(4, 7));
-  EXPECT_TRUE(game.g().handle_input(game.g().mPlayer));  // the last key waited in the queue
+  EXPECT_TRUE(game.view().handle_input(game.g().mPlayer));  // the last key waited in the queue
   EXPECT_EQ(game.player().mPosition.cell(), vec(5, 7));
 }
 
@@ -67,7 +67,7 @@ TEST(input, two_keys_in_one_frame_give_two_turns_over_two_steps) {
 TEST(input, the_close_event_ends_the_game_even_in_the_middle_of_the_queue) {
   played_game game("A\nCLOSE\nRIGHT\n");
   game.clear_level_and_place_player(5, 7);
-  EXPECT_FALSE(game.g().handle_input(game.g().mPlayer));
+  EXPECT_FALSE(game.view().handle_input(game.g().mPlayer));
   EXPECT_TRUE(game.g().mOver);
   EXPECT_EQ(game.player().mPosition.cell(), vec(5, 7));
 }

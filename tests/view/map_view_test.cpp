@@ -28,7 +28,7 @@ TEST(map_view, terrain_in_view_is_put_from_the_anchor_shifted_by_the_player_slid
   game.settle();
   game.player().mOffsetX.value = 32.7f;  // just stepped east, still sliding
   game.player().mOffsetY.value = -5.2f;
-  game.g().draw_frame();
+  game.view().draw_frame();
   game.finish();
 
   const quota::configuration& c = quota::config();
@@ -55,7 +55,7 @@ TEST(map_view, an_actor_is_drawn_back_by_its_own_slide_the_player_stays_in_place
   game.settle();
   game.player().mOffsetX.value = 32.2f;
   rat->mOffsetX.value = -32.9f;  // just stepped west, drawn where it came from
-  game.g().draw_frame();
+  game.view().draw_frame();
   game.finish();
 
   const frame actors = on_layer(game.dumped("last"), 40);
@@ -103,7 +103,7 @@ TEST(map_view, every_actor_gets_a_health_bar_and_the_marker_its_allegiance_gives
     game.player().mAllegiance = test.player_allegiance;
     monster->mAlert = test.alert;
     monster->mHealth = monster->mStats.stats.max_health / 2;
-    game.g().draw_frame();
+    game.view().draw_frame();
     game.finish();
 
     std::vector<unsigned> player_tiles, monster_tiles;
@@ -129,7 +129,7 @@ TEST(map_view, remembered_cells_are_dimmed_without_items_or_actors_and_unseen_ce
   game.play();
   ASSERT_EQ(game.player().mPosition.cell(), vec(15, 7));
   game.settle();
-  game.g().draw_frame();
+  game.view().draw_frame();
   game.finish();
 
   const frame last = game.dumped("last");

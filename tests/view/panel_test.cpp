@@ -59,7 +59,7 @@ TEST(panel, shows_where_the_player_stands_its_statistics_and_its_kill_count_or_p
     game.clear_level_and_place_player(5, 7);
     game.player().mKills = 3;
     game.player().mAllegiance = allegiance;
-    game.g().draw_frame();
+    game.view().draw_frame();
     game.finish();
     const frame last = game.dumped("last");
     EXPECT_EQ(printed_at(last, COLUMN, LOCATION), "Location: 5,7, level 0");
@@ -107,7 +107,7 @@ TEST(panel, colours_the_two_abilities_among_the_specials) {
     };
     player.mLeftClick = {special_at(test.left).source, special_at(test.left).index};
     player.mRightClick = {special_at(test.right).source, special_at(test.right).index};
-    game.g().draw_frame();
+    game.view().draw_frame();
     game.finish();
 
     const std::vector<std::string> shown = specials_rows(game.dumped("last"));
@@ -137,7 +137,7 @@ TEST(panel, shows_the_actor_under_the_mouse_in_view_or_only_remembered) {
       (*game.player().mView)[tessel::vec(14, 9)] = {};
     }
     terminal_read();  // the mouse moves over the kobold
-    game.g().draw_frame();
+    game.view().draw_frame();
     game.finish();
 
     const frame last = game.dumped("last");

@@ -61,10 +61,12 @@ played_game::played_game(const std::string& script, unsigned seed)
   quota::open_terminal();
   mOpen = true;
   mGame = std::make_unique<quota::game>(mRandom, 1);
+  mView = std::make_unique<quota::game_view>(*mGame);
 }
 
 played_game::~played_game() {
   finish();
+  mView.reset();
   mGame.reset();
 }
 

@@ -14,6 +14,7 @@
 
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
+#include "game/view/game_view.hpp"
 #include "tests/support/headless_session.hpp"
 #include "tests/support/scripted_random.hpp"
 
@@ -44,6 +45,7 @@ class played_game {
   ~played_game();
 
   quota::game& g() { return *mGame; }
+  quota::game_view& view() { return *mView; }
   quota::actor& player() { return *mGame->mPlayer; }
 
   // Takes every actor but the player off level 0 and lets them die, so that a test decides who
@@ -62,8 +64,8 @@ class played_game {
   int play(int limit, F after_step) {
     int steps = 0;
     while (!mGame->mOver && steps < limit) {
-      mGame->draw_frame();
-      mGame->step();
+      mView->draw_frame();
+      mGame->step(*mView);
       ++steps;
       after_step();
     }
@@ -86,6 +88,7 @@ class played_game {
   quota_test::headless_session mSession;  // first, so that it outlives the game and terminal
   scripted_random mRandom;                 // before the game, which draws from it
   std::unique_ptr<quota::game> mGame;
+  std::unique_ptr<quota::game_view> mView;
   bool mOpen = false;
 };
 

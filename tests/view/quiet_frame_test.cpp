@@ -16,21 +16,21 @@ TEST(quiet_frame, is_built_again_only_after_a_turn_input_or_a_moving_slide) {
   struct case_t {
     const char* what;
     const char* script;  // after the first step's frame
-    std::function<void(quota::game&)> then;
+    std::function<void(played_game&)> then;
     bool rebuilt;
   };
-  const auto step = [](quota::game& g) { g.step(); };
+  const auto step = [](played_game& game) { game.g().step(game.view()); };
   const case_t cases[] = {
       {"nothing happens", "", step, false},
       {"the mouse moves", "MOUSE 3 3\n", step, true},
       {"the player rests", "PERIOD\n", step, true},
       {"the player slides", "",
-       [](quota::game& g) { g.slide(*g.mPlayer, tessel::vec(1, 0)); }, true},
+       [](played_game& game) { game.g().slide(game.player(), tessel::vec(1, 0)); }, true},
       {"a slide has come to rest", "",
-       [](quota::game& g) {
-         g.mPlayer->mOffsetX.rate = 1e9f;  // at rest by the next fade
-         g.slide(*g.mPlayer, tessel::vec(1, 0));
-         g.show_frame();
+       [](played_game& game) {
+         game.player().mOffsetX.rate = 1e9f;  // at rest by the next fade
+         game.g().slide(game.player(), tessel::vec(1, 0));
+         game.view().show_frame();
        },
        false},
   };
@@ -40,10 +40,10 @@ TEST(quiet_frame, is_built_again_only_after_a_turn_input_or_a_moving_slide) {
     played_game game(std::string("WAIT 1\n") + test.script + "WAIT 1000\n");
     game.clear_level_and_place_player(5, 7);
     game.settle();
-    game.g().step();
-    test.then(game.g());
+    game.g().step(game.view());
+    test.then(game);
     game.player().mKills = 3;
-    game.g().show_frame();
+    game.view().show_frame();
     game.finish();
     EXPECT_EQ(printed_at(game.dumped("last"), COLUMN, 6),
               test.rebuilt ? "Wizard (kills: 3)" : "Wizard (kills: 0)");
