@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "game/rules/effect_kind.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 
 namespace quota {
 

@@ -5,7 +5,7 @@
 
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/rules/effect_kind.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 #include "game/rules/game.hpp"
 #include "game/rules/message_log.hpp"
 

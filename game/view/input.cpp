@@ -4,7 +4,7 @@
 // the player is dead.
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/rules/effect_kind.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/hooks.hpp"
 #include "game/data/config.hpp"

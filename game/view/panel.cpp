@@ -6,7 +6,7 @@
 
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/rules/effect_kind.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 #include "game/rules/hooks.hpp"
 #include "game/data/config.hpp"
 #include "game/view/formatted.hpp"

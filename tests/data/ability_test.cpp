@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture_files.hpp"
-#include "game/rules/effect_kind.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 
 namespace quota {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "game/data/actor.hpp"
 #include "game/data/data_table.hpp"
-#include "game/rules/effect_kind.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 #include "game/rules/hooks.hpp"
 #include "game/data/config.hpp"
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "fixture_files.hpp"
-#include "game/rules/effect_kind.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 
 namespace quota {
 namespace {

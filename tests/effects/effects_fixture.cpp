@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "game/data/ability.hpp"
-#include "game/rules/effect_kind.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 #include "game/data/config.hpp"
 
 namespace effects_test {

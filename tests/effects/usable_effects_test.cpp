@@ -7,7 +7,7 @@
 #include "effects_fixture.hpp"
 #include "game/data/ability.hpp"
 #include "game/data/data_table.hpp"
-#include "game/rules/effect_handlers.hpp"
+#include "game/rules/effects/effect_handlers.hpp"
 
 namespace effects_test {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/rules/effect_kind.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 #include "tests/support/dungeon_fixture.hpp"

@@ -1,6 +1,6 @@
 // The "Strike" kind: a bump into a hostile actor becomes a blow.
 #include "game/data/actor.hpp"
-#include "game/rules/effect_handlers.hpp"
+#include "game/rules/effects/effect_handlers.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "game/data/actor.hpp"
 #include "game/data/data_table.hpp"
-#include "game/rules/effect_handlers.hpp"
+#include "game/rules/effects/effect_handlers.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 #include "game/rules/message_log.hpp"

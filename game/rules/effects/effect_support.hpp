@@ -1,4 +1,4 @@
-// game/rules/effect_support.hpp — small queries and the walking flood shared by the effect
+// game/rules/effects/effect_support.hpp — small queries and the walking flood shared by the effect
 // handlers.
 //
 // Every handler asks the map's `contains` before it reads a cell of its containers or fields.

@@ -1,4 +1,4 @@
-#include "game/rules/effect_kind.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 
 #include "game/common.hpp"
 #include "game/rules/hooks.hpp"

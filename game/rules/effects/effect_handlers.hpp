@@ -1,4 +1,4 @@
-// game/rules/effect_handlers.hpp — the handler functions that the effect kinds file under
+// game/rules/effects/effect_handlers.hpp — the handler functions that the effect kinds file under
 // their hooks.
 //
 // Every handler takes the event being applied and the running game, returns nothing, and

@@ -1,4 +1,4 @@
-// game/rules/effect_kind.hpp — the registry of the twelve effect kinds that give specials
+// game/rules/effects/effect_kind.hpp — the registry of the twelve effect kinds that give specials
 // their meaning.
 //
 // A kind is a table of handlers keyed by hook (at most one per hook), a sequential id and a
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/rules/effect_handlers.hpp"
+#include "game/rules/effects/effect_handlers.hpp"
 #include "game/rules/hooks.hpp"
 
 namespace quota {

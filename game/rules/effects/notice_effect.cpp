@@ -1,7 +1,7 @@
 // The "Notice" kind: a creature in the player's view grows alert and spreads the alarm.
 #include "game/data/actor.hpp"
-#include "game/rules/effect_handlers.hpp"
-#include "game/rules/effect_support.hpp"
+#include "game/rules/effects/effect_handlers.hpp"
+#include "game/rules/effects/effect_support.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 #include "game/data/config.hpp"

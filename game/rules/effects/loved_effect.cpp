@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "game/data/actor.hpp"
-#include "game/rules/effect_handlers.hpp"
+#include "game/rules/effects/effect_handlers.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 

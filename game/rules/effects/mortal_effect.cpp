@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "game/data/actor.hpp"
-#include "game/rules/effect_handlers.hpp"
-#include "game/rules/effect_support.hpp"
+#include "game/rules/effects/effect_handlers.hpp"
+#include "game/rules/effects/effect_support.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 #include "game/rules/level_table.hpp"

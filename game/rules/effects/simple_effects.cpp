@@ -2,7 +2,7 @@
 // "Missile Attack".
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
-#include "game/rules/effect_handlers.hpp"
+#include "game/rules/effects/effect_handlers.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 

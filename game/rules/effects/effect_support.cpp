@@ -1,4 +1,4 @@
-#include "game/rules/effect_support.hpp"
+#include "game/rules/effects/effect_support.hpp"
 
 #include "game/data/config.hpp"
 

@@ -1,8 +1,8 @@
 // The "Travel" kind: one step through the glued topology, and choosing an auto-travel
 // destination.
 #include "game/data/actor.hpp"
-#include "game/rules/effect_handlers.hpp"
-#include "game/rules/effect_support.hpp"
+#include "game/rules/effects/effect_handlers.hpp"
+#include "game/rules/effects/effect_support.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
 
