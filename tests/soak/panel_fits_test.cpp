@@ -100,7 +100,7 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
   std::ofstream(script_file) << script.str();
   setenv("TERMINAL_SCRIPT", script_file.c_str(), 1);
 
-  quota::open_terminal();
+  terminal_scope terminal = quota::open_terminal();
   {
     quota::game g(random, 1);
     while (!g.mOver) {
@@ -108,7 +108,7 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
       g.step();
     }
   }
-  terminal_close();
+  terminal.close();
   unsetenv("TERMINAL_DUMP");
   unsetenv("TERMINAL_SCRIPT");
 
