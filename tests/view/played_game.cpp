@@ -90,7 +90,7 @@ std::shared_ptr<quota::actor> played_game::add_monster(const std::string& name, 
 }
 
 void played_game::add_item(const std::string& name, int x, int y) {
-  auto thing = std::make_shared<quota::map_item>(name);
+  auto thing = std::make_shared<quota::map_item>(mGame->mIds.mMapObjects, name);
   mGame->mMap.mItems->acquire(thing);
   mGame->mMap.mItems->place(thing, cell(x, y));
 }
