@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/rules/game.hpp"
@@ -27,10 +28,10 @@ int tiles_put_by_one_frame(quota::game& played) {
   const fs::path folder = fs::temp_directory_path() / "quota-frame-bench";
   fs::create_directories(folder);
   setenv("TERMINAL_DUMP", folder.c_str(), 1);
-  quota::open_terminal();
+  terminal_scope terminal = quota::open_terminal();
   played.field_of_view(played.mPlayer);
   quota::game_view(played).draw_frame();
-  terminal_close();
+  terminal.close();
   unsetenv("TERMINAL_DUMP");
   int puts = 0;
   std::ifstream in(folder / "last.txt");
@@ -47,12 +48,12 @@ void frame(benchmark::State& state) {
   auto played = std::make_unique<quota::game>(random, 1);
   const int tiles = tiles_put_by_one_frame(*played);
   quota::game_view view(*played);
-  quota::open_terminal();
+  terminal_scope terminal = quota::open_terminal();
   for (auto _ : state) {
     played->field_of_view(played->mPlayer);
     view.draw_frame();
   }
-  terminal_close();
+  terminal.close();
   const double frames = static_cast<double>(state.iterations());
   state.counters[figure_counter("us")] =
       benchmark::Counter(frames * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -74,8 +75,9 @@ void frame_window(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   quota::seeded_random random(1);
   auto played = std::make_unique<quota::game>(random, 1);
+  std::optional<terminal_scope> terminal;
   try {
-    quota::open_terminal();
+    terminal.emplace(quota::open_terminal());
   } catch (const std::exception& failure) {
     setenv("TERMINAL_BACKEND", "headless", 1);
     state.SkipWithError(failure.what());
@@ -89,7 +91,7 @@ void frame_window(benchmark::State& state) {
     view.draw_frame();
     spent += cpu_seconds() - start;
   }
-  terminal_close();
+  terminal->close();
   unsetenv("SDL_VIDEODRIVER");
   setenv("TERMINAL_BACKEND", "headless", 1);
   state.counters[figure_counter("us")] = spent * 1e6 / static_cast<double>(state.iterations());

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,10 +82,10 @@ class resting_input {
     ::setenv("TERMINAL_BACKEND", "headless", 1);
     ::setenv("TERMINAL_SCRIPT", mScript.c_str(), 1);
     // The game's own window settings (tile composition on), so the round draws as in play.
-    quota::open_terminal();
+    mTerminal.emplace(quota::open_terminal());
   }
   ~resting_input() {
-    terminal_close();
+    mTerminal->close();
     std::remove(mScript.c_str());
   }
   resting_input(const resting_input&) = delete;
@@ -92,6 +93,7 @@ class resting_input {
 
  private:
   std::string mScript = "/tmp/quota-rules-bench-" + std::to_string(::getpid()) + ".txt";
+  std::optional<terminal_scope> mTerminal;  // opened once the script is written
 };
 
 constexpr int ROUNDS = 40;  // each needs a new dungeon, so the count is fixed

@@ -1,7 +1,9 @@
-// The free functions of terminal/terminal.hpp. They forward to the one open session, which is
-// this layer's only state: the calls carry no handle, so the open terminal has to live here.
-// Before terminal_open and after terminal_close drawing does nothing and every read gives the
-// close event, so no loop of the caller can hang on a closed terminal.
+// The free functions of terminal/terminal.hpp and the terminal_scope that owns the open
+// session. The calls carry no handle, so they find the open session through one pointer: the
+// layer's only binding, which owns nothing; the scope that opened the session sets it and
+// clears it when the session closes.
+// Before opening and after closing drawing does nothing and every read gives the close event,
+// so no loop of the caller can hang on a closed terminal.
 #include <memory>
 
 #include "terminal/key_codes.hpp"
@@ -10,30 +12,49 @@
 
 namespace {
 
-std::unique_ptr<terminal_core::terminal_session>& open_session() {
-  static std::unique_ptr<terminal_core::terminal_session> session;
-  return session;
+// The open scope's session member; null while no terminal is open. When set, it holds a
+// session.
+std::unique_ptr<terminal_core::terminal_session>* bound_session = nullptr;
+
+terminal_core::terminal_session* open_session() {
+  return bound_session ? bound_session->get() : nullptr;
 }
 
 terminal_core::frame_model* frame() {
-  auto& session = open_session();
+  auto* session = open_session();
   return session ? &session->frame() : nullptr;
 }
 
 }  // namespace
 
-int terminal_open() { return terminal_open(terminal_options{}); }
-
-int terminal_open(const terminal_options& options) {
+terminal_scope::terminal_scope(const terminal_options& options) {
   terminal_close();
-  open_session() = std::make_unique<terminal_core::terminal_session>(options);
-  return 1;
+  mSession = std::make_unique<terminal_core::terminal_session>(options);
+  bound_session = &mSession;
+}
+
+terminal_scope::terminal_scope(terminal_scope&& other) noexcept
+    : mSession(std::move(other.mSession)) {
+  if (bound_session == &other.mSession) bound_session = &mSession;
+}
+
+terminal_scope::~terminal_scope() {
+  try {
+    close();
+  } catch (...) {  // a destructor must not throw; close() reports the failure to its caller
+  }
+}
+
+void terminal_scope::close() {
+  if (bound_session == &mSession) terminal_close();
 }
 
 void terminal_close() {
+  if (bound_session == nullptr) return;
   // Released even when writing the last frame fails.
-  std::unique_ptr<terminal_core::terminal_session> closing = std::move(open_session());
-  if (closing) closing->close();
+  std::unique_ptr<terminal_core::terminal_session> closing = std::move(*bound_session);
+  bound_session = nullptr;
+  closing->close();
 }
 
 int terminal_set8(const char* setting) {

@@ -6,8 +6,9 @@
 // TERMINAL_SCRIPT and writes frames into the folder TERMINAL_DUMP. Both build the same
 // drawing state and the same picture.
 //
-// Contract: calls are made from one thread, between terminal_open and terminal_close (outside
-// that span drawing does nothing and reads give the close event). terminal_open throws
+// Contract: the program owns the open terminal, a terminal_scope; the free functions draw on and
+// read from the one that is open. Calls are made from one thread, while a terminal is open
+// (outside that span drawing does nothing and reads give the close event). Opening throws
 // std::runtime_error when the window cannot open or the headless script is bad
 // ("FILE:LINE: message"). Results other than those of the read and state calls carry no
 // meaning for the game. Input codes are those of terminal/key_codes.hpp; 3 is the
@@ -15,8 +16,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace terminal_core {
+class terminal_session;
+}
 
 // What a game's recording and replay ask of the terminal: every input event the backend
 // delivers is written to `record_file` as a script (terminal/recorder.hpp) that replays it,
@@ -28,8 +34,27 @@ struct terminal_options {
   std::string replay_file;
 };
 
-int terminal_open();
-int terminal_open(const terminal_options& options);
+// The open terminal, owned by whoever opens it: construction opens the window (or the headless
+// backend) and makes it the terminal the free functions use, until close(), terminal_close() or
+// the end of its life closes it. One terminal is open at a time: opening another closes the
+// one open before. Moving hands the open terminal on. The destructor cannot report a last frame
+// that fails to be written, so owners that want that failure reported close first.
+class [[nodiscard]] terminal_scope {
+ public:
+  explicit terminal_scope(const terminal_options& options = {});
+  ~terminal_scope();
+  terminal_scope(terminal_scope&& other) noexcept;
+  terminal_scope& operator=(terminal_scope&&) = delete;
+  terminal_scope(const terminal_scope&) = delete;
+  terminal_scope& operator=(const terminal_scope&) = delete;
+
+  void close();  // nothing when this terminal is closed already
+
+ private:
+  std::unique_ptr<terminal_core::terminal_session> mSession;  // null once closed
+};
+
+// Closes the open terminal, if any (the headless backend then writes its last frame).
 void terminal_close();
 
 // Configuration strings: "window: size=WxH, cellsize=WxH, title='T'",

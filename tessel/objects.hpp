@@ -4,8 +4,10 @@
 // Contract:
 // - An object type T held by a container has the locateable head: members mId (int),
 //   mPosition (position<P>) and mLock (const mover<P, T>*), and operations lock(key) and
-//   unlock(key). Deriving from locateable<P, T> gives exactly that, with mId drawn from a
-//   counter per position type P starting at 0.
+//   unlock(key). Deriving from locateable<P, T> gives exactly that, with mId taken when the
+//   object is made from an id_source<P> that the caller owns: 0, 1, 2, … in creation order, so
+//   the objects made from one source are ordered as they were made, and no count runs on from
+//   one owner to the next.
 // - lock throws std::runtime_error("Tried to lock locateable with foreign lock.") when another
 //   key holds the object; unlock additionally throws "Tried to unlock placed locateable." for a
 //   placed object. Every other refusal of a container is silent (ask the can_ operations).
@@ -28,15 +30,20 @@ namespace tessel {
 template <class P, class T>
 class mover;
 
-// The next identity for a new object placed on positions of type P.
+// Hands out the identities of new objects placed on positions of type P, from 0 up. Its owner
+// decides which objects share one order.
 template <class P>
-int next_locateable_id() {
-  static int counter = 0;
-  return counter++;
-}
+class id_source {
+ public:
+  int next() { return mNext++; }
+
+ private:
+  int mNext = 0;
+};
 
 // Orders held objects by their identity, so that a walk over a set of them takes the same
-// order in every run (addresses differ from run to run).
+// order in every run (addresses differ from run to run). Objects held together take their ids
+// from one source, so that no two are equal.
 struct by_locateable_id {
   template <class T>
   bool operator()(const std::shared_ptr<T>& a, const std::shared_ptr<T>& b) const {
@@ -47,7 +54,9 @@ struct by_locateable_id {
 // The head every held object begins with.
 template <class P, class T>
 struct locateable {
-  int mId = next_locateable_id<P>();
+  explicit locateable(id_source<P>& ids) : mId(ids.next()) {}
+
+  int mId;
   position<P> mPosition;
   const mover<P, T>* mLock = nullptr;
 

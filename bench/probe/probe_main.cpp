@@ -88,7 +88,7 @@ void game_task(int rounds) {
   }
   setenv("TERMINAL_BACKEND", "headless", 1);
   setenv("TERMINAL_SCRIPT", script.c_str(), 1);
-  quota::open_terminal();
+  terminal_scope terminal = quota::open_terminal();
   quota::seeded_random random(1);
   quota::game g(random, 2);
   quota::game_view view(g);
@@ -109,7 +109,7 @@ void game_task(int rounds) {
     std::nth_element(later.begin(), later.begin() + later.size() / 2, later.end());
     std::cout << "steady_round_us " << later[later.size() / 2] << '\n';
   }
-  terminal_close();
+  terminal.close();
   std::remove(script.c_str());
 }
 

@@ -10,9 +10,9 @@ namespace quota {
 namespace {
 
 // Hands a new inventory item of the named template to the inventory at (slot, 0).
-void give_start_item(inventory_container& inventory, const std::string& item_name,
-                     const std::string& slot_name) {
-  auto thing = std::make_shared<inventory_item>(item_templates().at(item_name));
+void give_start_item(inventory_container& inventory, tessel::id_source<inventory_pos>& ids,
+                     const std::string& item_name, const std::string& slot_name) {
+  auto thing = std::make_shared<inventory_item>(ids, item_templates().at(item_name));
   inventory.acquire(thing);
   inventory.place(thing, inventory_pos(quota::inventory().slot(slot_name), 0));
 }
@@ -61,13 +61,14 @@ class record_builder {
 
 }  // namespace
 
-actor::actor(bool with_view, const std::string& name)
-    : mOffsetX(config().HALF_LIFE), mOffsetY(config().HALF_LIFE),
+actor::actor(object_ids& ids, bool with_view, const std::string& name)
+    : tessel::locateable<map_pos, actor>(ids.mMapObjects),
+      mOffsetX(config().HALF_LIFE), mOffsetY(config().HALF_LIFE),
       mInventory(quota::inventory().mInventoryChart.get()) {
   mBase = actor_templates().at(name);
   if (name == "WIZARD") {
-    give_start_item(mInventory, "ROAST_CHICKEN", "Head");
-    give_start_item(mInventory, "MAGIC_WAND", "Hand");
+    give_start_item(mInventory, ids.mSlotItems, "ROAST_CHICKEN", "Head");
+    give_start_item(mInventory, ids.mSlotItems, "MAGIC_WAND", "Hand");
   }
   recompute();
   mHealth = mStats.stats.max_health;

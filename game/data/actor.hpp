@@ -3,9 +3,10 @@
 // effective record, the allegiance relation and the choice of its health bar.
 //
 // Actors are held by shared pointers; the head (mId, mPosition, mLock) is tessel's locateable,
-// whose id counter actors share with map items. Construction reads the actor, item and
-// inventory tables and, for an actor with a view, the configuration's view grid; an unknown
-// template, item or slot name fails with "invalid map<K, T> key: NAME".
+// whose id comes from the game's map-object ids, which actors share with map items.
+// Construction reads the actor, item and inventory tables and, for an actor with a view, the
+// configuration's view grid; an unknown template, item or slot name fails with
+// "invalid map<K, T> key: NAME".
 #pragma once
 
 #include <memory>
@@ -17,6 +18,7 @@
 #include "game/data/fading_offset.hpp"
 #include "game/data/inventory.hpp"
 #include "game/data/item.hpp"
+#include "game/data/object_ids.hpp"
 #include "game/data/fov.hpp"
 #include "tessel/directions.hpp"
 #include "tessel/objects.hpp"
@@ -39,8 +41,9 @@ constexpr int LICENSED_WIZARD = 3;
 class actor : public tessel::locateable<map_pos, actor> {
  public:
   // Builds the actor from the named template; "WIZARD" gets the roast chicken at (Head, 0)
-  // and the magic wand at (Hand, 0). With a view, the two view records are made.
-  actor(bool with_view, const std::string& name);
+  // and the magic wand at (Hand, 0). With a view, the two view records are made. Its id and
+  // those of its kit come from `ids`.
+  actor(object_ids& ids, bool with_view, const std::string& name);
   actor(const actor&) = delete;
   actor& operator=(const actor&) = delete;
 

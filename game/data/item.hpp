@@ -1,8 +1,8 @@
 // game/data/item.hpp — an item: a map item (positions map_pos) or an inventory item
 // (positions (slot, place)), each owning a private copy of its template.
 //
-// The locateable head comes from tessel: ids are drawn from one counter per position type, so
-// actors and map items share the object counter and inventory items use the slot-item counter.
+// The locateable head comes from tessel: the id is taken from the source given, the game's
+// map-object ids for a map item and its slot-item ids for an inventory item (object_ids.hpp).
 // Constructing from an unknown template name fails with "invalid map<K, T> key: NAME".
 #pragma once
 
@@ -20,10 +20,11 @@ template <class P>
 class item : public tessel::locateable<P, item<P>> {
  public:
   // From the item table's entry of that name.
-  explicit item(const std::string& name) : item(item_templates().at(name)) {}
+  explicit item(tessel::id_source<P>& ids, const std::string& name)
+      : item(ids, item_templates().at(name)) {}
   // From a template record; the copy clones its specials with the slot as source.
-  explicit item(const item_template& record)
-      : mTemplate(std::make_shared<item_template>(record)) {}
+  explicit item(tessel::id_source<P>& ids, const item_template& record)
+      : tessel::locateable<P, item<P>>(ids), mTemplate(std::make_shared<item_template>(record)) {}
 
   std::shared_ptr<item_template> mTemplate;
 };

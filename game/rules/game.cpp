@@ -106,7 +106,7 @@ game::game(random_source& random, int mode, const std::tm& today, animation_cloc
       if (!item_cell(cell)) continue;
       const std::optional<std::string> name = chooser.choose_item(mRandom);
       if (!name) continue;
-      auto thing = std::make_shared<item<map_pos>>(*name);
+      auto thing = std::make_shared<item<map_pos>>(mIds.mMapObjects, *name);
       mMap.mItems->acquire(thing);
       mMap.mItems->place(thing, cell);
     }
@@ -116,7 +116,7 @@ game::game(random_source& random, int mode, const std::tm& today, animation_cloc
 void game::register_actor(const std::shared_ptr<actor>& a) { mTurnOrder[a->mId] = a; }
 
 void game::create_player() {
-  auto player = std::make_shared<actor>(true, "WIZARD");
+  auto player = std::make_shared<actor>(mIds, true, "WIZARD");
   player->mIsPlayer = true;
   player->mAllegiance = LICENSED_WIZARD;
   player->mTravelField = std::make_shared<game_map::field_type>(mMap.mTopology, mMap.mChart);
@@ -125,14 +125,14 @@ void game::create_player() {
 }
 
 std::shared_ptr<actor> game::create_monster(const std::string& name) {
-  auto creature = std::make_shared<actor>(false, name);
+  auto creature = std::make_shared<actor>(mIds, false, name);
   creature->mAllegiance = WILDLIFE;
   register_actor(creature);
   return creature;
 }
 
 std::shared_ptr<actor> game::create_ranger(const std::string& name) {
-  auto ranger = std::make_shared<actor>(false, name);
+  auto ranger = std::make_shared<actor>(mIds, false, name);
   ranger->mAllegiance = RANGER;
   register_actor(ranger);
   return ranger;

@@ -25,6 +25,7 @@
 
 #include "game/data/animation_clock.hpp"
 #include "game/data/fading_offset.hpp"
+#include "game/data/object_ids.hpp"
 #include "game/dungeon/game_map.hpp"
 #include "game/dungeon/random_source.hpp"
 #include "game/rules/sight_lines.hpp"
@@ -74,6 +75,7 @@ class game {
   std::int32_t mRound = 0;
   random_source& mRandom;
   game_map mMap;
+  object_ids mIds;  // of every actor and item this game makes
   std::map<std::int32_t, std::shared_ptr<actor>> mTurnOrder;
   std::shared_ptr<actor> mPlayer;
   std::shared_ptr<actor> mBoss;

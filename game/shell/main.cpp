@@ -18,7 +18,7 @@ int run(const quota::command_line& options) {
   const quota::run_plan plan = quota::plan_run(options);
   if (plan.seed) setenv("QUOTA_DUNGEON_SEED", std::to_string(*plan.seed).c_str(), 1);
   quota::seeded_random random = quota::start_up(plan.seed);
-  quota::open_terminal(plan.terminal);
+  terminal_scope terminal = quota::open_terminal(plan.terminal);
   int mode = quota::title_screen();
   while (mode != quota::MODE_QUIT) {
     quota::show_loading();
@@ -27,7 +27,7 @@ int run(const quota::command_line& options) {
         quota::play_through(random, mode, plan.date, plan.clock);
     mode = quota::title_screen();
   }
-  terminal_close();
+  terminal.close();
   return 0;
 }
 

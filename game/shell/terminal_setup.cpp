@@ -37,8 +37,8 @@ void load_named_by(const char* key, Send&& send) {
 
 }  // namespace
 
-void open_terminal(const terminal_options& options, const configuration& settings) {
-  terminal_open(options);
+terminal_scope open_terminal(const terminal_options& options, const configuration& settings) {
+  terminal_scope terminal(options);
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,
                 quoted(settings.TITLE_STR).c_str());
@@ -52,6 +52,7 @@ void open_terminal(const terminal_options& options, const configuration& setting
   });
   terminal_set8("input: events=keypress+mousemove, sticky-close=false");
   terminal_composition(1);
+  return terminal;
 }
 
 }  // namespace quota

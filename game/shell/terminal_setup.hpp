@@ -14,8 +14,8 @@ namespace quota {
 
 // Opens the window (recording or replaying its input as `options` ask) and sends the window,
 // tileset, font and input settings, then turns tile composition on so that tiles put into one
-// cell all show.
-void open_terminal(const terminal_options& options = {},
-                   const configuration& settings = config());
+// cell all show. The caller owns the open terminal that it returns.
+terminal_scope open_terminal(const terminal_options& options = {},
+                             const configuration& settings = config());
 
 }  // namespace quota

@@ -53,7 +53,7 @@ std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session&
       quota_test::random_script(input, EVENTS, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS));
 
   std::vector<std::string> entry{"seed " + std::to_string(seed)};
-  quota::open_terminal();
+  terminal_scope terminal = quota::open_terminal();
   {
     quota::game g(random, NORMAL_MODE, catalog_date());
     quota::game_view view(g);
@@ -67,7 +67,7 @@ std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session&
     quota_test::settle_slides(g);
     view.draw_frame();
   }
-  terminal_close();  // writes the last presented frame as last.txt
+  terminal.close();  // writes the last presented frame as last.txt
   entry.push_back("last frame");
   const std::vector<std::string> frame = picture_lines(session.read("last.txt"));
   entry.insert(entry.end(), frame.begin(), frame.end());

@@ -28,7 +28,8 @@ temp levelup(int price, int attack, int max_health) {
 }
 
 TEST(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
-  actor wizard(true, "WIZARD");
+  object_ids ids;
+  actor wizard(ids, true, "WIZARD");
   auto chicken = wizard.mInventory.at(place("Head", 0));
   auto wand = wizard.mInventory.at(place("Hand", 0));
   ASSERT_TRUE(chicken && wand);
@@ -43,7 +44,7 @@ TEST(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
   EXPECT_EQ(wizard.mStats.specials.back()->source, inventory().slot("Hand").number);
 
   for (bool with_view : {false, true}) {
-    actor kobold(with_view, "KOBOLD");
+    actor kobold(ids, with_view, "KOBOLD");
     int carried = 0;
     inventory().mInventoryChart->for_each([&](tessel::position<inventory_pos> p) {
       carried += kobold.mInventory.at(p) != nullptr;
@@ -56,8 +57,9 @@ TEST(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
 }
 
 TEST(Actor, StartsWithFullHealthAndManaAndItsOwnSpecials) {
-  actor first(false, "WIZARD");
-  actor second(false, "WIZARD");
+  object_ids ids;
+  actor first(ids, false, "WIZARD");
+  actor second(ids, false, "WIZARD");
   EXPECT_EQ(first.mHealth, first.mStats.stats.max_health);
   EXPECT_EQ(first.mMana, first.mStats.stats.max_mana);
   EXPECT_GT(first.mHealth, 0);
@@ -78,27 +80,36 @@ TEST(Actor, StartsWithFullHealthAndManaAndItsOwnSpecials) {
   }
 }
 
-TEST(Actor, ActorsAndMapItemsShareTheIdCounter) {
-  actor a(false, "KOBOLD");
-  actor wizard(false, "WIZARD");  // its kit draws from the slot-item counter
-  actor b(false, "KOBOLD");
+TEST(Actor, ActorsAndMapItemsShareTheIdsOfTheirOwner) {
+  object_ids ids;
+  actor a(ids, false, "KOBOLD");
+  actor wizard(ids, false, "WIZARD");  // its kit takes slot-item ids
+  actor b(ids, false, "KOBOLD");
+  EXPECT_EQ(a.mId, 0);
   EXPECT_EQ(wizard.mId, a.mId + 1);
   EXPECT_EQ(b.mId, wizard.mId + 1);
-  map_item floor_item("MAGIC_WAND");
-  actor c(false, "KOBOLD");
+  map_item floor_item(ids.mMapObjects, "MAGIC_WAND");
+  actor c(ids, false, "KOBOLD");
   EXPECT_EQ(floor_item.mId, b.mId + 1);
   EXPECT_EQ(c.mId, b.mId + 2);
+  EXPECT_EQ(ids.mSlotItems.next(), 2);  // after the wizard's two
+
+  object_ids others;  // another game's objects count from 0 again
+  EXPECT_EQ(actor(others, true, "WIZARD").mId, 0);
+  EXPECT_EQ(map_item(others.mMapObjects, "MAGIC_WAND").mId, 1);
 }
 
 TEST(Actor, UnknownNamesFailTheLookup) {
-  EXPECT_EQ(failure_of([] { actor nobody(false, "GHOST"); }),
+  object_ids ids;
+  EXPECT_EQ(failure_of([&] { actor nobody(ids, false, "GHOST"); }),
             "Game/actors.json: invalid map<K, T> key: GHOST");
-  EXPECT_EQ(failure_of([] { map_item nothing("RUBY"); }),
+  EXPECT_EQ(failure_of([&] { map_item nothing(ids.mMapObjects, "RUBY"); }),
             "Game/items.json: invalid map<K, T> key: RUBY");
 }
 
 TEST(Recompute, SkipsLevelUpsTooExpensiveAndTriesTheNext) {
-  actor kobold(false, "KOBOLD");
+  object_ids ids;
+  actor kobold(ids, false, "KOBOLD");
   const stats base = kobold.mBase.stats;
   temp with_special = levelup(5, 100, 0);
   with_special.specials.push_back(kobold.mBase.specials[0]);
@@ -118,11 +129,12 @@ TEST(Recompute, SkipsLevelUpsTooExpensiveAndTriesTheNext) {
 }
 
 TEST(Recompute, ItemsCountOnlyInTheirOwnSlotAndLeaveHealthAlone) {
-  actor kobold(false, "KOBOLD");
+  object_ids ids;
+  actor kobold(ids, false, "KOBOLD");
   const stats base = kobold.mStats.stats;
   const item_template& wand_record = item_templates().at("MAGIC_WAND");
   ASSERT_EQ(wand_record.slot, inventory().slot("Hand"));
-  auto wand = std::make_shared<inventory_item>(wand_record);
+  auto wand = std::make_shared<inventory_item>(ids.mSlotItems, wand_record);
   kobold.mInventory.acquire(wand);
   kobold.mInventory.place(wand, place("Head", 1));
   kobold.mHealth = 1;
@@ -175,7 +187,8 @@ TEST(HealthBar, PicksTheNearestLevel) {
 }
 
 TEST(HealthBar, TileIsTheFirstHealthBarPlusTheChoice) {
-  actor kobold(false, "KOBOLD");
+  object_ids ids;
+  actor kobold(ids, false, "KOBOLD");
   EXPECT_EQ(kobold.health_bar_tile(),
             config().FIRST_HEALTHBAR + static_cast<int>(config().mHealthLevels.size()) - 1);
   kobold.mHealth = 0;

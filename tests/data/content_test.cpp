@@ -77,7 +77,8 @@ TEST(ShippedContent, TheWizardCanDoWhatThePlayerNeeds) {
   EXPECT_GT(missile.max_charge, 0);
   EXPECT_GT(missile.recharge_rate, 0);
 
-  actor player(true, "WIZARD");
+  object_ids ids;
+  actor player(ids, true, "WIZARD");
   EXPECT_NE(player.mInventory.at(inventory_pos(inventory().slot("Head"), 0)), nullptr);
   EXPECT_NE(player.mInventory.at(inventory_pos(inventory().slot("Hand"), 0)), nullptr);
 }

@@ -114,9 +114,10 @@ TEST(MissileAttack, RollsWithTheSpecialsNumbersAgainstTheTargetsDefence) {
   EXPECT_EQ(rat->mHealth, 100 - special_of(*s.player(), "Missile").damage);
 }
 
-// Gives the actor an inventory item of the template at the place.
-void carry(actor& a, const std::string& name, inventory_pos place) {
-  auto thing = std::make_shared<inventory_item>(quota::item_templates().at(name));
+// Gives the actor an inventory item of the template at the place, with an id of the game.
+void carry(quota::game& g, actor& a, const std::string& name, inventory_pos place) {
+  auto thing =
+      std::make_shared<inventory_item>(g.mIds.mSlotItems, quota::item_templates().at(name));
   a.mInventory.acquire(thing);
   a.mInventory.place(thing, place);
 }
@@ -124,7 +125,7 @@ void carry(actor& a, const std::string& name, inventory_pos place) {
 // Puts a floor item of the template on the player's cell and picks it up.
 bool pick_up(scenario& s, const std::string& name) {
   auto& items = *s.world->mMap.mItems;
-  auto thing = std::make_shared<quota::map_item>(name);
+  auto thing = std::make_shared<quota::map_item>(s.world->mIds.mMapObjects, name);
   items.acquire(thing);
   items.place(thing, s.player()->mPosition);
   event_activate use(s.player(), identity_of(*s.player(), "Pick Up"));
@@ -159,7 +160,7 @@ TEST(PickUp, WithNoSparePlaceTheDisplacedItemIsLost) {
   // Every spare place of the slot that the inventory offers is taken.
   for (unsigned place = 1; place <= 7; ++place) {
     if (quota::inventory().mInventoryChart->contains(inventory_pos(head, place)))
-      carry(wizard, "IRON_HELM", inventory_pos(head, place));
+      carry(*s.world, wizard, "IRON_HELM", inventory_pos(head, place));
   }
 
   ASSERT_TRUE(pick_up(s, "LEATHER_CAP"));

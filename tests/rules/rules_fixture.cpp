@@ -120,10 +120,8 @@ scripted_terminal::scripted_terminal(const std::vector<std::string>& lines)
   std::string script;
   for (const std::string& line : lines) script += line + '\n';
   mSession.use_script(script);
-  terminal_open();
+  mTerminal.emplace();
 }
-
-scripted_terminal::~scripted_terminal() { terminal_close(); }
 
 void fill_field(const game& g, game_map::field_type& field, position<map_pos> source) {
   field.reset();

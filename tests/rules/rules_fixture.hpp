@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/rules/effects/effect_kind.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
+#include "terminal/terminal.hpp"
 #include "tests/support/dungeon_fixture.hpp"
 #include "tests/support/headless_session.hpp"
 
@@ -65,12 +67,10 @@ void give(actor& a, std::vector<std::shared_ptr<quota::special>> specials);
 class scripted_terminal {
  public:
   explicit scripted_terminal(const std::vector<std::string>& lines);
-  ~scripted_terminal();
-  scripted_terminal(const scripted_terminal&) = delete;
-  scripted_terminal& operator=(const scripted_terminal&) = delete;
 
  private:
   quota_test::headless_session mSession;
+  std::optional<terminal_scope> mTerminal;  // opened once the script is in place
 };
 
 // Fills the field from one source across open floor, as the Travel and Notice rules do.

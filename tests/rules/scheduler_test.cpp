@@ -234,8 +234,8 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
   for (int count : items) EXPECT_LE(count, 7);
 }
 
-// A game draws from its own source only: equal sources build equal games, and the C library's
-// generator is left where it was.
+// A game draws from its own source only: equal sources build equal games, ids included (each
+// game numbers its own objects), and the C library's generator is left where it was.
 TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
   const std::vector<std::string> open(16, "............");
   std::srand(77);
@@ -251,6 +251,7 @@ TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
   ASSERT_EQ(first->mTurnOrder.size(), second->mTurnOrder.size());
   auto other = second->mTurnOrder.begin();
   for (const auto& [id, a] : first->mTurnOrder) {
+    EXPECT_EQ(id, other->first);
     EXPECT_EQ(a->mBase.name, other->second->mBase.name) << id;
     EXPECT_EQ(a->mPosition, other->second->mPosition) << id;
     EXPECT_EQ(a->mWaypoint, other->second->mWaypoint) << id;

@@ -10,7 +10,7 @@ namespace {
 
 TEST(show_loading, replaces_the_screen_with_the_notice_alone) {
   quota_test::headless_session session("loading");
-  terminal_open();
+  terminal_scope terminal;
   terminal_print8(5, 5, "left over");
   quota::show_loading();
   terminal_close();

@@ -53,9 +53,10 @@ TEST(open_terminal, any_title_keeps_the_configured_window) {
   // 31 tiles of 2 cells of 16 pixels by 19 tiles of 1 cell of 32 pixels.
   for (const char* title : {"Quota's game", "Quota, the \"game\"", " spaced, 'both' \"kinds\" "}) {
     quota_test::headless_session session("setup");
-    quota::open_terminal({}, configured(", \"TITLE_STR\": " + json_string(title)));
+    terminal_scope terminal =
+        quota::open_terminal({}, configured(", \"TITLE_STR\": " + json_string(title)));
     terminal_refresh();
-    terminal_close();
+    terminal.close();
     EXPECT_EQ(png_size(session.folder() / "last.png"), std::make_pair(992, 608)) << title;
   }
 }
@@ -78,7 +79,7 @@ TEST(open_terminal, file_names_arrive_whole_and_missing_files_stop_it) {
     const quota::configuration settings =
         configured(", " + json_string(c.key) + ": " + json_string(file.string()));
     try {
-      quota::open_terminal({}, settings);
+      const terminal_scope terminal = quota::open_terminal({}, settings);
       EXPECT_FALSE(c.original.empty()) << "no report for the missing " << c.name;
     } catch (const quota::fatal_error& failure) {
       EXPECT_TRUE(c.original.empty()) << failure.what();
@@ -86,7 +87,6 @@ TEST(open_terminal, file_names_arrive_whole_and_missing_files_stop_it) {
                                                       c.key + "\": "));
       EXPECT_THAT(failure.what(), testing::HasSubstr("'" + file.string() + "'"));
     }
-    terminal_close();
   }
 }
 

@@ -101,7 +101,7 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
   std::ofstream(script_file) << script.str();
   setenv("TERMINAL_SCRIPT", script_file.c_str(), 1);
 
-  quota::open_terminal();
+  terminal_scope terminal = quota::open_terminal();
   {
     quota::game g(random, 1);
     quota::game_view view(g);
@@ -110,7 +110,7 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
       g.step(view);
     }
   }
-  terminal_close();
+  terminal.close();
   unsetenv("TERMINAL_DUMP");
   unsetenv("TERMINAL_SCRIPT");
 

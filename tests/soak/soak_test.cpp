@@ -62,13 +62,13 @@ class soak_run {
     const std::string script_file = (mFolder.path() / "game.txt").string();
     std::ofstream(script_file) << script;
     setenv("TERMINAL_SCRIPT", script_file.c_str(), 1);
-    quota::open_terminal();
+    terminal_scope terminal = quota::open_terminal();
     std::string fault;
     {
       quota::game g(*mRandom, EASY_MODE);
       fault = play_frames(g);
     }
-    terminal_close();
+    terminal.close();
     return fault;
   }
 

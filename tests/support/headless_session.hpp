@@ -3,8 +3,8 @@
 //
 // Contract: while the session lives, TERMINAL_BACKEND is "headless", TERMINAL_DUMP names the
 // folder and TERMINAL_SCRIPT the script last given (unset before the first). The caller opens
-// and closes the terminal itself, before the session ends; the end unsets the script and the
-// dump folder and deletes the folder.
+// the terminal and owns it (a terminal_scope), ending it before the session ends; the end unsets
+// the script and the dump folder and deletes the folder.
 #pragma once
 
 #include <filesystem>

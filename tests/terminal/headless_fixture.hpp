@@ -1,7 +1,7 @@
 // tests/terminal/headless_fixture.hpp — a headless terminal with its own dump folder.
 //
 // Each test gets an empty temporary folder as TERMINAL_DUMP and no script until it writes one;
-// the terminal is closed and the folder removed afterwards.
+// each test owns its terminal (a terminal_scope), and the folder is removed afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,10 +28,7 @@ class Headless : public ::testing::Test {
     unsetenv("TERMINAL_SCRIPT");
   }
 
-  void TearDown() override {
-    terminal_close();
-    std::filesystem::remove_all(mFolder);
-  }
+  void TearDown() override { std::filesystem::remove_all(mFolder); }
 
   // Writes the script and names it in TERMINAL_SCRIPT; returns its path.
   std::string use_script(const std::string& text) {

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <utility>
 
 #include "tests/terminal/headless_fixture.hpp"
 
@@ -6,7 +7,7 @@ namespace {
 
 TEST_F(Headless, KeysOfTheScriptThenTheCloseEventForever) {
   use_script("1\n# skipped\n\nNUMPAD2\nESCAPE\n");
-  terminal_open();
+  terminal_scope terminal;
   EXPECT_TRUE(terminal_has_input());
   EXPECT_EQ(terminal_read(), 49);
   EXPECT_EQ(terminal_read_ext(TK_READ_FLAGS), 98);
@@ -18,7 +19,7 @@ TEST_F(Headless, KeysOfTheScriptThenTheCloseEventForever) {
 }
 
 TEST_F(Headless, WithoutAScriptEveryReadIsTheCloseEvent) {
-  terminal_open();
+  terminal_scope terminal;
   EXPECT_TRUE(terminal_has_input());
   EXPECT_EQ(terminal_read(), 3);
   EXPECT_EQ(terminal_read(), 3);
@@ -27,18 +28,18 @@ TEST_F(Headless, WithoutAScriptEveryReadIsTheCloseEvent) {
 TEST_F(Headless, ABadScriptStopsTheOpeningWithFileAndLine) {
   const std::string path = use_script("UP\n\nFOO\n");
   try {
-    terminal_open();
+    terminal_scope terminal;
     FAIL() << "opened";
   } catch (const std::runtime_error& failure) {
     EXPECT_EQ(std::string(failure.what()), path + ":3: unknown event 'FOO'");
   }
   setenv("TERMINAL_SCRIPT", path_of("missing.txt").c_str(), 1);
-  EXPECT_THROW(terminal_open(), std::runtime_error);
+  EXPECT_THROW(terminal_scope terminal, std::runtime_error);
 }
 
 TEST_F(Headless, WaitHoldsInputBackForThatManyRefreshes) {
   use_script("WAIT 2\nA\n");
-  terminal_open();
+  terminal_scope terminal;
   EXPECT_FALSE(terminal_has_input());
   terminal_refresh();
   EXPECT_FALSE(terminal_has_input());
@@ -49,7 +50,7 @@ TEST_F(Headless, WaitHoldsInputBackForThatManyRefreshes) {
 
 TEST_F(Headless, FrameHoldsInputBackUntilThatFrame) {
   use_script("FRAME 2\nA\nFRAME 2\nB\n");
-  terminal_open();
+  terminal_scope terminal;
   terminal_refresh();
   EXPECT_FALSE(terminal_has_input());
   terminal_refresh();
@@ -59,13 +60,13 @@ TEST_F(Headless, FrameHoldsInputBackUntilThatFrame) {
 
 TEST_F(Headless, ABlockingReadDoesNotWaitForFrames) {
   use_script("WAIT 5\nB\n");
-  terminal_open();
+  terminal_scope terminal;
   EXPECT_EQ(terminal_read(), 'B');
 }
 
 TEST_F(Headless, MouseEventsMoveTheMouseCellWhenRead) {
   use_script("MOUSE 5 7\nLBUTTON\nMOUSE 9 1\n");
-  terminal_open();
+  terminal_scope terminal;
   terminal_set8("input: events=keypress+mousemove, sticky-close=false");
   EXPECT_TRUE(terminal_has_input());
   EXPECT_EQ(terminal_state(TK_MOUSE_X), 0);  // not read yet
@@ -80,7 +81,7 @@ TEST_F(Headless, MouseEventsMoveTheMouseCellWhenRead) {
 
 TEST_F(Headless, WithoutMouseMoveEventsTheMouseStillMoves) {
   use_script("MOUSE 4 2\nRBUTTON\n");
-  terminal_open();
+  terminal_scope terminal;
   terminal_set8("input: events=keypress, sticky-close=false");
   EXPECT_EQ(terminal_read(), 2);
   EXPECT_EQ(terminal_state(TK_MOUSE_X), 4);
@@ -89,7 +90,7 @@ TEST_F(Headless, WithoutMouseMoveEventsTheMouseStillMoves) {
 
 TEST_F(Headless, SnapshotWritesTheLastRefreshedFrameAndCloseWritesLast) {
   use_script("SNAPSHOT first\nA\nSNAPSHOT second\n");
-  terminal_open();
+  terminal_scope terminal;
   terminal_set8("window: size=4x2, cellsize=8x8");
   terminal_composition(1);
   terminal_layer(20);
@@ -118,7 +119,7 @@ TEST_F(Headless, SnapshotWritesTheLastRefreshedFrameAndCloseWritesLast) {
 TEST_F(Headless, StickyCloseRepeatsTheCloseEvent) {
   for (const bool sticky : {false, true}) {
     use_script("CLOSE\nA\n");
-    terminal_open();
+    terminal_scope terminal;
     terminal_set8(sticky ? "input: sticky-close=true" : "input: sticky-close=false");
     EXPECT_EQ(terminal_read(), 3);
     EXPECT_TRUE(terminal_has_input());
@@ -132,10 +133,38 @@ TEST_F(Headless, DrawingBeforeOpeningOrAfterClosingIsHarmless) {
   terminal_print8(0, 0, nullptr);
   terminal_refresh();
   EXPECT_EQ(terminal_read(), 3);
-  terminal_open();
+  terminal_scope terminal;
   terminal_print8(0, 0, nullptr);
   terminal_close();
   EXPECT_EQ(read_file("last.txt"), "frame 0\n");
+  EXPECT_EQ(terminal_read(), 3);
+}
+
+TEST_F(Headless, TheTerminalIsOpenWhileItsOwnerHoldsIt) {
+  {
+    terminal_scope first;
+    terminal_refresh();
+    terminal_scope moved(std::move(first));  // hands the open terminal on
+    terminal_refresh();
+    first.close();  // no longer its terminal
+    EXPECT_FALSE(std::filesystem::exists(path_of("last.txt")));
+    terminal_refresh();
+  }
+  EXPECT_EQ(read_file("last.txt"), "frame 3\n");  // the owner's end closed it
+  terminal_refresh();
+  EXPECT_EQ(terminal_read(), 3);
+
+  terminal_scope older;
+  terminal_refresh();
+  {
+    terminal_scope newer;  // closes the older one first
+    EXPECT_EQ(read_file("last.txt"), "frame 1\n");
+    terminal_refresh();
+    terminal_refresh();
+  }
+  EXPECT_EQ(read_file("last.txt"), "frame 2\n");
+  older.close();  // closed already: writes nothing
+  EXPECT_EQ(read_file("last.txt"), "frame 2\n");
   EXPECT_EQ(terminal_read(), 3);
 }
 

@@ -56,7 +56,7 @@ class Picture : public Headless {
 
 TEST_F(Picture, TilesAreDrawnTintedAndShiftedByTheirOffsets) {
   const std::string tiles = make_tileset();
-  terminal_open();
+  terminal_scope terminal;
   EXPECT_EQ(terminal_set8("window: size=4x2, cellsize=4x4, title='test'"), 1);
   EXPECT_EQ(terminal_set8(("0xE000: " + tiles + ", size=4x4, align=top-left").c_str()), 1);
   terminal_composition(1);
@@ -89,7 +89,7 @@ TEST_F(Picture, ALargeTileIsAnchoredByItsAlignment) {
   surface_ptr tiles(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32));
   SDL_FillRect(tiles.get(), nullptr, SDL_MapRGBA(tiles->format, 255, 255, 255, 255));
   ASSERT_EQ(IMG_SavePNG(tiles.get(), path_of("wide.png").c_str()), 0);
-  terminal_open();
+  terminal_scope terminal;
   terminal_set8("window: size=4x1, cellsize=4x4");
   terminal_set8(("0xE100: " + path_of("wide.png") + ", size=8x4, align=center").c_str());
   terminal_put(1, 0, 0xE100);
@@ -103,7 +103,7 @@ TEST_F(Picture, ALargeTileIsAnchoredByItsAlignment) {
 }
 
 TEST_F(Picture, TextIsDrawnWithTheFontInTheColoursOfItsMarkup) {
-  terminal_open();
+  terminal_scope terminal;
   terminal_set8("window: size=3x1, cellsize=16x32");
   EXPECT_EQ(terminal_set8("font: /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf, size=20"),
             1);
@@ -120,7 +120,7 @@ TEST_F(Picture, TextIsDrawnWithTheFontInTheColoursOfItsMarkup) {
 
 // A missing file stops its caller with the file's name, since nothing drawn with it would show.
 TEST_F(Picture, MissingFilesAreReportedAndChangeNothing) {
-  terminal_open();
+  terminal_scope terminal;
   const struct {
     std::string file, setting;
   } missing[] = {{path_of("none.png"), "0xE000: " + path_of("none.png") + ", size=4x4"},

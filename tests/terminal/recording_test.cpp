@@ -12,7 +12,7 @@ namespace {
 // A session whose input depends on what it draws: what it reads at a frame decides the next
 // drawing, as a game's input does. Returns the codes read.
 std::string play(const terminal_options& options) {
-  terminal_open(options);
+  terminal_scope terminal(options);
   terminal_set8("input: events=keypress+mousemove");
   std::string read;
   for (int frame = 0; frame < 12; ++frame) {
@@ -35,7 +35,6 @@ TEST_F(Recording, ReplaysTheSameEventsAtTheSameFramesWithItsHeader) {
   use_script("WAIT 1\nA\nWAIT 3\nMOUSE 2 3\nB\nWAIT 2\nWHEEL DOWN\nC\n");
   const std::string recording = path_of("recording.txt");
   EXPECT_EQ(play({recording, {"made by a test"}, ""}), "A+B+C");
-  terminal_close();
   const std::string text = read_file("recording.txt");
   EXPECT_EQ(text.rfind("# made by a test\nFRAME 2\nCHECK ", 0), 0u) << text;
   EXPECT_NE(text.find("\nFRAME 5\n"), std::string::npos) << text;
@@ -44,7 +43,6 @@ TEST_F(Recording, ReplaysTheSameEventsAtTheSameFramesWithItsHeader) {
 
   unsetenv("TERMINAL_SCRIPT");  // the replay alone gives the input
   EXPECT_EQ(play({path_of("again.txt"), {}, recording}), "A+B+C");
-  terminal_close();
   // The replay's own recording is the same game, event for event and frame for frame.
   EXPECT_EQ(read_file("again.txt"), text.substr(text.find('\n') + 1));
 }
@@ -53,7 +51,6 @@ TEST_F(Recording, AReplayThatShowsAnotherPictureStopsAtTheCheckThatDiffers) {
   use_script("WAIT 1\nA\nWAIT 1\nB\n");
   const std::string recording = path_of("recording.txt");
   play({recording, {}, ""});
-  terminal_close();
   std::string text = read_file("recording.txt");
   const std::size_t second = text.rfind("CHECK ");
   text.replace(second + 6, 16, "0123456789abcdef");

@@ -17,7 +17,7 @@ TEST(Window, OpensDrawsReadsInputAndCloses) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
   setenv("TERMINAL_BACKEND", "window", 1);
-  terminal_open();
+  terminal_scope terminal;
   EXPECT_EQ(terminal_set8("window: size=4x2, cellsize=8x8, title='window test'"), 1);
   terminal_set8("input: events=keypress+mousemove, sticky-close=false");
   terminal_put(0, 0, 'Q');

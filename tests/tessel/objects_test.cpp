@@ -14,7 +14,9 @@ using tessel::aligned_grid;
 using tessel::position;
 using tessel::vec;
 
-struct token : tessel::locateable<vec, token> {};
+struct token : tessel::locateable<vec, token> {
+  explicit token(tessel::id_source<vec>& ids) : locateable(ids) {}
+};
 using token_ptr = std::shared_ptr<token>;
 using unique = tessel::unique_container<vec, token>;
 using pile = tessel::pile_container<vec, token>;
@@ -34,13 +36,18 @@ std::string runtime_error_of(F&& f) {
 class Containers : public ::testing::Test {
  protected:
   aligned_grid mGrid{4, 3};
-  token_ptr mToken = std::make_shared<token>();
+  tessel::id_source<vec> mIds;
+  token_ptr mToken = std::make_shared<token>(mIds);
 };
 
-TEST_F(Containers, IdsGrowPerPositionType) {
-  const token first;
-  const token second;
+TEST_F(Containers, IdsFollowCreationOrderWithinTheirOwnSource) {
+  const token first(mIds);
+  const token second(mIds);
+  EXPECT_EQ(first.mId, mToken->mId + 1);
   EXPECT_EQ(second.mId, first.mId + 1);
+  tessel::id_source<vec> fresh;  // another owner's objects count from 0 again
+  EXPECT_EQ(token(fresh).mId, 0);
+  EXPECT_EQ(token(fresh).mId, 1);
 }
 
 TEST_F(Containers, LifeCycleOfAnObject) {
@@ -77,7 +84,7 @@ TEST_F(Containers, LifeCycleOfAnObject) {
 
 TEST_F(Containers, UniqueCellRefusesASecondObject) {
   unique cells(&mGrid);
-  const token_ptr other = std::make_shared<token>();
+  const token_ptr other = std::make_shared<token>(mIds);
   for (const token_ptr& t : {mToken, other}) cells.acquire(t);
   cells.place(mToken, vec(0, 0));
   cells.place(other, vec(1, 0));
@@ -162,7 +169,7 @@ TEST_F(Containers, APileListsItsObjectsByIdentityNotByAddress) {
   pile heaps(&mGrid, 10);
   std::vector<token_ptr> tokens;
   for (int i = 0; i < 8; ++i) {
-    tokens.push_back(std::make_shared<token>());
+    tokens.push_back(std::make_shared<token>(mIds));
     tokens.back()->mId = 100 - 3 * i;  // identities that run against the order of allocation
   }
   for (int i : {5, 0, 7, 2, 6, 1, 3, 4}) {
@@ -177,7 +184,7 @@ TEST_F(Containers, APileListsItsObjectsByIdentityNotByAddress) {
 TEST_F(Containers, PileHoldsUpToItsCapacity) {
   pile heaps(&mGrid, 10);
   for (int i = 0; i < 10; ++i) {
-    const token_ptr t = std::make_shared<token>();
+    const token_ptr t = std::make_shared<token>(mIds);
     heaps.acquire(t);
     heaps.place(t, vec(1, 2));
     EXPECT_TRUE(heaps.holds(vec(1, 2), t));
@@ -214,7 +221,7 @@ TEST_F(Containers, CrossMoverKeepsObjectsAliveUntilReleased) {
   crossing cells(&mGrid);
   std::weak_ptr<token> watch;
   {
-    const token_ptr t = std::make_shared<token>();
+    const token_ptr t = std::make_shared<token>(mIds);
     watch = t;
     cells.acquire(t);
     cells.place(t, vec(3, 0));
@@ -229,7 +236,7 @@ TEST_F(Containers, CrossMoverKeepsObjectsAliveUntilReleased) {
 
 TEST_F(Containers, CrossMoverOrdersHeldObjectsById) {
   crossing cells(&mGrid);
-  const token_ptr later = std::make_shared<token>();
+  const token_ptr later = std::make_shared<token>(mIds);
   cells.acquire(later);
   cells.acquire(mToken);
   ASSERT_EQ(cells.mHeld.size(), 2u);

@@ -58,8 +58,7 @@ tessel::position<tessel::map_pos> cell(int x, int y, unsigned level) {
 played_game::played_game(const std::string& script, unsigned seed)
     : mSession("view"), mRandom(seed) {
   mSession.use_script(script);
-  quota::open_terminal();
-  mOpen = true;
+  mTerminal.emplace(quota::open_terminal());
   mGame = std::make_unique<quota::game>(mRandom, 1);
   mView = std::make_unique<quota::game_view>(*mGame);
 }
@@ -93,18 +92,14 @@ std::shared_ptr<quota::actor> played_game::add_monster(const std::string& name, 
 }
 
 void played_game::add_item(const std::string& name, int x, int y) {
-  auto thing = std::make_shared<quota::map_item>(name);
+  auto thing = std::make_shared<quota::map_item>(mGame->mIds.mMapObjects, name);
   mGame->mMap.mItems->acquire(thing);
   mGame->mMap.mItems->place(thing, cell(x, y));
 }
 
 void played_game::settle() { quota_test::settle_slides(*mGame); }
 
-void played_game::finish() {
-  if (!mOpen) return;
-  terminal_close();
-  mOpen = false;
-}
+void played_game::finish() { mTerminal->close(); }
 
 frame played_game::dumped(const std::string& name) const {
   return parse_frame(mSession.read(name + ".txt"));

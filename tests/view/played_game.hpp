@@ -9,12 +9,14 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
 #include "game/view/game_view.hpp"
+#include "terminal/terminal.hpp"
 #include "tests/support/headless_session.hpp"
 #include "tests/support/scripted_random.hpp"
 
@@ -87,9 +89,9 @@ class played_game {
  private:
   quota_test::headless_session mSession;  // first, so that it outlives the game and terminal
   scripted_random mRandom;                 // before the game, which draws from it
+  std::optional<terminal_scope> mTerminal;  // opened once the script is in place
   std::unique_ptr<quota::game> mGame;
   std::unique_ptr<quota::game_view> mView;
-  bool mOpen = false;
 };
 
 }  // namespace quota_test

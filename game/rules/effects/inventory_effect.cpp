@@ -57,7 +57,7 @@ void pickup(game_event& event, game& world) {
   map.mItems->remove(found);
   map.mItems->release(found);
 
-  auto carried = std::make_shared<inventory_item>(*found->mTemplate);
+  auto carried = std::make_shared<inventory_item>(world.mIds.mSlotItems, *found->mTemplate);
   const slot_t slot = carried->mTemplate->slot;
   const std::shared_ptr<inventory_item> lost = make_room(user.mInventory, slot);
   user.mInventory.acquire(carried);
