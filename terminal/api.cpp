@@ -33,6 +33,8 @@ terminal_scope::terminal_scope(const terminal_options& options) {
   bound_session = &mSession;
 }
 
+terminal_scope terminal_open(const terminal_options& options) { return terminal_scope(options); }
+
 terminal_scope::terminal_scope(terminal_scope&& other) noexcept
     : mSession(std::move(other.mSession)) {
   if (bound_session == &other.mSession) bound_session = &mSession;

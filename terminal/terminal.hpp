@@ -54,6 +54,9 @@ class [[nodiscard]] terminal_scope {
   std::unique_ptr<terminal_core::terminal_session> mSession;  // null once closed
 };
 
+// Opens the terminal that `options` describe and hands it to the caller, who owns it.
+[[nodiscard]] terminal_scope terminal_open(const terminal_options& options = {});
+
 // Closes the open terminal, if any (the headless backend then writes its last frame).
 void terminal_close();
 

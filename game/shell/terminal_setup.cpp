@@ -38,7 +38,7 @@ void load_named_by(const char* key, Send&& send) {
 }  // namespace
 
 terminal_scope open_terminal(const terminal_options& options, const configuration& settings) {
-  terminal_scope terminal(options);
+  terminal_scope terminal = terminal_open(options);
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,
                 quoted(settings.TITLE_STR).c_str());

@@ -12,7 +12,7 @@ namespace {
 // A session whose input depends on what it draws: what it reads at a frame decides the next
 // drawing, as a game's input does. Returns the codes read.
 std::string play(const terminal_options& options) {
-  terminal_scope terminal(options);
+  terminal_scope terminal = terminal_open(options);
   terminal_set8("input: events=keypress+mousemove");
   std::string read;
   for (int frame = 0; frame < 12; ++frame) {
