@@ -9,12 +9,14 @@ namespace {
 
 using namespace quota;
 
+// clang-format off
 const std::vector<std::string> two_levels = {
     "P...........", "............", "............", "............",
     "..V.........", "............", "............", "............",
     "Q...........", "............", "............", "............",
     "............", "............", "............", "............",
 };
+// clang-format on
 
 TEST(death_record, counts_the_players_unseen_kills_and_names_every_killer) {
   struct case_t {

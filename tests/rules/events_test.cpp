@@ -13,12 +13,14 @@ namespace {
 
 using namespace quota;
 
+// clang-format off
 const std::vector<std::string> two_rooms = {
     "AB..........", "............", "............", "............",
     "............", "............", "............", "............",
     "............", "............", "............", "............",
     "............", "............", "............", "............",
 };
+// clang-format on
 
 class chains : public ::testing::Test {
  protected:

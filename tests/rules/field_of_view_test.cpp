@@ -26,10 +26,12 @@ bool is_unlit(const position<map_pos>& p) {
 tessel::level_pos cell_of(const position<map_pos>& p) { return p.location(); }
 
 TEST(field_of_view, a_wall_is_seen_and_hides_what_lies_behind_it) {
+  // clang-format off
   scenario room({"............", "............", "..P#........", "............",
                  "............", "............", "............", "............",
                  "............", "............", "............", "............",
                  "............", "............", "............", "............"});
+  // clang-format on
   room.empty();
   game& g = *room.world;
   room.put(g.mPlayer, 'P');
@@ -69,10 +71,12 @@ class sight : public ::testing::Test {
     room.put(g.mPlayer, 'P');
     journal().clear();
   }
+  // clang-format off
   scenario room{{"............", "............", "..P..K......", "............",
                  "............", "######......", "#H..#.......", "######......",
                  "............", "............", "............", "............",
                  "............", "............", "............", "............"}};
+  // clang-format on
   game& g = *room.world;
 };
 
@@ -151,10 +155,12 @@ position<map_pos> seen_along_its_own_line(const game& g, const position<map_pos>
 }
 
 TEST(field_of_view, every_cell_shows_what_its_own_line_reaches) {
+  // clang-format off
   scenario cave({"............", ".##...#..#..", "..#......##.", ".....##.....",
                  ".#...#...#..", "...#.....a..", ".##...#.....", "......#....#",
                  "#..##.......", "a.......#...", "...#..##....", ".#.........#",
                  "......#..#..", "..##........", "...#...##...", "............"});
+  // clang-format on
   cave.empty();
   game& g = *cave.world;
   const configuration& c = config();

@@ -32,12 +32,14 @@ const effect_kind* usable_kind() {
 }
 
 // The player stands in a corridor of level 0; the rest is open.
+// clang-format off
 const std::vector<std::string> corridor = {
     "############", "..PS.NK.....", "############", "............",
     "............", "............", "............", "............",
     "............", "............", "............", "............",
     "............", "............", "............", "............",
 };
+// clang-format on
 
 class behaviour : public ::testing::Test {
  protected:

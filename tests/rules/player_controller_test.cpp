@@ -33,12 +33,14 @@ struct scripted_player : quota::player_controller {
   std::vector<std::string> calls;
 };
 
+// clang-format off
 const std::vector<std::string> lone_room = {
     "P...........", "............", "............", "............",
     "............", "............", "............", "............",
     "............", "............", "............", "............",
     "............", "............", "............", "............",
 };
+// clang-format on
 
 TEST(player_controller, is_asked_to_present_and_take_each_turn_and_an_untaken_turn_waits) {
   scenario room(lone_room);

@@ -9,12 +9,14 @@ namespace {
 
 using namespace quota;
 
+// clang-format off
 const std::vector<std::string> walks = {
     "############", "#PXE#.......", "#####.......", "....###.....",
     "....#QK#....", "....###.....", "............", "............",
     "............", "............", "............", "............",
     "............", "............", "............", "............",
 };
+// clang-format on
 
 TEST(scenario, the_wizard_steps_east_twice_and_a_wall_costs_no_turn) {
   scenario room(walks);
@@ -55,12 +57,14 @@ TEST(scenario, bumping_a_creature_strikes_it_until_it_dies) {
 }
 
 // R, a ranger in the wizard's view; B, a beetle walled in out of sight.
+// clang-format off
 const std::vector<std::string> watched = {
     "############", "#P.R#.......", "#####.......", "....###.....",
     "....#B#.....", "....###.....", "............", "............",
     "............", "............", "............", "............",
     "............", "............", "............", "............",
 };
+// clang-format on
 
 TEST(scenario, a_ranger_killed_in_view_registers_no_later_kill) {
   scenario room(watched);

@@ -14,12 +14,14 @@ namespace {
 using namespace quota;
 
 // K and L are walled in, so their random steps never reach anybody.
+// clang-format off
 const std::vector<std::string> pockets = {
     "P.D.........", ".##.........", "............", "############",
     "###K###L####", "############", "............", "............",
     "............", "............", "............", "............",
     "............", "............", "............", "............",
 };
+// clang-format on
 
 void add_recorder(actor& a) {
   a.mBase.specials.push_back(make_special(recorder_kind()));
