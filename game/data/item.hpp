@@ -3,14 +3,13 @@
 //
 // The locateable head comes from tessel: ids are drawn from one counter per position type, so
 // actors and map items share the object counter and inventory items use the slot-item counter.
-// Constructing from an unknown template name fails with "invalid map<K, T> key: NAME".
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "game/data/data_table.hpp"
 #include "game/data/inventory.hpp"
+#include "game/data/templates.hpp"
 #include "tessel/directions.hpp"
 #include "tessel/objects.hpp"
 
@@ -19,8 +18,6 @@ namespace quota {
 template <class P>
 class item : public tessel::locateable<P, item<P>> {
  public:
-  // From the item table's entry of that name.
-  explicit item(const std::string& name) : item(item_templates().at(name)) {}
   // From a template record; the copy clones its specials with the slot as source.
   explicit item(const item_template& record)
       : mTemplate(std::make_shared<item_template>(record)) {}

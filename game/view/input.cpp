@@ -27,8 +27,7 @@ struct mouse_cell {
 
 mouse_cell read_mouse() { return {terminal_state(TK_MOUSE_X), terminal_state(TK_MOUSE_Y)}; }
 
-bool in_map_area(mouse_cell m) {
-  const configuration& c = config();
+bool in_map_area(mouse_cell m, const configuration& c) {
   return m.column >= c.UI_LEFT * c.REL_TILE_WIDTH &&
          m.column < (c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH &&
          m.row >= c.UI_TOP * c.REL_TILE_HEIGHT &&
@@ -39,7 +38,7 @@ bool in_map_area(mouse_cell m) {
 // can be used (a passive one is explained instead), and the last row of a paged list turns the
 // page. The rows are the ones the panel drew last.
 void choose_ability(game& g, actor& player, int mouse_row, bool primary) {
-  const panel_rows rows(config());
+  const panel_rows rows(g.config());
   const auto specials = in_kept_order(g.mPanelOrder, player.mStats.specials);
   const specials_page page = page_of(specials.size(), rows.special_rows, g.mPanelPage);
   const int i = mouse_row - rows.first_special;
@@ -51,7 +50,7 @@ void choose_ability(game& g, actor& player, int mouse_row, bool primary) {
   if (static_cast<std::size_t>(i) >= page.shown) return;
   const special& s = *specials[page.first + static_cast<std::size_t>(i)];
   if (s.kind->handler(USE_CHECK) == nullptr) {
-    add_message(g.mMessages, "%s works by itself; it cannot be chosen.", s.name.c_str());
+    add_message(g.mMessages, g.config(), "%s works by itself; it cannot be chosen.", s.name.c_str());
     return;
   }
   (primary ? player.mLeftClick : player.mRightClick) = s.identity();
@@ -97,7 +96,7 @@ void game::handle_input_after_death() {
 
 bool game::use_ability(const std::shared_ptr<actor>& player, bool primary) {
   const mouse_cell mouse = read_mouse();
-  if (!in_map_area(mouse)) {
+  if (!in_map_area(mouse, config())) {
     choose_ability(*this, *player, mouse.row, primary);
     return false;
   }
@@ -109,11 +108,11 @@ bool game::use_ability(const std::shared_ptr<actor>& player, bool primary) {
   return activation.performed;
 }
 
-bool game::mouse_in_map() const { return in_map_area(read_mouse()); }
+bool game::mouse_in_map() const { return in_map_area(read_mouse(), config()); }
 
 tessel::position<tessel::map_pos> game::look_target() const {
   const mouse_cell mouse = read_mouse();
-  if (!in_map_area(mouse)) return {};
+  if (!in_map_area(mouse, config())) return {};
   const configuration& c = config();
   const tessel::vec cell(mouse.column / c.REL_TILE_WIDTH - c.UI_LEFT + c.FOV_SPARE,
                          mouse.row / c.REL_TILE_HEIGHT - c.UI_TOP + c.FOV_SPARE);

@@ -7,17 +7,24 @@
 
 #include "fixture_files.hpp"
 #include "game/data/config.hpp"
+#include "shipped_content.hpp"
 
-// These tests build actors from the shipped Game/ files and config.json (the working directory
-// is the repository root).
+// These tests build actors from the shipped Game/ files and config.json.
 namespace quota {
 namespace {
 
 using testing::failure_of;
 
-inventory_pos place(const char* slot, unsigned index) {
-  return inventory_pos(inventory().slot(slot), index);
-}
+class actor_fixture : public testing::shipped_content {
+ protected:
+  inventory_pos place(const char* slot, unsigned index) const {
+    return inventory_pos(inventory().slot(slot), index);
+  }
+};
+
+using Actor = actor_fixture;
+using Recompute = actor_fixture;
+using HealthBar = actor_fixture;
 
 temp levelup(int price, int attack, int max_health) {
   temp record;
@@ -27,8 +34,8 @@ temp levelup(int price, int attack, int max_health) {
   return record;
 }
 
-TEST(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
-  actor wizard(true, "WIZARD");
+TEST_F(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
+  actor wizard(data(), true, "WIZARD");
   auto chicken = wizard.mInventory.at(place("Head", 0));
   auto wand = wizard.mInventory.at(place("Hand", 0));
   ASSERT_TRUE(chicken && wand);
@@ -43,7 +50,7 @@ TEST(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
   EXPECT_EQ(wizard.mStats.specials.back()->source, inventory().slot("Hand").number);
 
   for (bool with_view : {false, true}) {
-    actor kobold(with_view, "KOBOLD");
+    actor kobold(data(), with_view, "KOBOLD");
     int carried = 0;
     inventory().mInventoryChart->for_each([&](tessel::position<inventory_pos> p) {
       carried += kobold.mInventory.at(p) != nullptr;
@@ -55,9 +62,9 @@ TEST(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
   }
 }
 
-TEST(Actor, StartsWithFullHealthAndManaAndItsOwnSpecials) {
-  actor first(false, "WIZARD");
-  actor second(false, "WIZARD");
+TEST_F(Actor, StartsWithFullHealthAndManaAndItsOwnSpecials) {
+  actor first(data(), false, "WIZARD");
+  actor second(data(), false, "WIZARD");
   EXPECT_EQ(first.mHealth, first.mStats.stats.max_health);
   EXPECT_EQ(first.mMana, first.mStats.stats.max_mana);
   EXPECT_GT(first.mHealth, 0);
@@ -78,27 +85,27 @@ TEST(Actor, StartsWithFullHealthAndManaAndItsOwnSpecials) {
   }
 }
 
-TEST(Actor, ActorsAndMapItemsShareTheIdCounter) {
-  actor a(false, "KOBOLD");
-  actor wizard(false, "WIZARD");  // its kit draws from the slot-item counter
-  actor b(false, "KOBOLD");
+TEST_F(Actor, ActorsAndMapItemsShareTheIdCounter) {
+  actor a(data(), false, "KOBOLD");
+  actor wizard(data(), false, "WIZARD");  // its kit draws from the slot-item counter
+  actor b(data(), false, "KOBOLD");
   EXPECT_EQ(wizard.mId, a.mId + 1);
   EXPECT_EQ(b.mId, wizard.mId + 1);
-  map_item floor_item("MAGIC_WAND");
-  actor c(false, "KOBOLD");
+  map_item floor_item(item_templates().at("MAGIC_WAND"));
+  actor c(data(), false, "KOBOLD");
   EXPECT_EQ(floor_item.mId, b.mId + 1);
   EXPECT_EQ(c.mId, b.mId + 2);
 }
 
-TEST(Actor, UnknownNamesFailTheLookup) {
-  EXPECT_EQ(failure_of([] { actor nobody(false, "GHOST"); }),
+TEST_F(Actor, UnknownNamesFailTheLookup) {
+  EXPECT_EQ(failure_of([&] { actor nobody(data(), false, "GHOST"); }),
             "Game/actors.json: invalid map<K, T> key: GHOST");
-  EXPECT_EQ(failure_of([] { map_item nothing("RUBY"); }),
+  EXPECT_EQ(failure_of([&] { map_item nothing(item_templates().at("RUBY")); }),
             "Game/items.json: invalid map<K, T> key: RUBY");
 }
 
-TEST(Recompute, SkipsLevelUpsTooExpensiveAndTriesTheNext) {
-  actor kobold(false, "KOBOLD");
+TEST_F(Recompute, SkipsLevelUpsTooExpensiveAndTriesTheNext) {
+  actor kobold(data(), false, "KOBOLD");
   const stats base = kobold.mBase.stats;
   temp with_special = levelup(5, 100, 0);
   with_special.specials.push_back(kobold.mBase.specials[0]);
@@ -117,8 +124,8 @@ TEST(Recompute, SkipsLevelUpsTooExpensiveAndTriesTheNext) {
   EXPECT_EQ(kobold.mStats.value, kobold.mBase.value + 45);
 }
 
-TEST(Recompute, ItemsCountOnlyInTheirOwnSlotAndLeaveHealthAlone) {
-  actor kobold(false, "KOBOLD");
+TEST_F(Recompute, ItemsCountOnlyInTheirOwnSlotAndLeaveHealthAlone) {
+  actor kobold(data(), false, "KOBOLD");
   const stats base = kobold.mStats.stats;
   const item_template& wand_record = item_templates().at("MAGIC_WAND");
   ASSERT_EQ(wand_record.slot, inventory().slot("Hand"));
@@ -152,7 +159,7 @@ TEST(Hostile, FollowsTheAllegianceTable) {
   EXPECT_TRUE(hostile(-1, 3));
 }
 
-TEST(HealthBar, PicksTheNearestLevel) {
+TEST_F(HealthBar, PicksTheNearestLevel) {
   struct bar_case {
     int health;
     int max_health;
@@ -174,8 +181,8 @@ TEST(HealthBar, PicksTheNearestLevel) {
         << c.health << " of " << c.max_health;
 }
 
-TEST(HealthBar, TileIsTheFirstHealthBarPlusTheChoice) {
-  actor kobold(false, "KOBOLD");
+TEST_F(HealthBar, TileIsTheFirstHealthBarPlusTheChoice) {
+  actor kobold(data(), false, "KOBOLD");
   EXPECT_EQ(kobold.health_bar_tile(),
             config().FIRST_HEALTHBAR + static_cast<int>(config().mHealthLevels.size()) - 1);
   kobold.mHealth = 0;

@@ -6,6 +6,7 @@
 #include "game/data/ability.hpp"
 #include "game/rules/effect_kind.hpp"
 #include "game/data/config.hpp"
+#include "game/data/content.hpp"
 
 namespace effects_test {
 
@@ -14,16 +15,17 @@ namespace {
 using namespace quota;
 
 level_picture filled_level(char cell) {
-  const configuration& c = config();
+  const configuration c = read_configuration(content_files());
   return level_picture(static_cast<std::size_t>(c.LEVEL_HEIGHT_TRIM),
                        std::string(static_cast<std::size_t>(c.LEVEL_WIDTH_TRIM), cell));
 }
 
 // The levels one after another as one drawing, open levels in place of the missing ones.
 std::vector<std::string> drawing_of(const std::vector<level_picture>& levels) {
+  const configuration c = read_configuration(content_files());
   std::vector<std::string> rows;
   for (const level_picture& level : levels) rows.insert(rows.end(), level.begin(), level.end());
-  for (auto count = levels.size(); count < static_cast<std::size_t>(config().DUNGEON_LEVELS);
+  for (auto count = levels.size(); count < static_cast<std::size_t>(c.DUNGEON_LEVELS);
        ++count) {
     const level_picture open = open_level();
     rows.insert(rows.end(), open.begin(), open.end());
@@ -65,7 +67,7 @@ special_identity identity_of(const actor& a, const std::string& special_name) {
 }
 
 special_identity grant(actor& a, const std::string& table_name) {
-  auto copy = std::make_shared<special>(*lookup(all_specials(), table_name));
+  auto copy = std::make_shared<special>(*lookup(a.mContent.mSpecials, table_name));
   copy->source = 1000 + static_cast<int>(a.mStats.specials.size());
   copy->index = 0;
   a.mStats.specials.push_back(copy);

@@ -101,7 +101,7 @@ TEST_F(sight, an_actor_in_view_gets_its_view_cell_and_one_sight_event_per_round)
 
 TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
   static int distance;
-  static const effect_kind measuring("Measuring", {{NOTICE_CHECK, [](game_event& e, game&) {
+  static const effect_kind measuring(TEST_KIND, "Measuring", {{NOTICE_CHECK, [](game_event& e, game&) {
                                                      distance = static_cast<event_los&>(e).distance;
                                                    }}});
   std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
@@ -157,7 +157,7 @@ TEST(field_of_view, every_cell_shows_what_its_own_line_reaches) {
                  "......#..#..", "..##........", "...#...##...", "............"});
   cave.empty();
   game& g = *cave.world;
-  const configuration& c = config();
+  const configuration& c = g.config();
   const std::vector<map_pos> floor = g.mMap.mFloor;
   for (const map_pos& cell : floor) {
     g.mMap.mActors->move(g.mPlayer, position<map_pos>(cell));

@@ -90,13 +90,15 @@ std::vector<record>& journal() {
 
 const effect_kind* recorder_kind() {
   static const effect_kind kind(
-      "Recorder", recording_table<false>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()));
+      TEST_KIND, "Recorder",
+      recording_table<false>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()));
   return &kind;
 }
 
 const effect_kind* opener_kind() {
   static const effect_kind kind(
-      "Opener", recording_table<true>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()));
+      TEST_KIND, "Opener",
+      recording_table<true>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()));
   return &kind;
 }
 
@@ -104,11 +106,10 @@ std::shared_ptr<special> make_special(const effect_kind* kind, const std::string
   picojson::value value;
   const std::string error = picojson::parse(value, json);
   if (!error.empty() || !value.is<picojson::object>()) throw std::runtime_error("bad special");
-  // Any registered effect name will do for reading; the kind is replaced afterwards.
+  // Read as a "Travel" special (so named unless the JSON names it) bound to the kind.
   value.get<picojson::object>()["effect"] = picojson::value("Travel");
-  auto s = std::make_shared<special>(json_node(value, ""));
-  s->kind = kind;
-  return s;
+  return std::make_shared<special>(json_node(value, ""),
+                                   [kind](const std::string&) { return kind; });
 }
 
 void give(actor& a, std::vector<std::shared_ptr<special>> specials) {
@@ -130,7 +131,7 @@ void fill_field(const game& g, game_map::field_type& field, position<map_pos> so
   field.add_source(source);
   const game_map& map = g.mMap;
   field.propagate(
-      static_cast<unsigned>(config().PATHING_MAX_DISTANCE),
+      static_cast<unsigned>(g.config().PATHING_MAX_DISTANCE),
       [&map](position<map_pos> p) { return !map.is_blocked(p); },
       [](const map_pos& p) { return p; }, [](const map_pos& p) { return p; });
 }

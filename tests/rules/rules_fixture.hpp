@@ -36,6 +36,9 @@ struct scenario : quota_test::drawn_game {
   scenario& empty();
 };
 
+// The id of a kind that a test makes, which belongs to no registry.
+constexpr std::int32_t TEST_KIND = -1;
+
 // One handler call seen by a recording kind: which hook ran for which actor.
 struct record {
   std::int32_t hook;

@@ -75,7 +75,7 @@ TEST_F(scheduler, a_round_pauses_at_the_player_until_input_uses_the_turn) {
 TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_the_map) {
   static std::shared_ptr<actor> victim;
   victim = second;
-  static const effect_kind killer("Killer", {{TRAVEL_CHECK, [](game_event&, game&) {
+  static const effect_kind killer(TEST_KIND, "Killer", {{TRAVEL_CHECK, [](game_event&, game&) {
                                                 victim->mAlive = false;
                                               }}});
   first->mBase.specials.push_back(make_special(&killer));
@@ -94,7 +94,7 @@ TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_th
 
 TEST_F(scheduler, a_monster_made_during_the_round_acts_in_the_same_round) {
   static std::shared_ptr<actor> newcomer;
-  static const effect_kind summoner("Summoner", {{TRAVEL_CHECK, [](game_event&, game& world) {
+  static const effect_kind summoner(TEST_KIND, "Summoner", {{TRAVEL_CHECK, [](game_event&, game& world) {
                                                    if (newcomer) return;
                                                    newcomer = world.create_monster("KOBOLD");
                                                    add_recorder(*newcomer);
@@ -166,7 +166,7 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
     static int* seen;
     seen = &direction;
     // It takes the step without moving anybody: a refused step would end the travel.
-    static const effect_kind watcher("Watcher", {{TRAVEL_CHECK, [](game_event& e, game&) {
+    static const effect_kind watcher(TEST_KIND, "Watcher", {{TRAVEL_CHECK, [](game_event& e, game&) {
                                                     auto& travel = static_cast<event_travel&>(e);
                                                     *seen = travel.direction;
                                                     travel.acted = true;
@@ -193,11 +193,12 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
 }
 
 TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
+  const quota_test::test_content loaded;
   const std::vector<std::string> open(16, "............");
   quota_test::scripted_random random(7);
-  std::unique_ptr<game> built = build_game(random, open);
+  std::unique_ptr<game> built = build_game(loaded.content, random, open);
   const game& g = *built;
-  const unsigned last = static_cast<unsigned>(config().DUNGEON_LEVELS - 1);
+  const unsigned last = static_cast<unsigned>(loaded.config().DUNGEON_LEVELS - 1);
 
   EXPECT_EQ(g.mTurnOrder.begin()->second, g.mPlayer) << "the player acts first";
   EXPECT_EQ(g.mPlayer->mAllegiance, 3);
@@ -237,14 +238,15 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
 // A game draws from its own source only: equal sources build equal games, and the C library's
 // generator is left where it was.
 TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
+  const quota_test::test_content loaded;
   const std::vector<std::string> open(16, "............");
   std::srand(77);
   const int untouched = std::rand();
   std::srand(77);
   quota_test::scripted_random first_random(5);
   quota_test::scripted_random second_random(5);
-  const std::unique_ptr<game> first = build_game(first_random, open);
-  const std::unique_ptr<game> second = build_game(second_random, open);
+  const std::unique_ptr<game> first = build_game(loaded.content, first_random, open);
+  const std::unique_ptr<game> second = build_game(loaded.content, second_random, open);
   EXPECT_EQ(std::rand(), untouched);
 
   EXPECT_EQ(first->mMap.mWaypoints, second->mMap.mWaypoints);
@@ -266,6 +268,7 @@ TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
 }
 
 TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported) {
+  const quota_test::test_content loaded;
   const std::string walls(12, '#');
   const std::string floor(12, '.');
   std::vector<std::string> no_first(16, floor);
@@ -273,17 +276,18 @@ TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported
   std::vector<std::string> no_last(16, floor);
   std::fill(no_last.begin() + 8, no_last.end(), walls);
   quota_test::scripted_random random;
-  EXPECT_THROW(build_game(random, no_first), fatal_error);
-  EXPECT_THROW(build_game(random, no_last), fatal_error);
+  EXPECT_THROW(build_game(loaded.content, random, no_first), fatal_error);
+  EXPECT_THROW(build_game(loaded.content, random, no_last), fatal_error);
 }
 
 TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
+  const quota_test::test_content loaded;
   // Level 1 has two floor cells: one for the dragon, one for the first ranger.
   std::vector<std::string> crowded(8, "............");
   crowded.push_back("..##########");
   crowded.resize(16, "############");
   quota_test::scripted_random random(3);
-  std::unique_ptr<game> built = build_game(random, crowded);
+  std::unique_ptr<game> built = build_game(loaded.content, random, crowded);
   game& g = *built;
   int off_map = 0;
   for (const auto& ranger : g.mWitnesses) {
