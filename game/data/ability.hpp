@@ -2,9 +2,9 @@
 // and the specials table read from "Game/abilities.json".
 //
 // A special's kind points into the effect-kind registry that the loader is given, which must
-// outlive every special; a copy shares the kind. Loading fails with a report that names the file (missing file, bad JSON,
-// missing "effect", mistyped key, unknown effect name, a number out of its range: ±1,000,000,
-// "repeat" 0 to 10). Nothing of a bad file is published.
+// outlive every special; a copy shares the kind. Loading fails with a report that names the
+// file (missing file, bad JSON, missing "effect", mistyped key, unknown effect name, a number
+// out of its range: ±1,000,000, "repeat" 0 to 10). Nothing of a bad file is published.
 #pragma once
 
 #include <functional>

@@ -134,7 +134,8 @@ game_map::game_map(const configuration& settings, random_source& random, const d
 
 void game_map::check_sizes(const configuration& settings) {
   // The grid of one level, as the constructor makes one for each.
-  if (settings.DUNGEON_LEVELS > 0) tessel::aligned_grid(settings.LEVEL_WIDTH, settings.LEVEL_HEIGHT);
+  if (settings.DUNGEON_LEVELS > 0)
+    tessel::aligned_grid(settings.LEVEL_WIDTH, settings.LEVEL_HEIGHT);
 }
 
 std::size_t game_map::dungeon_cells(const configuration& settings) {

@@ -35,8 +35,9 @@ std::vector<kind_entry> kind_entries() {
 
 }  // namespace
 
-effect_kind::effect_kind(std::int32_t id, std::string name,
-                         std::vector<std::pair<std::int32_t, effect_handler>> handlers)
+effect_kind::effect_kind(std::string name,
+                         std::vector<std::pair<std::int32_t, effect_handler>> handlers,
+                         std::int32_t id)
     : mHandlers(handlers.begin(), handlers.end()), mId(id), mName(std::move(name)) {
   for (const auto& [hook, handler] : mHandlers) {
     QUOTA_CHECK(hook >= FIRST_HOOK && hook <= LAST_HOOK);
@@ -47,7 +48,8 @@ effect_kind::effect_kind(std::int32_t id, std::string name,
 effect_kind_registry::effect_kind_registry() {
   for (kind_entry& entry : kind_entries()) {
     const auto id = static_cast<std::int32_t>(mKinds.size());
-    mOwned.push_back(std::make_unique<const effect_kind>(id, entry.name, std::move(entry.handlers)));
+    mOwned.push_back(
+        std::make_unique<const effect_kind>(entry.name, std::move(entry.handlers), id));
     const effect_kind* kind = mOwned.back().get();
     mKinds.push_back(kind);
     mIndex.mById[kind->mId] = kind;

@@ -24,8 +24,8 @@ namespace quota {
 
 class effect_kind {
  public:
-  effect_kind(std::int32_t id, std::string name,
-              std::vector<std::pair<std::int32_t, effect_handler>> handlers);
+  effect_kind(std::string name, std::vector<std::pair<std::int32_t, effect_handler>> handlers,
+              std::int32_t id);
   effect_kind(const effect_kind&) = delete;
   effect_kind& operator=(const effect_kind&) = delete;
 

@@ -120,7 +120,8 @@ bool event_activate::apply(game& g) {
       new_charge = 0;
       affordable = true;
     } else if (user == g.mPlayer) {
-      add_message(g.mMessages, g.config(), "Insufficient charge or mana to use %s.", s->name.c_str());
+      add_message(g.mMessages, g.config(), "Insufficient charge or mana to use %s.",
+                  s->name.c_str());
     }
     if (affordable) break;
   }

@@ -50,7 +50,8 @@ void die_resolve(game_event& event, game& world) {
                   });
   if (registered) {
     ++killer.mKills;
-    add_message(world.mMessages, world.config(), "Your kill of a %s has been noted.", victim.mStats.name.c_str());
+    add_message(world.mMessages, world.config(), "Your kill of a %s has been noted.",
+                victim.mStats.name.c_str());
   }
 
   if (death.killer == world.mPlayer) {

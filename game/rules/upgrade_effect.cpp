@@ -26,7 +26,8 @@ void upgrade_settle(game_event& event, game& world) {
   actor& user = *user_pointer;
   // After the use's own line: what the player just bought is the newest level-up.
   if (user_pointer == world.mPlayer && !user.mLevelups.empty())
-    add_message(world.mMessages, world.config(), "You study %s.", user.mLevelups.back().name.c_str());
+    add_message(world.mMessages, world.config(), "You study %s.",
+                user.mLevelups.back().name.c_str());
   user.recompute();
   if (user.mHealth > user.mStats.stats.max_health) user.mHealth = user.mStats.stats.max_health;
   if (user.mHealth < 0) user.mHealth = 0;

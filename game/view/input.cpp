@@ -50,7 +50,8 @@ void choose_ability(game& g, actor& player, int mouse_row, bool primary) {
   if (static_cast<std::size_t>(i) >= page.shown) return;
   const special& s = *specials[page.first + static_cast<std::size_t>(i)];
   if (s.kind->handler(USE_CHECK) == nullptr) {
-    add_message(g.mMessages, g.config(), "%s works by itself; it cannot be chosen.", s.name.c_str());
+    add_message(g.mMessages, g.config(), "%s works by itself; it cannot be chosen.",
+                s.name.c_str());
     return;
   }
   (primary ? player.mLeftClick : player.mRightClick) = s.identity();

@@ -39,7 +39,9 @@ class map_files : public ::testing::Test {
   }
 
   const configuration& config() const { return mSettings; }
-  dungeon_text fetched() const { return fetch_configured_dungeon(config(), std::nullopt, std::cerr); }
+  dungeon_text fetched() const {
+    return fetch_configured_dungeon(config(), std::nullopt, std::cerr);
+  }
 
   // What the maps of a test draw from.
   quota_test::scripted_random random;

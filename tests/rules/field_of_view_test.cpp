@@ -101,9 +101,9 @@ TEST_F(sight, an_actor_in_view_gets_its_view_cell_and_one_sight_event_per_round)
 
 TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
   static int distance;
-  static const effect_kind measuring(TEST_KIND, "Measuring", {{NOTICE_CHECK, [](game_event& e, game&) {
+  static const effect_kind measuring("Measuring", {{NOTICE_CHECK, [](game_event& e, game&) {
                                                      distance = static_cast<event_los&>(e).distance;
-                                                   }}});
+                                                   }}}, TEST_KIND);
   std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
   give(*near, {make_special(&measuring)});
   distance = -1;

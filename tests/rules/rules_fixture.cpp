@@ -90,15 +90,17 @@ std::vector<record>& journal() {
 
 const effect_kind* recorder_kind() {
   static const effect_kind kind(
-      TEST_KIND, "Recorder",
-      recording_table<false>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()));
+      "Recorder",
+      recording_table<false>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()),
+      TEST_KIND);
   return &kind;
 }
 
 const effect_kind* opener_kind() {
   static const effect_kind kind(
-      TEST_KIND, "Opener",
-      recording_table<true>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()));
+      "Opener",
+      recording_table<true>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()),
+      TEST_KIND);
   return &kind;
 }
 

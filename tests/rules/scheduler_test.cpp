@@ -75,9 +75,9 @@ TEST_F(scheduler, a_round_pauses_at_the_player_until_input_uses_the_turn) {
 TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_the_map) {
   static std::shared_ptr<actor> victim;
   victim = second;
-  static const effect_kind killer(TEST_KIND, "Killer", {{TRAVEL_CHECK, [](game_event&, game&) {
+  static const effect_kind killer("Killer", {{TRAVEL_CHECK, [](game_event&, game&) {
                                                 victim->mAlive = false;
-                                              }}});
+                                              }}}, TEST_KIND);
   first->mBase.specials.push_back(make_special(&killer));
   first->recompute();
   scripted_terminal input({"PERIOD", "PERIOD"});
@@ -94,11 +94,11 @@ TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_th
 
 TEST_F(scheduler, a_monster_made_during_the_round_acts_in_the_same_round) {
   static std::shared_ptr<actor> newcomer;
-  static const effect_kind summoner(TEST_KIND, "Summoner", {{TRAVEL_CHECK, [](game_event&, game& world) {
+  static const effect_kind summoner("Summoner", {{TRAVEL_CHECK, [](game_event&, game& world) {
                                                    if (newcomer) return;
                                                    newcomer = world.create_monster("KOBOLD");
                                                    add_recorder(*newcomer);
-                                                 }}});
+                                                 }}}, TEST_KIND);
   first->mBase.specials.insert(first->mBase.specials.begin(), make_special(&summoner));
   first->recompute();
   scripted_terminal input({"PERIOD"});
@@ -166,11 +166,11 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
     static int* seen;
     seen = &direction;
     // It takes the step without moving anybody: a refused step would end the travel.
-    static const effect_kind watcher(TEST_KIND, "Watcher", {{TRAVEL_CHECK, [](game_event& e, game&) {
+    static const effect_kind watcher("Watcher", {{TRAVEL_CHECK, [](game_event& e, game&) {
                                                     auto& travel = static_cast<event_travel&>(e);
                                                     *seen = travel.direction;
                                                     travel.acted = true;
-                                                  }}});
+                                                  }}}, TEST_KIND);
     give(*player, {make_special(&watcher)});
     g.continue_travel(player);
     return direction;
