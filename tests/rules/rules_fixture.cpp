@@ -59,6 +59,18 @@ void open_gate(game_event& event) {
   }
 }
 
+const char* const SETTINGS = R"({
+  "FONT_SIZE": 20, "LEVEL_WIDTH_TRIM": 12, "LEVEL_HEIGHT_TRIM": 8, "LEVEL_PADDING": 1,
+  "DUNGEON_LEVELS": 2, "FOV_WIDTH": 20, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12,
+  "COMMANDS": {"UP": "north", "PRIOR": "northeast", "RIGHT": "east", "NEXT": "southeast",
+               "DOWN": "south", "END": "southwest", "LEFT": "west", "HOME": "northwest",
+               "PERIOD": "rest", "ESCAPE": "cancel", "LBUTTON": "ability1", "RBUTTON": "ability2"},
+  "KEYMAPS": {"NUMPAD8": "UP", "NUMPAD9": "PRIOR", "NUMPAD6": "RIGHT", "NUMPAD3": "NEXT",
+              "NUMPAD2": "DOWN", "NUMPAD1": "END", "NUMPAD4": "LEFT", "NUMPAD7": "HOME",
+              "NUMPAD5": "PERIOD", "K": "UP", "U": "PRIOR", "L": "RIGHT", "N": "NEXT", "J": "DOWN",
+              "B": "END", "H": "LEFT", "Y": "HOME"}
+})";
+
 template <std::int32_t Hook, bool Opens>
 void recording_handler(game_event& event, game&) {
   actor* who = participant(event, Hook);
@@ -75,8 +87,10 @@ std::vector<std::pair<std::int32_t, effect_handler>> recording_table(
 
 }  // namespace
 
+quota::content_files rules_files() { return quota_test::repository_files(SETTINGS); }
+
 scenario::scenario(const std::vector<std::string>& picture, unsigned seed)
-    : drawn_game(picture, seed, 2) {}
+    : drawn_game(rules_files(), picture, seed, 2) {}
 
 scenario& scenario::empty() {
   leave_only_the_player();

@@ -193,7 +193,7 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
 }
 
 TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
-  const quota_test::test_content loaded;
+  const quota_test::test_content loaded(rules_files());
   const std::vector<std::string> open(16, "............");
   quota_test::scripted_random random(7);
   std::unique_ptr<game> built = build_game(loaded.content, random, open);
@@ -238,7 +238,7 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
 // A game draws from its own source only: equal sources build equal games, and the C library's
 // generator is left where it was.
 TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
-  const quota_test::test_content loaded;
+  const quota_test::test_content loaded(rules_files());
   const std::vector<std::string> open(16, "............");
   std::srand(77);
   const int untouched = std::rand();
@@ -268,7 +268,7 @@ TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
 }
 
 TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported) {
-  const quota_test::test_content loaded;
+  const quota_test::test_content loaded(rules_files());
   const std::string walls(12, '#');
   const std::string floor(12, '.');
   std::vector<std::string> no_first(16, floor);
@@ -281,7 +281,7 @@ TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported
 }
 
 TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
-  const quota_test::test_content loaded;
+  const quota_test::test_content loaded(rules_files());
   // Level 1 has two floor cells: one for the dragon, one for the first ranger.
   std::vector<std::string> crowded(8, "............");
   crowded.push_back("..##########");

@@ -18,6 +18,9 @@ namespace quota_test {
 
 // The repository's config.json and Game/ files.
 quota::content_files repository_files();
+// The same, with the top-level members of the JSON object `changes` replacing those of the
+// repository's config.json (in memory; no file is written).
+quota::content_files repository_files(const std::string& changes);
 
 struct test_content {
   explicit test_content(const quota::content_files& files = quota::content_files());

@@ -43,8 +43,9 @@ std::unique_ptr<quota::game> build_game(const quota::content& data, quota::rando
                                        dungeon_of(data.mConfig, dungeon_text(drawing)));
 }
 
-drawn_game::drawn_game(const std::vector<std::string>& drawing, unsigned seed, int mode)
-    : random(seed), world(build_game(data.content, random, drawing, mode)) {
+drawn_game::drawn_game(const quota::content_files& files, const std::vector<std::string>& drawing,
+                       unsigned seed, int mode)
+    : data(files), random(seed), world(build_game(data.content, random, drawing, mode)) {
   const quota::configuration& c = data.config();
   for (std::size_t row = 0; row < drawing.size(); ++row) {
     for (std::size_t column = 0; column < drawing[row].size(); ++column) {

@@ -2,8 +2,8 @@
 //
 // A drawing lists the levels one after another, LEVEL_HEIGHT_TRIM rows of LEVEL_WIDTH_TRIM
 // characters each: '#' wall, '.' floor, an upper-case letter a named floor spot, a lower-case
-// letter a glue marker. A drawn game reads the content of its test's working folder; its
-// dungeon is the drawing itself, with no generator and no file. Tests that write the dungeon
+// letter a glue marker. A drawn game's dungeon is the drawing itself, with no generator and no
+// file. Tests that write the dungeon
 // files of a shared working folder take the dungeon lock, since test programs run side by side.
 #pragma once
 
@@ -40,10 +40,11 @@ std::string dungeon_text(const std::vector<std::string>& drawing);
 std::unique_ptr<quota::game> build_game(const quota::content& data, quota::random_source& random,
                                         const std::vector<std::string>& drawing, int mode = 2);
 
-// A game on a drawn dungeon with its named spots, drawing from its own source started from
-// `seed`; tests script its next draws through `random`.
+// A game of the content of `files` on a drawn dungeon with its named spots, drawing from its own
+// source started from `seed`; tests script its next draws through `random`.
 struct drawn_game {
-  drawn_game(const std::vector<std::string>& drawing, unsigned seed, int mode);
+  drawn_game(const quota::content_files& files, const std::vector<std::string>& drawing,
+             unsigned seed, int mode);
 
   // Leaves only the player on the map and in the turn order: every other actor and every item
   // is taken off the map (the dragon stays alive, off the map), and the witnesses are cleared.
