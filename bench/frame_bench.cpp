@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "bench/run_content.hpp"
 #include "game/rules/game.hpp"
 #include "game/view/game_view.hpp"
 #include "game/shell/terminal_setup.hpp"
@@ -28,7 +29,7 @@ int tiles_put_by_one_frame(quota::game& played) {
   const fs::path folder = fs::temp_directory_path() / "quota-frame-bench";
   fs::create_directories(folder);
   setenv("TERMINAL_DUMP", folder.c_str(), 1);
-  terminal_scope terminal = quota::open_terminal();
+  terminal_scope terminal = quota::open_terminal({}, played.config());
   played.field_of_view(played.mPlayer);
   quota::game_view(played).draw_frame();
   terminal.close();
@@ -44,11 +45,12 @@ void frame(benchmark::State& state) {
   setenv("TERMINAL_BACKEND", "headless", 1);
   unsetenv("TERMINAL_SCRIPT");
   unsetenv("TERMINAL_DUMP");
+  const run_content run;
   quota::seeded_random random(1);
-  auto played = std::make_unique<quota::game>(random, 1);
+  auto played = run.new_game(random, 1);
   const int tiles = tiles_put_by_one_frame(*played);
   quota::game_view view(*played);
-  terminal_scope terminal = quota::open_terminal();
+  terminal_scope terminal = quota::open_terminal({}, run.config());
   for (auto _ : state) {
     played->field_of_view(played->mPlayer);
     view.draw_frame();
@@ -73,11 +75,12 @@ constexpr int WINDOW_FRAMES = 60;  // a second of frames at the window's pace
 void frame_window(benchmark::State& state) {
   setenv("TERMINAL_BACKEND", "window", 1);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const run_content run;
   quota::seeded_random random(1);
-  auto played = std::make_unique<quota::game>(random, 1);
+  auto played = run.new_game(random, 1);
   std::optional<terminal_scope> terminal;
   try {
-    terminal.emplace(quota::open_terminal());
+    terminal.emplace(quota::open_terminal({}, run.config()));
   } catch (const std::exception& failure) {
     setenv("TERMINAL_BACKEND", "headless", 1);
     state.SkipWithError(failure.what());

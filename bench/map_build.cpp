@@ -22,6 +22,7 @@
 #include "game/dungeon/dungeon_text.hpp"
 #include "game/dungeon/game_map.hpp"
 #include "game/data/config.hpp"
+#include "game/data/content.hpp"
 #include "probe_run.hpp"
 #include "tessel_figures.hpp"
 #include "work_folder.hpp"
@@ -35,8 +36,7 @@ using tessel::map_pos;
 using tessel::position;
 
 // The dungeon as the game obtains it: the configured generator, then the file.
-quota::dungeon_text generated_text() {
-  const quota::configuration& settings = quota::config();
+quota::dungeon_text generated_text(const quota::configuration& settings) {
   [[maybe_unused]] int status = std::system(settings.DUNGEON_GENERATOR.c_str());
   quota::dungeon_text read = quota::read_dungeon_file(
       settings.DUNGEON_FILENAME, settings.FALLBACK_DUNGEON_FILENAME,
@@ -52,19 +52,20 @@ void set_sizes(benchmark::State& state, const quota::game_map& map) {
 }
 
 void map_build(benchmark::State& state) {
-  const quota::dungeon_text text = generated_text();
+  const quota::configuration settings = quota::read_configuration(quota::content_files());
+  const quota::dungeon_text text = generated_text(settings);
   quota::seeded_random random(1);
   std::unique_ptr<quota::game_map> map;
   clock_type::duration ours{};
   for (auto _ : state) {
     const auto start = clock_type::now();
-    map = std::make_unique<quota::game_map>(random, text);
+    map = std::make_unique<quota::game_map>(settings, random, text);
     ours += clock_type::now() - start;
     state.PauseTiming();
     map.reset();
     state.ResumeTiming();
   }
-  map = std::make_unique<quota::game_map>(random, text);
+  map = std::make_unique<quota::game_map>(settings, random, text);
   set_sizes(state, *map);
   state.counters[figure_counter("ms")] = milliseconds(ours).count() / state.iterations();
 }
@@ -105,11 +106,12 @@ std::vector<position<map_pos>> first_reached(const quota::game_map& map, const m
 }
 
 void map_build_vs_libtcod(benchmark::State& state) {
-  const quota::dungeon_text text = generated_text();
+  const quota::configuration settings = quota::read_configuration(quota::content_files());
+  const quota::dungeon_text text = generated_text(settings);
   quota::seeded_random random(1);
-  const int width = quota::config().LEVEL_WIDTH;
-  const int height = quota::config().LEVEL_HEIGHT;
-  auto map = std::make_unique<quota::game_map>(random, text);
+  const int width = settings.LEVEL_WIDTH;
+  const int height = settings.LEVEL_HEIGHT;
+  auto map = std::make_unique<quota::game_map>(settings, random, text);
   const unsigned levels = static_cast<unsigned>(map->mWaypoints.size());
   std::size_t ours_reached = 0;
   std::vector<std::vector<position<map_pos>>> starts;  // per flood, per level
@@ -123,7 +125,7 @@ void map_build_vs_libtcod(benchmark::State& state) {
   for (auto _ : state) {
     map.reset();
     const auto start = clock_type::now();
-    map = std::make_unique<quota::game_map>(random, text);
+    map = std::make_unique<quota::game_map>(settings, random, text);
     const auto middle = clock_type::now();
     std::vector<TCOD_Map*> cells(levels);
     std::vector<TCOD_Dijkstra*> paths(levels);

@@ -15,6 +15,7 @@
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
 #include "game/view/game_view.hpp"
+#include "bench/run_content.hpp"
 #include "game/data/config.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
@@ -75,14 +76,14 @@ BENCHMARK(growth_fov_radius)->Name("growth_fov_radius")->Iterations(1)
 // Headless input that rests at every turn of the player.
 class resting_input {
  public:
-  explicit resting_input(int rounds) {
+  resting_input(int rounds, const quota::configuration& settings) {
     std::ofstream out(mScript);
     for (int i = 0; i < rounds; ++i) out << "PERIOD\n";
     out.close();
     ::setenv("TERMINAL_BACKEND", "headless", 1);
     ::setenv("TERMINAL_SCRIPT", mScript.c_str(), 1);
     // The game's own window settings (tile composition on), so the round draws as in play.
-    mTerminal.emplace(quota::open_terminal());
+    mTerminal.emplace(quota::open_terminal({}, settings));
   }
   ~resting_input() {
     mTerminal->close();
@@ -99,13 +100,14 @@ class resting_input {
 constexpr int ROUNDS = 40;  // each needs a new dungeon, so the count is fixed
 
 void round(benchmark::State& state) {
-  resting_input input(ROUNDS + 1);
+  const run_content run;
+  resting_input input(ROUNDS + 1, run.config());
   clock_type::duration spent{};
   std::size_t actors = 0;
   quota::seeded_random random(1);
   for (auto _ : state) {
     state.PauseTiming();
-    auto g = std::make_unique<quota::game>(random, 2);
+    auto g = run.new_game(random, 2);
     actors = g->mTurnOrder.size();
     quota::game_view view(*g);
     state.ResumeTiming();

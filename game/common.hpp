@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cmath>
+#include <istream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -102,6 +103,9 @@ class json_node {
 class json_document {
  public:
   explicit json_document(const std::string& file);
+  // The text of `in`, known by the name `file`; a stream that is not good fails as a file that
+  // cannot be opened does.
+  json_document(std::string file, std::istream& in);
 
   json_node root() const;
   const std::string& file() const { return mFile; }
@@ -110,6 +114,8 @@ class json_document {
   std::string mFile;
   picojson::value mRoot;
   std::string mSyntaxError;
+
+  void parse(std::istream& in);
 };
 
 // Bounds shared by the configuration and the data files. Stats, values, frequencies, costs and

@@ -29,7 +29,9 @@
 #include "game/dungeon/game_map.hpp"
 #include "game/rules/game.hpp"
 #include "game/view/game_view.hpp"
+#include "bench/run_content.hpp"
 #include "game/data/config.hpp"
+#include "game/data/content.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
 
@@ -61,7 +63,7 @@ rusage usage() {
 }
 
 void map_task() {
-  const quota::configuration& settings = quota::config();
+  const quota::configuration settings = quota::read_configuration(quota::content_files());
   if (std::system(settings.DUNGEON_GENERATOR.c_str()) != 0)
     throw std::runtime_error("the generator failed: " + settings.DUNGEON_GENERATOR);
   const quota::dungeon_text text = quota::read_dungeon_file(
@@ -72,7 +74,7 @@ void map_task() {
   const double cpu_start = cpu_seconds();
   const auto start = clock_type::now();
   quota::seeded_random random(1);
-  const quota::game_map map(random, text);
+  const quota::game_map map(settings, random, text);
   const auto end = clock_type::now();
   std::cout << "build_ms " << micro(end - start).count() / 1000 << '\n'
             << "build_cpu_ms " << (cpu_seconds() - cpu_start) * 1000 << '\n'
@@ -88,9 +90,11 @@ void game_task(int rounds) {
   }
   setenv("TERMINAL_BACKEND", "headless", 1);
   setenv("TERMINAL_SCRIPT", script.c_str(), 1);
-  terminal_scope terminal = quota::open_terminal();
+  const run_content run;
+  terminal_scope terminal = quota::open_terminal({}, run.config());
   quota::seeded_random random(1);
-  quota::game g(random, 2);
+  const std::unique_ptr<quota::game> resting = run.new_game(random, 2);
+  quota::game& g = *resting;
   quota::game_view view(g);
   std::vector<double> times;
   int played = 0;
@@ -114,9 +118,11 @@ void game_task(int rounds) {
 }
 
 void fov_task(int calls) {
-  const quota::configuration& c = quota::config();
+  const run_content run;
+  const quota::configuration& c = run.config();
   quota::seeded_random random(1);
-  quota::game g(random, 2);
+  const std::unique_ptr<quota::game> played = run.new_game(random, 2);
+  quota::game& g = *played;
   const std::shared_ptr<quota::actor> player = g.mPlayer;
   const tessel::map_pos at = player->mPosition.value();
   const int width = c.FOV_WIDTH + 2 * c.FOV_SPARE;

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "game/rules/effects/effect_kind.hpp"
 
 namespace quota {
 
@@ -24,9 +23,11 @@ void read_optional(const json_node& value, const char* key, bool& field) {
 
 }  // namespace
 
-special::special(const json_node& value) {
-  kind = find_effect_kind(value["effect"].string());
-  name = value.has("name") ? value["name"].string() : kind->mName;
+special::special(const json_node& value, const effect_kind_lookup& kinds) {
+  // The kind is found by its exact name, so that name is the kind's own.
+  const std::string& effect = value["effect"].string();
+  kind = kinds(effect);
+  name = value.has("name") ? value["name"].string() : effect;
   read_optional(value, "use_cost", use_cost);
   read_optional(value, "max_charge", max_charge);
   read_optional(value, "current_charge", current_charge);
@@ -53,28 +54,21 @@ std::string special::label() const {
   return name + numbers;
 }
 
-special_table load_specials(const std::string& file) {
+special_table load_specials(const std::string& file, const effect_kind_lookup& kinds,
+                            const content_files& files) {
   return with_file_context(file, [&] {
-    json_document document(file);
+    json_document document = files.read(file);
     json_node root = document.root();
     special_table table;
     for (const auto& [key, value] : root.object())
-      table[key] = std::make_shared<special>(special(root.child(value, key)));
+      table[key] = std::make_shared<special>(special(root.child(value, key), kinds));
     return table;
   });
 }
 
-std::string abilities_file() {
+std::string abilities_file(const content_files& files) {
   const std::string file = "Game/abilities.json", earlier = "Game/specials.json";
-  std::error_code ignored;
-  return !std::filesystem::exists(file, ignored) && std::filesystem::exists(earlier, ignored)
-             ? earlier
-             : file;
-}
-
-const special_table& all_specials() {
-  static const special_table table = load_specials(abilities_file());
-  return table;
+  return !files.exists(file) && files.exists(earlier) ? earlier : file;
 }
 
 }  // namespace quota

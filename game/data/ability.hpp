@@ -1,18 +1,20 @@
 // game/data/ability.hpp — the special record (an ability or property bound to an effect kind)
 // and the specials table read from "Game/abilities.json".
 //
-// A special's kind points into the effect-kind registry, which outlives every special; a copy
-// shares the kind. Loading fails with a report that names the file (missing file, bad JSON,
-// missing "effect", mistyped key, unknown effect name, a number out of its range: ±1,000,000,
-// "repeat" 0 to 10). Nothing of a bad file is published.
+// A special's kind points into the effect-kind registry that the loader is given, which must
+// outlive every special; a copy shares the kind. Loading fails with a report that names the
+// file (missing file, bad JSON, missing "effect", mistyped key, unknown effect name, a number
+// out of its range: ±1,000,000, "repeat" 0 to 10). Nothing of a bad file is published.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "game/common.hpp"
+#include "game/data/content_files.hpp"
 
 namespace quota {
 
@@ -21,12 +23,16 @@ class effect_kind;
 // A special's identity within its bearer: (source, index).
 using special_identity = std::pair<int, int>;
 
+// The effect kind of an exact name; an unknown name fails with "invalid map<K, T> key: NAME".
+using effect_kind_lookup = std::function<const effect_kind*(const std::string& name)>;
+
 class special {
  public:
   // Reads the keys "effect", "name", "use_cost", "max_charge", "current_charge", "upkeep",
   // "duration", "recharge_rate", "attack", "damage", "repeat", "use_resistance", "active",
-  // "channellable", "stacks" in that order; every key but "effect" is optional.
-  explicit special(const json_node& value);
+  // "channellable", "stacks" in that order; every key but "effect" is optional. The kind is the
+  // one `kinds` gives for "effect", and names the special when "name" is absent.
+  special(const json_node& value, const effect_kind_lookup& kinds);
 
   // "name", then ": charge / max (cost)" while the special has a maximum charge.
   std::string label() const;
@@ -55,13 +61,11 @@ class special {
 using special_table = std::map<std::string, std::shared_ptr<special>>;
 
 // Reads a specials file: member name → special, in member-name order.
-special_table load_specials(const std::string& file);
+special_table load_specials(const std::string& file, const effect_kind_lookup& kinds,
+                            const content_files& files = content_files());
 
 // The file the specials table is read from: "Game/abilities.json", or "Game/specials.json" in
 // a data folder made before the file had its present name (and without the new one).
-std::string abilities_file();
-
-// The specials table of abilities_file(), loaded on the first call.
-const special_table& all_specials();
+std::string abilities_file(const content_files& files);
 
 }  // namespace quota

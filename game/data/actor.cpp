@@ -3,18 +3,18 @@
 #include <cmath>
 #include <cstddef>
 
-#include "game/data/config.hpp"
 
 namespace quota {
 
 namespace {
 
 // Hands a new inventory item of the named template to the inventory at (slot, 0).
-void give_start_item(inventory_container& inventory, tessel::id_source<inventory_pos>& ids,
-                     const std::string& item_name, const std::string& slot_name) {
-  auto thing = std::make_shared<inventory_item>(ids, item_templates().at(item_name));
+void give_start_item(const content& data, inventory_container& inventory,
+                     tessel::id_source<inventory_pos>& ids, const std::string& item_name,
+                     const std::string& slot_name) {
+  auto thing = std::make_shared<inventory_item>(ids, data.mItemTemplates.at(item_name));
   inventory.acquire(thing);
-  inventory.place(thing, inventory_pos(quota::inventory().slot(slot_name), 0));
+  inventory.place(thing, inventory_pos(data.mInventory.slot(slot_name), 0));
 }
 
 // Builds an effective record in place, part by part. A recompute mostly finds the very specials
@@ -61,14 +61,16 @@ class record_builder {
 
 }  // namespace
 
-actor::actor(object_ids& ids, bool with_view, const std::string& name)
+actor::actor(const content& data, object_ids& ids, bool with_view, const std::string& name)
     : tessel::locateable<map_pos, actor>(ids.mMapObjects),
-      mOffsetX(config().HALF_LIFE), mOffsetY(config().HALF_LIFE),
-      mInventory(quota::inventory().mInventoryChart.get()) {
-  mBase = actor_templates().at(name);
+      mContent(data),
+      mOffsetX(data.mConfig.HALF_LIFE),
+      mOffsetY(data.mConfig.HALF_LIFE),
+      mInventory(data.mInventory.mInventoryChart.get()) {
+  mBase = data.mActorTemplates.at(name);
   if (name == "WIZARD") {
-    give_start_item(mInventory, ids.mSlotItems, "ROAST_CHICKEN", "Head");
-    give_start_item(mInventory, ids.mSlotItems, "MAGIC_WAND", "Hand");
+    give_start_item(data, mInventory, ids.mSlotItems, "ROAST_CHICKEN", "Head");
+    give_start_item(data, mInventory, ids.mSlotItems, "MAGIC_WAND", "Hand");
   }
   recompute();
   mHealth = mStats.stats.max_health;
@@ -76,8 +78,8 @@ actor::actor(object_ids& ids, bool with_view, const std::string& name)
   mAllegiance = WILDLIFE;
   mCP = 30;
   if (with_view) {
-    mView = std::make_shared<view_record>(config().mViewGrid.get());
-    mMemory = std::make_shared<view_record>(config().mViewGrid.get());
+    mView = std::make_shared<view_record>(data.mConfig.mViewGrid.get());
+    mMemory = std::make_shared<view_record>(data.mConfig.mViewGrid.get());
   }
 }
 
@@ -91,7 +93,7 @@ void actor::recompute() {
     }
   }
   int index = 0;
-  for (const inventory_pos& place : *quota::inventory().mPositions) {
+  for (const inventory_pos& place : *mContent.mInventory.mPositions) {
     const std::shared_ptr<inventory_item>& thing = mInventory.at_index(index++);
     if (thing && thing->mTemplate->slot == place.first) total.add(*thing->mTemplate);
   }
@@ -99,8 +101,9 @@ void actor::recompute() {
 }
 
 int actor::health_bar_tile() const {
-  return config().FIRST_HEALTHBAR +
-         health_bar_choice(mHealth, mStats.stats.max_health, config().mHealthLevels);
+  const configuration& settings = mContent.mConfig;
+  return settings.FIRST_HEALTHBAR +
+         health_bar_choice(mHealth, mStats.stats.max_health, settings.mHealthLevels);
 }
 
 bool hostile(int a, int b) {

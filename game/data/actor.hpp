@@ -3,9 +3,9 @@
 // effective record, the allegiance relation and the choice of its health bar.
 //
 // Actors are held by shared pointers; the head (mId, mPosition, mLock) is tessel's locateable,
-// whose id comes from the game's map-object ids, which actors share with map items.
-// Construction reads the actor, item and inventory tables and, for an actor with a view, the
-// configuration's view grid; an unknown template, item or slot name fails with
+// whose id comes from the game's map-object ids, which actors share with map items. An actor
+// reads the content it is built from (the actor, item and inventory tables, the
+// configuration), which must outlive it; an unknown template, item or slot name fails with
 // "invalid map<K, T> key: NAME".
 #pragma once
 
@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/content.hpp"
 #include "game/data/data_table.hpp"
 #include "game/data/fading_offset.hpp"
 #include "game/data/inventory.hpp"
@@ -43,7 +44,7 @@ class actor : public tessel::locateable<map_pos, actor> {
   // Builds the actor from the named template; "WIZARD" gets the roast chicken at (Head, 0)
   // and the magic wand at (Hand, 0). With a view, the two view records are made. Its id and
   // those of its kit come from `ids`.
-  actor(object_ids& ids, bool with_view, const std::string& name);
+  actor(const content& data, object_ids& ids, bool with_view, const std::string& name);
   actor(const actor&) = delete;
   actor& operator=(const actor&) = delete;
 
@@ -54,6 +55,7 @@ class actor : public tessel::locateable<map_pos, actor> {
   // The tile-table key of the health bar nearest to the health ratio.
   int health_bar_tile() const;
 
+  const content& mContent;
   std::shared_ptr<view_record> mView;
   std::shared_ptr<view_record> mMemory;
   std::shared_ptr<travel_field> mTravelField;

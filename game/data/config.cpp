@@ -171,10 +171,4 @@ configuration::configuration(const json_node& root) {
   read_keymaps(root["KEYMAPS"], mKeys);
 }
 
-const configuration& config() {
-  static const configuration instance = with_file_context(
-      "config.json", [] { return configuration(json_document("config.json").root()); });
-  return instance;
-}
-
 }  // namespace quota

@@ -3,8 +3,8 @@
 // Every key is required with its JSON type; integers are truncated toward zero. Every number has
 // bounds that keep memory and the game's arithmetic in reach (FOV_SPARE and HALF_LIFE at least
 // 0, the map cells, the window and the health levels limited too); a value outside them fails
-// naming the key and the range. The object is built once (through quota::config()) and never
-// changes afterwards.
+// naming the key and the range. The game's object is built once, with the rest of its content
+// (game/data/content.hpp), and never changes afterwards.
 #pragma once
 
 #include <climits>
@@ -86,8 +86,5 @@ class configuration {
     return with_file_context("config.json", [&] { return lookup(mTiles, key); });
   }
 };
-
-// The one configuration object, read from "config.json" in the working directory on first use.
-const configuration& config();
 
 }  // namespace quota

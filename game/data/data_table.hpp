@@ -4,14 +4,15 @@
 // Records are in the order of their names (ascending byte-wise); entry i of mEntries is named
 // by entry i of mNames and mIndex maps a name to i. A failure (missing file, bad JSON, missing
 // or mistyped key, unknown special or slot) throws a report prefixed by the file name, and the
-// table is then not built at all. The global tables are loaded on first use and never change;
-// every level-up of the game's own table costs at least 1 point.
+// table is then not built at all. Every level-up of the game's own table must cost at least 1
+// point (require_prices).
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "game/data/content_files.hpp"
 #include "game/data/templates.hpp"
 
 namespace quota {
@@ -19,7 +20,8 @@ namespace quota {
 template <class T>
 class data_table {
  public:
-  data_table(const std::string& file, const record_sources& sources);
+  data_table(const std::string& file, const record_sources& sources,
+             const content_files& files = content_files());
 
   // The record of a name; an unknown name fails with "FILE: invalid map<K, T> key: NAME", so
   // the report says which file lacks the template the game asked for.
@@ -34,9 +36,11 @@ class data_table {
 };
 
 template <class T>
-data_table<T>::data_table(const std::string& file, const record_sources& sources) : mFile(file) {
+data_table<T>::data_table(const std::string& file, const record_sources& sources,
+                          const content_files& files)
+    : mFile(file) {
   with_file_context(file, [&] {
-    json_document document(file);
+    json_document document = files.read(file);
     json_node root = document.root();
     // Built into locals and published only when the whole file has been read.
     std::vector<T> entries;
@@ -53,13 +57,7 @@ data_table<T>::data_table(const std::string& file, const record_sources& sources
   });
 }
 
-// The sources of the game's own files: the specials table and the configuration's tile frame
-// (item_templates() adds the inventory slots).
-record_sources game_sources();
-
-const data_table<actor_template>& actor_templates();  // "Game/actors.json"
-const data_table<item_template>& item_templates();    // "Game/items.json"
-const data_table<temp>& temps();                      // "Game/temps.json"
-const data_table<temp>& levelups();                   // "Game/levelups.json"
+// Fails, naming the file and the key, unless every record costs at least 1 ("Value").
+void require_prices(const data_table<temp>& table);
 
 }  // namespace quota

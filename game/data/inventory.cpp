@@ -9,6 +9,8 @@ constexpr std::size_t MAX_SLOT_ENTRIES = 64;
 constexpr int MAX_SLOT_SIZE = 64;
 constexpr long long MAX_INVENTORY_POSITIONS = 256;
 
+}  // namespace
+
 // A pick-up puts the item at place 0 of its slot, which only the first component can give: its
 // size must exceed every slot number.
 void require_first_places(const inventory_table& table) {
@@ -21,8 +23,6 @@ void require_first_places(const inventory_table& table) {
                                std::to_string(table.mComponents.size()));
 }
 
-}  // namespace
-
 bool slot_chart::for_each(visitor f) const {
   for (int s = 0; s < mSize; ++s)
     if (!f(tessel::position<slot_t>(slot_t(s)))) return false;
@@ -33,9 +33,9 @@ bool slot_chart::contains(tessel::position<slot_t> p) const {
   return 0 <= p.number && p.number < mSize;
 }
 
-inventory_table::inventory_table(const std::string& file) {
+inventory_table::inventory_table(const std::string& file, const content_files& files) {
   with_file_context(file, [&] {
-    json_document document(file);
+    json_document document = files.read(file);
     json_node root = document.root();
     std::vector<int> sizes;
     std::map<std::string, int> slots;
@@ -68,17 +68,6 @@ inventory_table::inventory_table(const std::string& file) {
     mPositions = std::make_unique<const tessel::range<inventory_pos>>(mInventoryChart.get());
     mSlots = std::move(slots);
   });
-}
-
-const inventory_table& inventory() {
-  static const inventory_table table("Game/inventory.json");
-  // The game picks items up, so it needs what a table of any other use may lack.
-  static const bool playable = [] {
-    with_file_context("Game/inventory.json", [] { require_first_places(table); });
-    return true;
-  }();
-  static_cast<void>(playable);
-  return table;
 }
 
 }  // namespace quota

@@ -5,7 +5,8 @@
 // of the slots 0 .. size_i - 1, so a slot has place i only when component i is large enough.
 // Loading fails with a report naming the file (bad JSON, a mistyped element, a size outside 0 to
 // 64, more than 64 entries or 256 positions). The game's own table must also give every slot
-// place 0, where a pick-up puts the item: the first entry's size is at least the entry count.
+// place 0, where a pick-up puts the item: the first entry's size is at least the entry count
+// (require_first_places).
 #pragma once
 
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "game/common.hpp"
+#include "game/data/content_files.hpp"
 #include "tessel/chart.hpp"
 
 namespace quota {
@@ -51,7 +53,7 @@ using inventory_chart = tessel::union_chart<slot_t>;
 class inventory_table {
  public:
   // Reads an inventory file: a JSON array of [name, size] entries.
-  explicit inventory_table(const std::string& file);
+  explicit inventory_table(const std::string& file, const content_files& files = content_files());
   inventory_table(const inventory_table&) = delete;
   inventory_table& operator=(const inventory_table&) = delete;
 
@@ -65,7 +67,7 @@ class inventory_table {
   std::unique_ptr<const tessel::range<inventory_pos>> mPositions;
 };
 
-// The inventory table of "Game/inventory.json", loaded on the first call.
-const inventory_table& inventory();
+// Fails, naming the first entry's size, unless every slot of the table has place 0.
+void require_first_places(const inventory_table& table);
 
 }  // namespace quota

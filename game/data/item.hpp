@@ -3,14 +3,13 @@
 //
 // The locateable head comes from tessel: the id is taken from the source given, the game's
 // map-object ids for a map item and its slot-item ids for an inventory item (object_ids.hpp).
-// Constructing from an unknown template name fails with "invalid map<K, T> key: NAME".
 #pragma once
 
 #include <memory>
 #include <string>
 
-#include "game/data/data_table.hpp"
 #include "game/data/inventory.hpp"
+#include "game/data/templates.hpp"
 #include "tessel/directions.hpp"
 #include "tessel/objects.hpp"
 
@@ -19,9 +18,6 @@ namespace quota {
 template <class P>
 class item : public tessel::locateable<P, item<P>> {
  public:
-  // From the item table's entry of that name.
-  explicit item(tessel::id_source<P>& ids, const std::string& name)
-      : item(ids, item_templates().at(name)) {}
   // From a template record; the copy clones its specials with the slot as source.
   explicit item(tessel::id_source<P>& ids, const item_template& record)
       : tessel::locateable<P, item<P>>(ids), mTemplate(std::make_shared<item_template>(record)) {}

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "game/dungeon/dungeon_text.hpp"
+#include "game/dungeon/generator_run.hpp"
 
 namespace quota {
 
@@ -24,6 +25,7 @@ struct dungeon_source {
   std::string mFallback;   // read when mFile cannot be opened
   bool mDelete;            // delete mFile after reading
   std::chrono::milliseconds mTimeLimit;
+  environment_changes mEnvironment = {};  // set for the generator alone
 };
 
 dungeon_text fetch_dungeon(const dungeon_source& source, std::size_t cells, std::ostream& reports);

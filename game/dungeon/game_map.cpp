@@ -2,13 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <iostream>
 
 #include "game/common.hpp"
-#include "game/dungeon/dungeon_source.hpp"
 #include "game/dungeon/dungeon_text.hpp"
-#include "game/dungeon/generator_run.hpp"
-#include "game/data/config.hpp"
 
 namespace quota {
 
@@ -33,29 +29,10 @@ std::size_t cells_to_read(int levels, int width, int height) {
          static_cast<std::size_t>(height);
 }
 
-// Runs the generator and reads what it left behind (or the fallback), then deletes the file
-// when so configured.
-dungeon_text fetch_configured_dungeon() {
-  const configuration& settings = config();
-  const dungeon_source source{settings.DUNGEON_GENERATOR, settings.DUNGEON_FILENAME,
-                              settings.FALLBACK_DUNGEON_FILENAME, settings.DELETE_DUNGEON,
-                              GENERATOR_TIME_LIMIT};
-  return fetch_dungeon(
-      source,
-      cells_to_read(settings.DUNGEON_LEVELS, settings.LEVEL_WIDTH_TRIM, settings.LEVEL_HEIGHT_TRIM),
-      std::cerr);
-}
-
 }  // namespace
 
-game_map::game_map(random_source& random) : game_map(random, fetch_configured_dungeon) {}
-
-game_map::game_map(random_source& random, const dungeon_text& text)
-    : game_map(random, [&text] { return text; }) {}
-
-game_map::game_map(random_source& random, const std::function<dungeon_text()>& fetch)
+game_map::game_map(const configuration& settings, random_source& random, const dungeon_text& text)
     : mRandom(random) {
-  const configuration& settings = config();
   const int levels = settings.DUNGEON_LEVELS;
   const int width = settings.LEVEL_WIDTH;
   const int height = settings.LEVEL_HEIGHT;
@@ -76,9 +53,6 @@ game_map::game_map(random_source& random, const std::function<dungeon_text()>& f
   }
   mLevelChart = std::make_shared<level_chart_type>(grids);
   mLevelTopology = std::make_shared<level_topology_type>(rectangles);
-  // Only now that the sizes have passed the grids' checks: a configuration that cannot build a
-  // map runs no generator and deletes no file.
-  const dungeon_text text = fetch();
 
   std::vector<terrain_t> scratch(static_cast<std::size_t>(mLevelChart->size()), WALL);
 
@@ -156,6 +130,17 @@ game_map::game_map(random_source& random, const std::function<dungeon_text()>& f
     }
   }
   flood.reset();
+}
+
+void game_map::check_sizes(const configuration& settings) {
+  // The grid of one level, as the constructor makes one for each.
+  if (settings.DUNGEON_LEVELS > 0)
+    tessel::aligned_grid(settings.LEVEL_WIDTH, settings.LEVEL_HEIGHT);
+}
+
+std::size_t game_map::dungeon_cells(const configuration& settings) {
+  return cells_to_read(settings.DUNGEON_LEVELS, settings.LEVEL_WIDTH_TRIM,
+                       settings.LEVEL_HEIGHT_TRIM);
 }
 
 map_pos game_map::outside() {

@@ -3,11 +3,9 @@
 // random placement and six waypoints per level with the steps of their floods.
 //
 // Contract:
-// - The default constructor checks the sizes first: sizes that break a grid's contract stop
-//   with that grid's check before any generator runs or any file is touched. It then fetches
-//   the dungeon as fetch_dungeon does (the generator under the folder lock and its time limit,
-//   the dungeon file or the fallback, failures naming the file; a stopped generator reported on
-//   stderr) and builds everything from the configuration.
+// - The map is built from the configuration's sizes and a dungeon its caller has read; sizes
+//   that break a grid's contract stop with that grid's check, which check_sizes makes alone, so
+//   that a caller can stop before any generator runs or any file is touched.
 // - A level without any floor cell gets the outside position as each of its six waypoints, and
 //   their fields reach nothing; has_floor tells callers that need a cell on a level.
 // - The waypoint fields keep only each reached cell's step back toward the waypoint (one byte
@@ -23,6 +21,7 @@
 #include <vector>
 
 #include "game/data/actor.hpp"
+#include "game/data/config.hpp"
 #include "game/data/item.hpp"
 #include "game/dungeon/dungeon_text.hpp"
 #include "game/dungeon/random_source.hpp"
@@ -62,12 +61,10 @@ class game_map {
   static constexpr unsigned ITEMS_PER_CELL = 10;
   static constexpr unsigned NO_LIMIT = 4294967295u;
 
-  // Every random draw of the map, at construction and after, comes from `random`, which must
-  // outlive the map.
-  explicit game_map(random_source& random);
-  // Builds from a dungeon already read (in reading order, as read_dungeon_text gives it): no
-  // generator runs and no file is touched. Cells beyond the configured count are ignored.
-  game_map(random_source& random, const dungeon_text& text);
+  // Builds from a dungeon already read (in reading order, as read_dungeon_text gives it) in the
+  // sizes of `settings`; cells beyond the configured count are ignored. Every random draw of
+  // the map, at construction and after, comes from `random`, which must outlive the map.
+  game_map(const configuration& settings, random_source& random, const dungeon_text& text);
   game_map(const game_map&) = delete;
   game_map& operator=(const game_map&) = delete;
 
@@ -103,6 +100,11 @@ class game_map {
 
   // (INT_MAX, INT_MAX) on level 0 with the identity orientation: on no level, yet not none.
   static map_pos outside();
+  // Stops with the grid's check when the configured level sizes cannot make a map.
+  static void check_sizes(const configuration& settings);
+  // How many cells of a dungeon file the configured levels read (0 when any count is not
+  // positive).
+  static std::size_t dungeon_cells(const configuration& settings);
 
   std::shared_ptr<chart_type> mChart;
   std::shared_ptr<level_chart_type> mLevelChart;
@@ -124,9 +126,6 @@ class game_map {
   std::shared_ptr<const walk_graph> mWalkable;
 
  private:
-  // Builds the grids, then calls `fetch` for the dungeon, then everything else.
-  game_map(random_source& random, const std::function<dungeon_text()>& fetch);
-
   random_source& mRandom;
 
   std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor

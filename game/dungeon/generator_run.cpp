@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 #include "game/common.hpp"
 
@@ -31,10 +32,27 @@ bool has_ended(pid_t child, int options) {
   }
 }
 
+// The game's environment with `changes` made: "NAME=value" entries.
+std::vector<std::string> child_environment(const environment_changes& changes) {
+  std::vector<std::string> entries;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    if (changes.count(text.substr(0, text.find('='))) == 0) entries.push_back(text);
+  }
+  for (const auto& [name, value] : changes) entries.push_back(name + "=" + value);
+  return entries;
+}
+
 }  // namespace
 
-bool run_generator(const std::string& command, std::chrono::milliseconds limit) {
+bool run_generator(const std::string& command, std::chrono::milliseconds limit,
+                   const environment_changes& environment) {
   const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
+  // Made before the fork: the child only calls what is safe between fork and exec.
+  const std::vector<std::string> entries = child_environment(environment);
+  std::vector<const char*> variables;
+  for (const std::string& entry : entries) variables.push_back(entry.c_str());
+  variables.push_back(nullptr);
   const pid_t child = ::fork();
   if (child < 0)
     throw fatal_error("cannot start the dungeon generator \"" + command +
@@ -42,7 +60,8 @@ bool run_generator(const std::string& command, std::chrono::milliseconds limit) 
   if (child == 0) {
     // A group of its own, so that a stop reaches whatever the command line started too.
     ::setpgid(0, 0);
-    ::execv("/bin/sh", const_cast<char* const*>(arguments));
+    ::execve("/bin/sh", const_cast<char* const*>(arguments),
+             const_cast<char* const*>(variables.data()));
     ::_exit(127);
   }
   // Set from both sides, so that the group exists whichever of the two runs first.

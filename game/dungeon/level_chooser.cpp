@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "game/data/data_table.hpp"
-
 namespace quota {
 
 namespace {
@@ -28,16 +26,18 @@ double template_weight(int frequency, int range, int depth, int level) {
   return static_cast<double>(std::int64_t{frequency} * closeness);
 }
 
-level_chooser::level_chooser(int level)
-    : mActorChoice(level_weights(actor_templates().mEntries, level)),
-      mItemChoice(level_weights(item_templates().mEntries, level)) {}
+level_chooser::level_chooser(const data_table<actor_template>& actors,
+                             const data_table<item_template>& items, int level)
+    : mActorChoice(level_weights(actors.mEntries, level)),
+      mItemChoice(level_weights(items.mEntries, level)), mActorNames(actors.mNames),
+      mItemNames(items.mNames) {}
 
 std::optional<std::string> level_chooser::choose_actor(random_source& random) const {
-  return choose(mActorChoice, actor_templates().mNames, random);
+  return choose(mActorChoice, mActorNames, random);
 }
 
 std::optional<std::string> level_chooser::choose_item(random_source& random) const {
-  return choose(mItemChoice, item_templates().mNames, random);
+  return choose(mItemChoice, mItemNames, random);
 }
 
 }  // namespace quota

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/data_table.hpp"
 #include "game/dungeon/discrete_distribution.hpp"
 
 namespace quota {
@@ -30,13 +31,18 @@ std::vector<double> level_weights(const Records& records, int level) {
 
 class level_chooser {
  public:
-  explicit level_chooser(int level);
+  level_chooser(const data_table<actor_template>& actors, const data_table<item_template>& items,
+                int level);
 
   std::optional<std::string> choose_actor(random_source& random) const;
   std::optional<std::string> choose_item(random_source& random) const;
 
   discrete_distribution mActorChoice;
   discrete_distribution mItemChoice;
+
+ private:
+  const std::vector<std::string>& mActorNames;
+  const std::vector<std::string>& mItemNames;
 };
 
 }  // namespace quota

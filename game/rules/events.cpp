@@ -120,7 +120,8 @@ bool event_activate::apply(game& g) {
       new_charge = 0;
       affordable = true;
     } else if (user == g.mPlayer) {
-      add_message(g.mMessages, "Insufficient charge or mana to use %s.", s->name.c_str());
+      add_message(g.mMessages, g.config(), "Insufficient charge or mana to use %s.",
+                  s->name.c_str());
     }
     if (affordable) break;
   }
@@ -136,10 +137,10 @@ bool event_activate::apply(game& g) {
     if (repetition == 0) {
       const char* user_name = user->mStats.name.c_str();
       if (user->mMana != new_mana) {
-        add_message(g.mMessages, "%s channelled %d mana to use %s.", user_name,
+        add_message(g.mMessages, g.config(), "%s channelled %d mana to use %s.", user_name,
                     user->mMana - new_mana, used->name.c_str());
       } else {
-        add_message(g.mMessages, "%s used %s.", user_name, used->name.c_str());
+        add_message(g.mMessages, g.config(), "%s used %s.", user_name, used->name.c_str());
       }
     }
     // Storing the same values again on later repetitions charges the use only once.

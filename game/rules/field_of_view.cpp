@@ -93,7 +93,7 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
     if (hostile(seen->mAllegiance, viewer->mAllegiance) && viewer->mTravelling) {
       viewer->mTravelling = false;
       if (viewer == mPlayer)
-        add_message(mMessages, "You see %s.", with_article(seen->mStats.name).c_str());
+        add_message(mMessages, config(), "You see %s.", with_article(seen->mStats.name).c_str());
     }
     seen->mViewCell = position<tessel::vec>(in_range.cell);
     if (mNoticeRound < mRound) event_los(seen, in_range.distance).apply(*this);

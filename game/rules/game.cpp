@@ -8,7 +8,6 @@
 #include "game/common.hpp"
 #include "game/data/actor.hpp"
 #include "game/dungeon/level_chooser.hpp"
-#include "game/data/config.hpp"
 #include "game/rules/message_log.hpp"
 
 namespace quota {
@@ -50,10 +49,14 @@ position<map_pos> unlimited_search(const game_map& map, const game_map::predicat
 
 }  // namespace
 
-game::game(random_source& random, int mode) : game(random, mode, local_date()) {}
+game::game(const content& data, random_source& random, int mode, const dungeon_text& dungeon)
+    : game(data, random, mode, dungeon, local_date()) {}
 
-game::game(random_source& random, int mode, const std::tm& today, animation_clock clock)
-    : mEasy(mode == 1), mMessages(welcome_notice(today)), mRandom(random), mMap(random),
+game::game(const content& data, random_source& random, int mode, const dungeon_text& dungeon,
+           const std::tm& today, animation_clock clock)
+    : mContent(data), mLevels(make_level_table(data.mConfig.DUNGEON_LEVELS)), mEasy(mode == 1),
+      mMessages(welcome_notice(today, data.mConfig)), mRandom(random),
+      mMap(data.mConfig, random, dungeon),
       mSightLines(*config().mViewGrid, *config().mViewCells, config().FOV_MAX_RANGE, mPather),
       mClock(clock) {
   const unsigned levels = static_cast<unsigned>(config().DUNGEON_LEVELS);
@@ -72,7 +75,8 @@ game::game(random_source& random, int mode, const std::tm& today, animation_cloc
       mBoss, unlimited_search(mMap, free_cell_on(mMap, last_level), "dragon", last_level));
 
   for (unsigned level = 0; level < levels; ++level) {
-    const level_chooser chooser(static_cast<int>(level));
+    const level_chooser chooser(mContent.mActorTemplates, mContent.mItemTemplates,
+                                static_cast<int>(level));
     const game_map::predicate actor_cell = free_cell_on(mMap, level);
     const game_map::predicate item_cell = item_cell_on(mMap, level);
 
@@ -106,7 +110,7 @@ game::game(random_source& random, int mode, const std::tm& today, animation_cloc
       if (!item_cell(cell)) continue;
       const std::optional<std::string> name = chooser.choose_item(mRandom);
       if (!name) continue;
-      auto thing = std::make_shared<item<map_pos>>(mIds.mMapObjects, *name);
+      auto thing = std::make_shared<item<map_pos>>(mIds.mMapObjects, mContent.mItemTemplates.at(*name));
       mMap.mItems->acquire(thing);
       mMap.mItems->place(thing, cell);
     }
@@ -116,7 +120,7 @@ game::game(random_source& random, int mode, const std::tm& today, animation_cloc
 void game::register_actor(const std::shared_ptr<actor>& a) { mTurnOrder[a->mId] = a; }
 
 void game::create_player() {
-  auto player = std::make_shared<actor>(mIds, true, "WIZARD");
+  auto player = std::make_shared<actor>(mContent, mIds, true, "WIZARD");
   player->mIsPlayer = true;
   player->mAllegiance = LICENSED_WIZARD;
   player->mTravelField = std::make_shared<game_map::field_type>(mMap.mTopology, mMap.mChart);
@@ -125,14 +129,14 @@ void game::create_player() {
 }
 
 std::shared_ptr<actor> game::create_monster(const std::string& name) {
-  auto creature = std::make_shared<actor>(mIds, false, name);
+  auto creature = std::make_shared<actor>(mContent, mIds, false, name);
   creature->mAllegiance = WILDLIFE;
   register_actor(creature);
   return creature;
 }
 
 std::shared_ptr<actor> game::create_ranger(const std::string& name) {
-  auto ranger = std::make_shared<actor>(mIds, false, name);
+  auto ranger = std::make_shared<actor>(mContent, mIds, false, name);
   ranger->mAllegiance = RANGER;
   register_actor(ranger);
   return ranger;

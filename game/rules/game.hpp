@@ -13,7 +13,8 @@
 // Members are public because the effect handlers, the view and the input read and change
 // them; they are listed in the order the game builds and releases them (the implicit
 // destruction order releases mBoss, mPlayer, the turn order, the map, the messages and the
-// witnesses, in that order).
+// witnesses, in that order). The content the game is played with is read throughout and must
+// outlive the game.
 #pragma once
 
 #include <ctime>
@@ -24,10 +25,14 @@
 #include <vector>
 
 #include "game/data/animation_clock.hpp"
+#include "game/data/config.hpp"
+#include "game/data/content.hpp"
 #include "game/data/fading_offset.hpp"
 #include "game/data/object_ids.hpp"
+#include "game/dungeon/dungeon_text.hpp"
 #include "game/dungeon/game_map.hpp"
 #include "game/dungeon/random_source.hpp"
+#include "game/rules/level_table.hpp"
 #include "game/rules/sight_lines.hpp"
 #include "tessel/paths.hpp"
 
@@ -38,14 +43,18 @@ class player_controller;
 
 class game {
  public:
-  // Every random draw of the game and its map comes from `random`, which must outlive it.
-  game(random_source& random, int mode);  // mode 1 easy, anything else normal
+  // A game of `data` on the dungeon read from a dungeon file (`dungeon`); every random draw of
+  // the game and its map comes from `random`, which must outlive it.
+  game(const content& data, random_source& random, int mode,  // mode 1 easy, else normal
+       const dungeon_text& dungeon);
   // A game started on that date, its slides timed by `clock` (a replay's date and frame clock).
-  game(random_source& random, int mode, const std::tm& today,
-       animation_clock clock = animation_clock::monotonic());
+  game(const content& data, random_source& random, int mode, const dungeon_text& dungeon,
+       const std::tm& today, animation_clock clock = animation_clock::monotonic());
 
   game(const game&) = delete;
   game& operator=(const game&) = delete;
+
+  const configuration& config() const { return mContent.mConfig; }
 
   // Scheduler. At the player's turn `player` presents the game and takes the turn.
   void step(player_controller& player);
@@ -67,6 +76,9 @@ class game {
   void note_level_change();
 
 
+  const content& mContent;
+  // The player's experience level for an amount of experience.
+  const level_table mLevels;
   std::int32_t mNoticeRound = -1;
   std::int32_t mPlayerLevel = -1;  // the level note_level_change last saw, -1 before
   std::list<std::shared_ptr<actor>> mWitnesses;

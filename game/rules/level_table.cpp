@@ -1,7 +1,5 @@
 #include "game/rules/level_table.hpp"
 
-#include "game/common.hpp"
-#include "game/data/config.hpp"
 
 namespace quota {
 
@@ -14,11 +12,6 @@ level_table make_level_table(int levels) {
 int level_in(const level_table& table, int xp) {
   const auto entry = table.lower_bound(xp);
   return entry == table.end() ? 0 : entry->second;
-}
-
-int level_for(int xp) {
-  static const level_table table = make_level_table(config().DUNGEON_LEVELS);
-  return level_in(table, xp);
 }
 
 }  // namespace quota

@@ -18,7 +18,4 @@ level_table make_level_table(int levels);
 // The level of the entry with the largest threshold not above `xp`; 0 when there is none.
 int level_in(const level_table& table, int xp);
 
-// level_in over the table of the configuration's "DUNGEON_LEVELS", built on the first call.
-int level_for(int xp);
-
 }  // namespace quota

@@ -22,10 +22,10 @@ void append_message(message_log& log, std::size_t limit, const char* format,
   log.emplace_back(buffer.data());
 }
 
-void add_message(message_log& log, const char* format, ...) {
+void add_message(message_log& log, const configuration& settings, const char* format, ...) {
   std::va_list arguments;
   va_start(arguments, format);
-  append_message(log, message_limit(message_area_width(config())), format, arguments);
+  append_message(log, message_limit(message_area_width(settings)), format, arguments);
   va_end(arguments);
 }
 
@@ -35,11 +35,11 @@ std::string with_article(const std::string& name) {
   return (vowel ? "an " : "a ") + name;
 }
 
-message_log welcome_notice(const std::tm& today) {
+message_log welcome_notice(const std::tm& today, const configuration& settings) {
   message_log log{"Welcome to the dungeon.", "",
                   "Please follow all instructions given to you by the dungeon rangers.", ""};
   // The dungeon's calendar counts years from 500 where the machine's counts them from 1900.
-  add_message(log, "Additional notices (%d/%d/%d):", today.tm_mday, today.tm_mon + 1,
+  add_message(log, settings, "Additional notices (%d/%d/%d):", today.tm_mday, today.tm_mon + 1,
               today.tm_year + 500);
   log.emplace_back(
       "Critically endangered species such as dragons may not be slain under "
@@ -54,6 +54,8 @@ std::tm local_date() {
   return today;
 }
 
-message_log welcome_notice() { return welcome_notice(local_date()); }
+message_log welcome_notice(const configuration& settings) {
+  return welcome_notice(local_date(), settings);
+}
 
 }  // namespace quota

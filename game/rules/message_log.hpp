@@ -18,7 +18,7 @@ namespace quota {
 
 using message_log = std::vector<std::string>;
 
-struct configuration;
+class configuration;
 
 // The message area's width in cells: from the map's left edge to the window's right edge.
 int message_area_width(const configuration& c);
@@ -29,8 +29,9 @@ std::size_t message_limit(int width);
 // Formats into at most `limit` characters and appends the result.
 void append_message(message_log& log, std::size_t limit, const char* format, std::va_list arguments);
 
-// Formats and appends one line cut to message_limit(message_area_width(config())).
-void add_message(message_log& log, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// Formats and appends one line cut to message_limit(message_area_width(settings)).
+void add_message(message_log& log, const configuration& settings, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 
 // The machine's local date now.
 std::tm local_date();
@@ -38,10 +39,11 @@ std::tm local_date();
 // The name with "a" or "an" before it, as a line of text reads it ("a Kobold", "an Owl").
 std::string with_article(const std::string& name);
 
-// The notice of a game started on `today` (its date line shows day/month/year − 1900 + 500).
-message_log welcome_notice(const std::tm& today);
+// The notice of a game started on `today` (its date line shows day/month/year − 1900 + 500),
+// its lines cut as add_message cuts them for `settings`.
+message_log welcome_notice(const std::tm& today, const configuration& settings);
 
 // The notice dated with the machine's current local date.
-message_log welcome_notice();
+message_log welcome_notice(const configuration& settings);
 
 }  // namespace quota

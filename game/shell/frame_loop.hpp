@@ -12,9 +12,11 @@
 
 namespace quota {
 
-// Builds a game in `mode`, started on `today`, drawing from the run's `random` and with its
-// slides timed by `clock`, and draws and steps it, frame after frame, until it is over.
-std::unique_ptr<game> play_through(random_source& random, int mode, const std::tm& today,
+// Builds a game of `data` in `mode` on the dungeon read for it, started on `today`, drawing
+// from the run's `random` and with its slides timed by `clock`, and draws and steps it, frame
+// after frame, until it is over.
+std::unique_ptr<game> play_through(const content& data, random_source& random, int mode,
+                                   const dungeon_text& dungeon, const std::tm& today,
                                    animation_clock clock);
 
 }  // namespace quota

@@ -1,9 +1,9 @@
 // The entry point: start-up, the window, the title screen and one play-through per choice.
-#include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <string>
 
+#include "game/dungeon/configured_dungeon.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 #include "game/shell/command_line.hpp"
 #include "game/shell/frame_loop.hpp"
 #include "game/shell/run_plan.hpp"
@@ -16,16 +16,21 @@ namespace {
 
 int run(const quota::command_line& options) {
   const quota::run_plan plan = quota::plan_run(options);
-  if (plan.seed) setenv("QUOTA_DUNGEON_SEED", std::to_string(*plan.seed).c_str(), 1);
-  quota::seeded_random random = quota::start_up(plan.seed);
-  terminal_scope terminal = quota::open_terminal(plan.terminal);
-  int mode = quota::title_screen();
+  // The kinds first: every special of the content points at one of them.
+  const quota::effect_kind_registry kinds;
+  const quota::content data = quota::load_content(kinds);
+  quota::seeded_random random = quota::run_random(plan.seed);
+  terminal_scope terminal = quota::open_terminal(plan.terminal, data.mConfig);
+  int mode = quota::title_screen(data.mConfig);
   while (mode != quota::MODE_QUIT) {
     quota::show_loading();
+    // Each game has a dungeon of its own, made by the generator with the run's seed.
+    const quota::dungeon_text dungeon =
+        quota::fetch_configured_dungeon(data.mConfig, plan.seed, std::cerr);
     // The finished game stays alive until the next title choice has been made.
     const std::unique_ptr<quota::game> finished =
-        quota::play_through(random, mode, plan.date, plan.clock);
-    mode = quota::title_screen();
+        quota::play_through(data, random, mode, dungeon, plan.date, plan.clock);
+    mode = quota::title_screen(data.mConfig);
   }
   terminal.close();
   return 0;

@@ -44,15 +44,15 @@ void draw_title() {
 }
 
 // The game's help page until a key closes it; false when the window was closed meanwhile.
-bool show_help() {
-  const key_map& keys = config().mKeys;
-  const page_text help = help_page(keys, text_width(window_box()));
-  const page_size size{static_cast<int>(help.lines.size()), text_rows(window_box())};
+bool show_help(const configuration& settings) {
+  const key_map& keys = settings.mKeys;
+  const page_text help = help_page(keys, text_width(window_box(settings)));
+  const page_size size{static_cast<int>(help.lines.size()), text_rows(window_box(settings))};
   page_state page;
   open_page(page, page_kind::help, size);
   while (page.open != page_kind::none) {
     terminal_clear();
-    draw_page_text(help, page.top, window_box());
+    draw_page_text(help, page.top, window_box(settings), settings);
     terminal_refresh();
     const int code = terminal_read();
     if (code == terminal_keys::CLOSE) return false;
@@ -63,13 +63,13 @@ bool show_help() {
 
 }  // namespace
 
-int title_screen() {
+int title_screen(const configuration& settings) {
   draw_title();
   for (;;) {
     const int code = terminal_read();
     // F1 always, and whatever key the configuration gives the help command.
-    if (code == F1 || config().mKeys.command_for(code) == CMD_HELP) {
-      if (!show_help()) return MODE_QUIT;
+    if (code == F1 || settings.mKeys.command_for(code) == CMD_HELP) {
+      if (!show_help(settings)) return MODE_QUIT;
       draw_title();
       continue;
     }

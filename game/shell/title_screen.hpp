@@ -6,14 +6,17 @@
 // shows the game's help page until a key closes it; closing the window there quits.
 #pragma once
 
+#include "game/data/config.hpp"
+
 namespace quota {
 
 constexpr int MODE_QUIT = -1;
 constexpr int MODE_EASY = 1;
 constexpr int MODE_NORMAL = 2;
 
-// Draws the title and returns MODE_EASY, MODE_NORMAL or MODE_QUIT.
-int title_screen();
+// Draws the title and returns MODE_EASY, MODE_NORMAL or MODE_QUIT; the help page it offers
+// shows the keys of `settings`.
+int title_screen(const configuration& settings);
 
 // Clears the window and shows "Loading..." at once, while the dungeon is generated.
 void show_loading();

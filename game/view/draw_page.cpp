@@ -24,8 +24,7 @@ int whole_tiles(int cells, int tile) { return (cells + tile - 1) / tile * tile; 
 // The first row of the text wrapped to the width: the text cut to fit, at a blank if it can.
 std::string cut(const std::string& text, int width) { return wrap_text(text, width).front(); }
 
-void fill_background(const cell_box& box) {
-  const configuration& c = config();
+void fill_background(const cell_box& box, const configuration& c) {
   const int code = c.tile(BACKGROUND_TILE);
   terminal_layer(PAGE_BACKGROUND_LAYER);
   terminal_clear_area(box.column, box.row, box.width, box.height);
@@ -45,20 +44,17 @@ std::string position_note(int top, int shown, int lines) {
 
 }  // namespace
 
-cell_box window_box() {
-  const configuration& c = config();
+cell_box window_box(const configuration& c) {
   return {0, 0, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS};
 }
 
-cell_box map_box() {
-  const configuration& c = config();
+cell_box map_box(const configuration& c) {
   return {c.UI_LEFT * c.REL_TILE_WIDTH, c.UI_TOP * c.REL_TILE_HEIGHT, c.MAP_WIDTH_CELLS,
           c.FOV_HEIGHT * c.REL_TILE_HEIGHT};
 }
 
-cell_box box_over_map(const page_text& text) {
-  const configuration& c = config();
-  const cell_box map = map_box();
+cell_box box_over_map(const page_text& text, const configuration& c) {
+  const cell_box map = map_box(c);
   std::size_t longest = std::max(text.title.size(), text.footer.size());
   for (const std::string& line : text.lines) longest = std::max(longest, line.size());
   const int width = std::min(map.width, whole_tiles(static_cast<int>(longest) + 2 * MARGIN,
@@ -75,9 +71,9 @@ int text_rows(const cell_box& box) { return std::max(0, box.height - 2); }
 
 int text_width(const cell_box& box) { return std::max(1, box.width - 2 * MARGIN); }
 
-void draw_page_text(const page_text& text, int top, const cell_box& box) {
+void draw_page_text(const page_text& text, int top, const cell_box& box, const configuration& c) {
   if (box.width <= 0 || box.height <= 0) return;
-  fill_background(box);
+  fill_background(box, c);
   terminal_layer(PAGE_TEXT_LAYER);
   terminal_clear_area(box.column, box.row, box.width, box.height);
   const int column = box.column + MARGIN;

@@ -11,8 +11,8 @@ namespace {
 
 // The text of a page of the whole window.
 page_text page_content(const game& g, page_kind kind) {
-  const key_map& keys = config().mKeys;
-  const int width = text_width(window_box());
+  const key_map& keys = g.config().mKeys;
+  const int width = text_width(window_box(g.config()));
   switch (kind) {
     case page_kind::help: return help_page(keys, width);
     case page_kind::messages: return history_page(g.mMessages, keys, width);
@@ -23,7 +23,7 @@ page_text page_content(const game& g, page_kind kind) {
 }
 
 page_size size_of(const game& g, page_kind kind) {
-  return {static_cast<int>(page_content(g, kind).lines.size()), text_rows(window_box())};
+  return {static_cast<int>(page_content(g, kind).lines.size()), text_rows(window_box(g.config()))};
 }
 
 }  // namespace
@@ -38,11 +38,11 @@ void game_view::page_input(int code, int command) {
 
 void game_view::draw_page() {
   if (mPage.open != page_kind::none) {
-    draw_page_text(page_content(mGame, mPage.open), mPage.top, window_box());
+    draw_page_text(page_content(mGame, mPage.open), mPage.top, window_box(config()), config());
   } else if (!mGame.mPlayer->mAlive) {
     const page_text summary =
-        death_summary(*mGame.mPlayer, mGame.mRound, config().mKeys, text_width(map_box()));
-    draw_page_text(summary, 0, box_over_map(summary));
+        death_summary(*mGame.mPlayer, mGame.mRound, config().mKeys, text_width(map_box(config())));
+    draw_page_text(summary, 0, box_over_map(summary, config()), config());
   }
 }
 

@@ -26,6 +26,8 @@ class game_view final : public player_controller {
   game_view(const game_view&) = delete;
   game_view& operator=(const game_view&) = delete;
 
+  const configuration& config() const { return mGame.config(); }
+
   // The player controller: show_frame; input as handle_input takes it; one event once dead.
   void present() override;
   bool take_turn(const std::shared_ptr<actor>& player) override;

@@ -27,8 +27,7 @@ struct mouse_cell {
 
 mouse_cell read_mouse() { return {terminal_state(TK_MOUSE_X), terminal_state(TK_MOUSE_Y)}; }
 
-bool in_map_area(mouse_cell m) {
-  const configuration& c = config();
+bool in_map_area(mouse_cell m, const configuration& c) {
   return m.column >= c.UI_LEFT * c.REL_TILE_WIDTH &&
          m.column < (c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH &&
          m.row >= c.UI_TOP * c.REL_TILE_HEIGHT &&
@@ -39,7 +38,7 @@ bool in_map_area(mouse_cell m) {
 // can be used (a passive one is explained instead), and the last row of a paged list turns the
 // page. The rows are the ones the panel drew last.
 void choose_ability(game_view& view, actor& player, int mouse_row, bool primary) {
-  const panel_rows rows(config());
+  const panel_rows rows(view.config());
   const auto specials = in_kept_order(view.mPanelOrder, player.mStats.specials);
   const specials_page page = page_of(specials.size(), rows.special_rows, view.mPanelPage);
   const int i = mouse_row - rows.first_special;
@@ -51,7 +50,8 @@ void choose_ability(game_view& view, actor& player, int mouse_row, bool primary)
   if (static_cast<std::size_t>(i) >= page.shown) return;
   const special& s = *specials[page.first + static_cast<std::size_t>(i)];
   if (s.kind->handler(USE_CHECK) == nullptr) {
-    add_message(view.mGame.mMessages, "%s works by itself; it cannot be chosen.", s.name.c_str());
+    add_message(view.mGame.mMessages, view.config(), "%s works by itself; it cannot be chosen.",
+                s.name.c_str());
     return;
   }
   (primary ? player.mLeftClick : player.mRightClick) = s.identity();
@@ -106,7 +106,7 @@ void game_view::handle_input_after_death() {
 
 bool game_view::use_ability(const std::shared_ptr<actor>& player, bool primary) {
   const mouse_cell mouse = read_mouse();
-  if (!in_map_area(mouse)) {
+  if (!in_map_area(mouse, config())) {
     choose_ability(*this, *player, mouse.row, primary);
     return false;
   }
@@ -118,11 +118,11 @@ bool game_view::use_ability(const std::shared_ptr<actor>& player, bool primary) 
   return activation.performed;
 }
 
-bool game_view::mouse_in_map() const { return in_map_area(read_mouse()); }
+bool game_view::mouse_in_map() const { return in_map_area(read_mouse(), config()); }
 
 tessel::position<tessel::map_pos> game_view::look_target() const {
   const mouse_cell mouse = read_mouse();
-  if (!in_map_area(mouse)) return {};
+  if (!in_map_area(mouse, config())) return {};
   const configuration& c = config();
   const tessel::vec cell(mouse.column / c.REL_TILE_WIDTH - c.UI_LEFT + c.FOV_SPARE,
                          mouse.row / c.REL_TILE_HEIGHT - c.UI_TOP + c.FOV_SPARE);

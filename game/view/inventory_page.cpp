@@ -11,8 +11,8 @@ namespace quota {
 namespace {
 
 // A slot's name in the inventory file; a number that no name gives is shown as a number.
-std::string slot_name(slot_t slot) {
-  for (const auto& [name, number] : inventory().mSlots) {
+std::string slot_name(const inventory_table& slots, slot_t slot) {
+  for (const auto& [name, number] : slots.mSlots) {
     if (number == slot.number) return name;
   }
   return "slot " + std::to_string(slot.number);
@@ -40,14 +40,15 @@ std::string what_it_gives(const item_template& thing) {
   return gives.empty() ? "nothing" : gives;
 }
 
-std::string place_line(slot_t slot, unsigned place, const inventory_item* thing) {
-  std::string line = slot_name(slot) + " " + std::to_string(place + 1) + ": ";
+std::string place_line(const inventory_table& slots, slot_t slot, unsigned place,
+                       const inventory_item* thing) {
+  std::string line = slot_name(slots, slot) + " " + std::to_string(place + 1) + ": ";
   if (thing == nullptr) return line + "-";
   const item_template& record = *thing->mTemplate;
   line += record.name + " - ";
   // An item counts only in its own slot, as the bearer's record is built.
   if (record.slot == slot) return line + what_it_gives(record);
-  return line + "gives nothing here (it belongs in " + slot_name(record.slot) + ")";
+  return line + "gives nothing here (it belongs in " + slot_name(slots, record.slot) + ")";
 }
 
 }  // namespace
@@ -55,10 +56,12 @@ std::string place_line(slot_t slot, unsigned place, const inventory_item* thing)
 page_text inventory_page(const actor& player, const key_map& keys, int width) {
   // Grouped by slot: the inventory's order runs through the places first.
   std::map<int, std::vector<std::string>> by_slot;
+  const inventory_table& slots = player.mContent.mInventory;
   int index = 0;
-  for (const inventory_pos& place : *inventory().mPositions) {
+  for (const inventory_pos& place : *slots.mPositions) {
     const std::shared_ptr<inventory_item>& thing = player.mInventory.at_index(index++);
-    by_slot[place.first.number].push_back(place_line(place.first, place.second, thing.get()));
+    by_slot[place.first.number].push_back(
+        place_line(slots, place.first, place.second, thing.get()));
   }
   page_text page;
   page.title = "Inventory: what you carry, by slot";

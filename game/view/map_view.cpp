@@ -20,20 +20,23 @@ constexpr std::uint32_t REMEMBERED = 0x40FFFFFF;
 constexpr int ALERT_MARKER = 3001;
 constexpr int FRIEND_MARKER = 3002;
 
-// The tileset code of a tile, as config().tile gives it; a frame puts only a few distinct tiles,
-// so each is looked up in the configuration's map once per layer.
+// The tileset code of a tile, as the configuration's tile() gives it; a frame puts only a few
+// distinct tiles, so each is looked up in the configuration's map once per layer.
 class tile_codes {
  public:
+  explicit tile_codes(const configuration& settings) : mSettings(settings) {}
+
   int operator()(int tile) {
     for (const auto& known : mKnown) {
       if (known.first == tile) return known.second;
     }
-    const int code = config().tile(tile);
+    const int code = mSettings.tile(tile);
     mKnown.emplace_back(tile, code);
     return code;
   }
 
  private:
+  const configuration& mSettings;
   std::vector<std::pair<int, int>> mKnown;
 };
 
@@ -53,8 +56,7 @@ class pen {
   std::uint32_t mArgb = 0;
 };
 
-void start_layer(int layer) {
-  const configuration& c = config();
+void start_layer(int layer, const configuration& c) {
   terminal_layer(layer);
   terminal_clear_area(0, 0, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS);
 }
@@ -62,12 +64,12 @@ void start_layer(int layer) {
 }  // namespace
 
 void game_view::draw_terrain() {
-  start_layer(TERRAIN_LAYER);
+  start_layer(TERRAIN_LAYER, config());
   const configuration& c = config();
   const tile_placement placement(*mGame.mPlayer);
   const auto& view = *mGame.mPlayer->mView;
   const auto& memory = *mGame.mPlayer->mMemory;
-  tile_codes tile;
+  tile_codes tile(c);
   pen ink;
   for (const tessel::vec& cell : *c.mViewCells) {
     const pixel_offset at = placement.cell_offset(cell);
@@ -83,7 +85,7 @@ void game_view::draw_terrain() {
 }
 
 void game_view::draw_items() {
-  start_layer(ITEM_LAYER);
+  start_layer(ITEM_LAYER, config());
   const configuration& c = config();
   const tile_placement placement(*mGame.mPlayer);
   const auto& view = *mGame.mPlayer->mView;
@@ -98,11 +100,11 @@ void game_view::draw_items() {
 }
 
 void game_view::draw_actors() {
-  start_layer(ACTOR_LAYER);
+  start_layer(ACTOR_LAYER, config());
   const configuration& c = config();
   const tile_placement placement(*mGame.mPlayer);
   const auto& view = *mGame.mPlayer->mView;
-  tile_codes tile;
+  tile_codes tile(c);
   pen ink;
   for (const tessel::vec& cell : *c.mViewCells) {
     const int seen = mGame.mMap.cell_index(view[cell]);

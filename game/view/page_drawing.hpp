@@ -7,6 +7,7 @@
 // holds more lines than it shows, the footer tells which of them are shown.
 #pragma once
 
+#include "game/data/config.hpp"
 #include "game/view/pages.hpp"
 
 namespace quota {
@@ -19,16 +20,17 @@ struct cell_box {
 };
 
 // The whole window, and the map area.
-cell_box window_box();
-cell_box map_box();
+cell_box window_box(const configuration& c);
+cell_box map_box(const configuration& c);
 
 // A box just large enough for the text (within the map area), centred over the map area.
-cell_box box_over_map(const page_text& text);
+cell_box box_over_map(const page_text& text, const configuration& c);
 
 // Room for text in a box: its lines between title and footer, and the width of a line.
 int text_rows(const cell_box& box);
 int text_width(const cell_box& box);
 
-void draw_page_text(const page_text& text, int top, const cell_box& box);
+// The background is the configuration's page background tile.
+void draw_page_text(const page_text& text, int top, const cell_box& box, const configuration& c);
 
 }  // namespace quota

@@ -9,7 +9,7 @@ namespace quota {
 int whole_pixels(float offset) { return static_cast<int>(offset); }
 
 tile_placement::tile_placement(const actor& viewer) {
-  const configuration& c = config();
+  const configuration& c = viewer.mContent.mConfig;
   mAnchorX = c.UI_LEFT * c.REL_TILE_WIDTH;
   mAnchorY = c.UI_TOP * c.REL_TILE_HEIGHT;
   mTileWidth = c.TILE_PIXEL_WIDTH;

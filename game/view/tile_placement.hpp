@@ -2,8 +2,8 @@
 //
 // Every map tile is put at one anchor cell, the top-left cell of the map area, and moved into
 // place by a pixel offset, so sliding the view or an actor changes two numbers and nothing else.
-// A placement is made per layer and frame from the viewer's sliding offset; it reads the
-// configuration, which must exist.
+// A placement is made per layer and frame from the viewer's sliding offset and the
+// configuration of the viewer's content.
 #pragma once
 
 #include "tessel/directions.hpp"

@@ -18,7 +18,7 @@ std::string template_key(const quota::data_table<T>& table, const std::string& s
 }
 
 std::string actor_key(const quota::actor& a) {
-  return template_key(quota::actor_templates(), a.mBase.name);
+  return template_key(a.mContent.mActorTemplates, a.mBase.name);
 }
 
 std::string at_cell(const tessel::map_pos& p) {
@@ -42,7 +42,7 @@ std::vector<std::string> census(const quota::game& g) {
     for (const tessel::map_pos& p : *map.mRange) {
       if (p.level() != level) continue;
       for (const auto& thing : map.mItems->pile(p))
-        lines.push_back("item " + template_key(quota::item_templates(), thing->mTemplate->name) +
+        lines.push_back("item " + template_key(g.mContent.mItemTemplates, thing->mTemplate->name) +
                         ' ' + at_cell(p));
     }
   }

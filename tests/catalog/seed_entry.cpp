@@ -1,8 +1,7 @@
 #include "seed_entry.hpp"
 
-#include <stdlib.h>
-
 #include <ctime>
+#include <iostream>
 #include <random>
 #include <sstream>
 
@@ -10,9 +9,11 @@
 #include "game/rules/game.hpp"
 #include "game/view/game_view.hpp"
 #include "game/data/config.hpp"
+#include "game/dungeon/configured_dungeon.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
+#include "tests/support/content_fixture.hpp"
 #include "tests/support/random_input.hpp"
 #include "tests/support/settled_slides.hpp"
 
@@ -44,18 +45,19 @@ std::vector<std::string> picture_lines(const std::string& text) {
 }  // namespace
 
 std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session& session) {
-  // As `quota --seed` starts: the generator's seed, then the tables and both engines.
-  setenv("QUOTA_DUNGEON_SEED", std::to_string(seed).c_str(), 1);
-  quota::seeded_random random = quota::start_up(seed);
-  const quota::configuration& c = quota::config();
+  // As `quota --seed` starts: the content and both engines; the generator gets the seed.
+  const quota_test::test_content loaded;
+  quota::seeded_random random = quota::run_random(seed);
+  const quota::configuration& c = loaded.config();
   std::mt19937 input(seed);
   session.use_script(
       quota_test::random_script(input, EVENTS, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS));
 
   std::vector<std::string> entry{"seed " + std::to_string(seed)};
-  terminal_scope terminal = quota::open_terminal();
+  terminal_scope terminal = quota::open_terminal({}, c);
   {
-    quota::game g(random, NORMAL_MODE, catalog_date());
+    quota::game g(loaded.content, random, NORMAL_MODE,
+                  quota::fetch_configured_dungeon(c, seed, std::cerr), catalog_date());
     quota::game_view view(g);
     const std::vector<std::string> population = census(g);
     entry.insert(entry.end(), population.begin(), population.end());

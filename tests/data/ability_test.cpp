@@ -10,19 +10,22 @@ namespace {
 
 using testing::failure_of;
 
+// The kinds the specials of these tests are bound to.
+const effect_kind_registry registry;
+
 class SpecialsFile : public testing::fixture_files {};
 
 special from_text(const std::string& text) {
   picojson::value value;
   std::string error = picojson::parse(value, text);
   EXPECT_EQ(error, "");
-  return special(json_node(value, "S"));
+  return special(json_node(value, "S"), registry.by_name());
 }
 
 TEST(Special, AnEffectAloneGivesTheDefaults) {
   special s = from_text(R"({"effect": "Travel"})");
   EXPECT_EQ(s.name, "Travel");
-  EXPECT_EQ(s.kind, find_effect_kind("Travel"));
+  EXPECT_EQ(s.kind, registry.find("Travel"));
   EXPECT_EQ(s.use_cost, 0);
   EXPECT_EQ(s.max_charge, 0);
   EXPECT_EQ(s.upkeep, 0);
@@ -86,12 +89,13 @@ TEST_F(SpecialsFile, LoadsEveryMemberInNameOrder) {
   special_table table = load_specials(write("specials.json", R"({
       "Walk": {"effect": "Travel"},
       "Bite": {"effect": "Strike", "name": "Bite"},
-      "Also Walk": {"effect": "Travel", "name": "Walk"}})"));
+      "Also Walk": {"effect": "Travel", "name": "Walk"}})"),
+                                      registry.by_name());
   ASSERT_EQ(table.size(), 3u);
   EXPECT_EQ(table.begin()->first, "Also Walk");
   EXPECT_EQ(table.at("Also Walk")->name, "Walk");
   EXPECT_EQ(table.at("Walk")->name, "Travel");
-  EXPECT_EQ(table.at("Bite")->kind, find_effect_kind("Strike"));
+  EXPECT_EQ(table.at("Bite")->kind, registry.find("Strike"));
 }
 
 TEST_F(SpecialsFile, BadFilesAreReportedWithTheFileName) {
@@ -113,12 +117,12 @@ TEST_F(SpecialsFile, BadFilesAreReportedWithTheFileName) {
   };
   for (const auto& c : cases) {
     const std::string file = write("specials.json", c.content);
-    const std::string report = failure_of([&] { load_specials(file); });
+    const std::string report = failure_of([&] { load_specials(file, registry.by_name()); });
     EXPECT_EQ(report.rfind(file + ": ", 0), 0u) << report;
     EXPECT_NE(report.find(c.report), std::string::npos) << report;
   }
   const std::string absent = missing("none.json");
-  const std::string report = failure_of([&] { load_specials(absent); });
+  const std::string report = failure_of([&] { load_specials(absent, registry.by_name()); });
   EXPECT_EQ(report.rfind(absent + ": Assertion failed: in.good()", 0), 0u) << report;
 }
 

@@ -7,17 +7,24 @@
 
 #include "fixture_files.hpp"
 #include "game/data/config.hpp"
+#include "shipped_content.hpp"
 
-// These tests build actors from the shipped Game/ files and config.json (the working directory
-// is the repository root).
+// These tests build actors from the shipped Game/ files and config.json.
 namespace quota {
 namespace {
 
 using testing::failure_of;
 
-inventory_pos place(const char* slot, unsigned index) {
-  return inventory_pos(inventory().slot(slot), index);
-}
+class actor_fixture : public testing::shipped_content {
+ protected:
+  inventory_pos place(const char* slot, unsigned index) const {
+    return inventory_pos(inventory().slot(slot), index);
+  }
+};
+
+using Actor = actor_fixture;
+using Recompute = actor_fixture;
+using HealthBar = actor_fixture;
 
 temp levelup(int price, int attack, int max_health) {
   temp record;
@@ -27,9 +34,9 @@ temp levelup(int price, int attack, int max_health) {
   return record;
 }
 
-TEST(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
+TEST_F(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
   object_ids ids;
-  actor wizard(ids, true, "WIZARD");
+  actor wizard(data(), ids, true, "WIZARD");
   auto chicken = wizard.mInventory.at(place("Head", 0));
   auto wand = wizard.mInventory.at(place("Hand", 0));
   ASSERT_TRUE(chicken && wand);
@@ -44,7 +51,7 @@ TEST(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
   EXPECT_EQ(wizard.mStats.specials.back()->source, inventory().slot("Hand").number);
 
   for (bool with_view : {false, true}) {
-    actor kobold(ids, with_view, "KOBOLD");
+    actor kobold(data(), ids, with_view, "KOBOLD");
     int carried = 0;
     inventory().mInventoryChart->for_each([&](tessel::position<inventory_pos> p) {
       carried += kobold.mInventory.at(p) != nullptr;
@@ -56,10 +63,10 @@ TEST(Actor, TheWizardStartsWithItsKitAndOthersWithNothing) {
   }
 }
 
-TEST(Actor, StartsWithFullHealthAndManaAndItsOwnSpecials) {
+TEST_F(Actor, StartsWithFullHealthAndManaAndItsOwnSpecials) {
   object_ids ids;
-  actor first(ids, false, "WIZARD");
-  actor second(ids, false, "WIZARD");
+  actor first(data(), ids, false, "WIZARD");
+  actor second(data(), ids, false, "WIZARD");
   EXPECT_EQ(first.mHealth, first.mStats.stats.max_health);
   EXPECT_EQ(first.mMana, first.mStats.stats.max_mana);
   EXPECT_GT(first.mHealth, 0);
@@ -80,36 +87,36 @@ TEST(Actor, StartsWithFullHealthAndManaAndItsOwnSpecials) {
   }
 }
 
-TEST(Actor, ActorsAndMapItemsShareTheIdsOfTheirOwner) {
+TEST_F(Actor, ActorsAndMapItemsShareTheIdsOfTheirOwner) {
   object_ids ids;
-  actor a(ids, false, "KOBOLD");
-  actor wizard(ids, false, "WIZARD");  // its kit takes slot-item ids
-  actor b(ids, false, "KOBOLD");
+  actor a(data(), ids, false, "KOBOLD");
+  actor wizard(data(), ids, false, "WIZARD");  // its kit takes slot-item ids
+  actor b(data(), ids, false, "KOBOLD");
   EXPECT_EQ(a.mId, 0);
   EXPECT_EQ(wizard.mId, a.mId + 1);
   EXPECT_EQ(b.mId, wizard.mId + 1);
-  map_item floor_item(ids.mMapObjects, "MAGIC_WAND");
-  actor c(ids, false, "KOBOLD");
+  map_item floor_item(ids.mMapObjects, item_templates().at("MAGIC_WAND"));
+  actor c(data(), ids, false, "KOBOLD");
   EXPECT_EQ(floor_item.mId, b.mId + 1);
   EXPECT_EQ(c.mId, b.mId + 2);
   EXPECT_EQ(ids.mSlotItems.next(), 2);  // after the wizard's two
 
   object_ids others;  // another game's objects count from 0 again
-  EXPECT_EQ(actor(others, true, "WIZARD").mId, 0);
-  EXPECT_EQ(map_item(others.mMapObjects, "MAGIC_WAND").mId, 1);
+  EXPECT_EQ(actor(data(), others, true, "WIZARD").mId, 0);
+  EXPECT_EQ(map_item(others.mMapObjects, item_templates().at("MAGIC_WAND")).mId, 1);
 }
 
-TEST(Actor, UnknownNamesFailTheLookup) {
+TEST_F(Actor, UnknownNamesFailTheLookup) {
   object_ids ids;
-  EXPECT_EQ(failure_of([&] { actor nobody(ids, false, "GHOST"); }),
+  EXPECT_EQ(failure_of([&] { actor nobody(data(), ids, false, "GHOST"); }),
             "Game/actors.json: invalid map<K, T> key: GHOST");
-  EXPECT_EQ(failure_of([&] { map_item nothing(ids.mMapObjects, "RUBY"); }),
+  EXPECT_EQ(failure_of([&] { map_item nothing(ids.mMapObjects, item_templates().at("RUBY")); }),
             "Game/items.json: invalid map<K, T> key: RUBY");
 }
 
-TEST(Recompute, SkipsLevelUpsTooExpensiveAndTriesTheNext) {
+TEST_F(Recompute, SkipsLevelUpsTooExpensiveAndTriesTheNext) {
   object_ids ids;
-  actor kobold(ids, false, "KOBOLD");
+  actor kobold(data(), ids, false, "KOBOLD");
   const stats base = kobold.mBase.stats;
   temp with_special = levelup(5, 100, 0);
   with_special.specials.push_back(kobold.mBase.specials[0]);
@@ -128,9 +135,9 @@ TEST(Recompute, SkipsLevelUpsTooExpensiveAndTriesTheNext) {
   EXPECT_EQ(kobold.mStats.value, kobold.mBase.value + 45);
 }
 
-TEST(Recompute, ItemsCountOnlyInTheirOwnSlotAndLeaveHealthAlone) {
+TEST_F(Recompute, ItemsCountOnlyInTheirOwnSlotAndLeaveHealthAlone) {
   object_ids ids;
-  actor kobold(ids, false, "KOBOLD");
+  actor kobold(data(), ids, false, "KOBOLD");
   const stats base = kobold.mStats.stats;
   const item_template& wand_record = item_templates().at("MAGIC_WAND");
   ASSERT_EQ(wand_record.slot, inventory().slot("Hand"));
@@ -164,7 +171,7 @@ TEST(Hostile, FollowsTheAllegianceTable) {
   EXPECT_TRUE(hostile(-1, 3));
 }
 
-TEST(HealthBar, PicksTheNearestLevel) {
+TEST_F(HealthBar, PicksTheNearestLevel) {
   struct bar_case {
     int health;
     int max_health;
@@ -186,9 +193,9 @@ TEST(HealthBar, PicksTheNearestLevel) {
         << c.health << " of " << c.max_health;
 }
 
-TEST(HealthBar, TileIsTheFirstHealthBarPlusTheChoice) {
+TEST_F(HealthBar, TileIsTheFirstHealthBarPlusTheChoice) {
   object_ids ids;
-  actor kobold(ids, false, "KOBOLD");
+  actor kobold(data(), ids, false, "KOBOLD");
   EXPECT_EQ(kobold.health_bar_tile(),
             config().FIRST_HEALTHBAR + static_cast<int>(config().mHealthLevels.size()) - 1);
   kobold.mHealth = 0;

@@ -12,6 +12,7 @@
 #include "game/rules/effects/effect_kind.hpp"
 #include "game/rules/hooks.hpp"
 #include "game/data/config.hpp"
+#include "shipped_content.hpp"
 
 namespace quota {
 namespace {
@@ -29,14 +30,16 @@ int templates_on_level(const data_table<Template>& table, int level) {
   return count;
 }
 
-TEST(ShippedContent, EveryLevelHasCreaturesAndItems) {
+using ShippedContent = testing::shipped_content;
+
+TEST_F(ShippedContent, EveryLevelHasCreaturesAndItems) {
   for (int level = 0; level < config().DUNGEON_LEVELS; ++level) {
     EXPECT_GE(templates_on_level(actor_templates(), level), 2) << "level " << level;
     EXPECT_GE(templates_on_level(item_templates(), level), 1) << "level " << level;
   }
 }
 
-TEST(ShippedContent, TheNamedActorsExistAndOnlyWildlifeIsDrawn) {
+TEST_F(ShippedContent, TheNamedActorsExistAndOnlyWildlifeIsDrawn) {
   for (const char* name : {"WIZARD", "BOSS", "SCEDR", "SCEDI"})
     EXPECT_EQ(actor_templates().at(name).frequency, 0) << name;
   EXPECT_GT(actor_templates().at("KOBOLD").frequency, 0);
@@ -47,7 +50,7 @@ TEST(ShippedContent, TheNamedActorsExistAndOnlyWildlifeIsDrawn) {
   EXPECT_FALSE(temps().mEntries.empty());
 }
 
-TEST(ShippedContent, EveryEffectKindIsUsed) {
+TEST_F(ShippedContent, EveryEffectKindIsUsed) {
   std::set<const effect_kind*> used;
   auto note = [&](const temp& record) {
     for (const auto& s : record.specials) used.insert(s->kind);
@@ -59,7 +62,7 @@ TEST(ShippedContent, EveryEffectKindIsUsed) {
     EXPECT_EQ(used.count(kind), 1u) << kind->mName;
 }
 
-TEST(ShippedContent, TheWizardCanDoWhatThePlayerNeeds) {
+TEST_F(ShippedContent, TheWizardCanDoWhatThePlayerNeeds) {
   const actor_template& wizard = actor_templates().at("WIZARD");
   ASSERT_FALSE(wizard.specials.empty());
   EXPECT_EQ(wizard.specials[0]->kind->mName, "Travel");
@@ -78,14 +81,14 @@ TEST(ShippedContent, TheWizardCanDoWhatThePlayerNeeds) {
   EXPECT_GT(missile.recharge_rate, 0);
 
   object_ids ids;
-  actor player(ids, true, "WIZARD");
+  actor player(data(), ids, true, "WIZARD");
   EXPECT_NE(player.mInventory.at(inventory_pos(inventory().slot("Head"), 0)), nullptr);
   EXPECT_NE(player.mInventory.at(inventory_pos(inventory().slot("Hand"), 0)), nullptr);
 }
 
 // An item's specials are told apart from its bearer's own by their source, the item's slot;
 // innate specials have source 0, so an item of slot 0 with specials would be mistaken for them.
-TEST(ShippedContent, NoItemOfSlotZeroCarriesSpecials) {
+TEST_F(ShippedContent, NoItemOfSlotZeroCarriesSpecials) {
   for (std::size_t i = 0; i < item_templates().mEntries.size(); ++i) {
     const item_template& item = item_templates().mEntries[i];
     if (item.slot == slot_t(0)) {
@@ -96,7 +99,7 @@ TEST(ShippedContent, NoItemOfSlotZeroCarriesSpecials) {
 
 // Monsters hunting the player skip the specials named "Travel" (only the player has a travel
 // field), so every Travel-kind special of a creature must carry that name.
-TEST(ShippedContent, CreaturesTravelOnlyBySpecialsNamedTravel) {
+TEST_F(ShippedContent, CreaturesTravelOnlyBySpecialsNamedTravel) {
   for (std::size_t i = 0; i < actor_templates().mEntries.size(); ++i) {
     for (const auto& s : actor_templates().mEntries[i].specials) {
       if (s->kind == find_effect_kind("Travel")) {
@@ -107,7 +110,7 @@ TEST(ShippedContent, CreaturesTravelOnlyBySpecialsNamedTravel) {
 }
 
 // The "at COLUMN ROW" line of every tile source, as the tile code it draws.
-std::set<int> drawn_tiles() {
+std::set<int> drawn_tiles(const configuration& c) {
   std::set<int> codes;
   const std::filesystem::path folder = std::filesystem::path(QUOTA_SOURCE_DIR) / "tools" /
                                        "tileset" / "tiles";
@@ -121,7 +124,7 @@ std::set<int> drawn_tiles() {
       int column = -1;
       int row = -1;
       if (words >> at >> column >> row && at == "at") {
-        codes.insert(config().TILE_BASE + row * config().TILESET_COLUMNS + column);
+        codes.insert(c.TILE_BASE + row * c.TILESET_COLUMNS + column);
         break;
       }
     }
@@ -129,8 +132,8 @@ std::set<int> drawn_tiles() {
   return codes;
 }
 
-TEST(ShippedContent, EveryTemplateHasItsOwnDrawnTile) {
-  const std::set<int> drawn = drawn_tiles();
+TEST_F(ShippedContent, EveryTemplateHasItsOwnDrawnTile) {
+  const std::set<int> drawn = drawn_tiles(config());
   std::set<int> taken;
   auto check = [&](const std::string& name, int tile, int first_row) {
     const int row = (tile - config().TILE_BASE) / config().TILESET_COLUMNS;

@@ -12,13 +12,17 @@ namespace {
 
 using testing::failure_of;
 
+// The kinds the specials of these tests are bound to.
+const effect_kind_registry registry;
+
 class TableFile : public testing::fixture_files {
  protected:
   void SetUp() override {
     fixture_files::SetUp();
     mSpecials = load_specials(write("specials.json", R"({
         "Walk": {"effect": "Travel"},
-        "Zap": {"effect": "Missile Attack", "max_charge": 4, "current_charge": 4}})"));
+        "Zap": {"effect": "Missile Attack", "max_charge": 4, "current_charge": 4}})"),
+                              registry.by_name());
     mSlots = std::make_unique<inventory_table>(
         write("inventory.json", R"([["Head", 2], ["Hand", 2]])"));
     mSources.specials = &mSpecials;

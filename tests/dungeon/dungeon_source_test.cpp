@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,6 +70,38 @@ TEST(GeneratorRun, AGeneratorThatEndsInTimeRunsThroughTheShell) {
   EXPECT_TRUE(run_generator("printf 'ab' > '" + folder.file("out.txt") + "' && exit 3",
                             GENERATOR_TIME_LIMIT));
   EXPECT_EQ(folder.read("out.txt"), "ab");
+}
+
+// The variables given are set for the generator alone: the game's own environment stays as it
+// was, and every other variable reaches the generator unchanged.
+TEST(GeneratorRun, TheGivenVariablesAreSetInTheGeneratorsEnvironmentOnly) {
+  const scratch_folder folder;
+  ::setenv("QUOTA_TEST_KEPT", "kept", 1);
+  ::setenv("QUOTA_TEST_REPLACED", "the game's", 1);
+  ::unsetenv("QUOTA_TEST_ADDED");
+  const struct {
+    const char* variable;
+    const char* seen;  // by the generator
+    const char* left;  // in the game afterwards, null for unset
+  } rows[] = {
+      {"QUOTA_TEST_KEPT", "kept", "kept"},
+      {"QUOTA_TEST_REPLACED", "the generator's", "the game's"},
+      {"QUOTA_TEST_ADDED", "42", nullptr},
+  };
+  const environment_changes changes{{"QUOTA_TEST_REPLACED", "the generator's"},
+                                    {"QUOTA_TEST_ADDED", "42"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.variable);
+    const std::string out = folder.file(std::string(row.variable) + ".txt");
+    ASSERT_TRUE(run_generator("printf '%s' \"$" + std::string(row.variable) + "\" > '" + out + "'",
+                              GENERATOR_TIME_LIMIT, changes));
+    EXPECT_EQ(folder.read(std::string(row.variable) + ".txt"), row.seen);
+    const char* left = std::getenv(row.variable);
+    if (row.left == nullptr)
+      EXPECT_EQ(left, nullptr);
+    else
+      EXPECT_STREQ(left, row.left);
+  }
 }
 
 TEST(GeneratorRun, AGeneratorPastItsLimitIsStoppedWithWhatItStarted) {

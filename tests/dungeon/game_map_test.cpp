@@ -47,12 +47,12 @@ TEST_F(map_test, PaddingFrameIsWallAndTheFirstReadCellSitsInsideIt) {
   std::string cells = filled('#');
   cells[at(0, 0, 0)] = '.';
   write(config().DUNGEON_FILENAME, cells);
-  const game_map lone(random);
+  const game_map lone(config(), random, fetched());
   ASSERT_EQ(lone.mFloor.size(), 1u);
   EXPECT_EQ(position<map_pos>(lone.mFloor[0]), cell(p, p, 0));
 
   write(config().DUNGEON_FILENAME, filled('.'));
-  const game_map open(random);
+  const game_map open(config(), random, fetched());
   const int full_width = config().LEVEL_WIDTH;
   const int full_height = config().LEVEL_HEIGHT;
   for (unsigned level = 0; level < static_cast<unsigned>(levels()); ++level)
@@ -71,12 +71,12 @@ TEST_F(map_test, LineLayoutOneLineAndExtraSpacesGiveTheSameMap) {
   cells[at(0, 4, 5)] = 'a';
   cells[at(1, 6, 9)] = 'a';
   write(config().DUNGEON_FILENAME, as_lines(cells));
-  const game_map lines(random);
+  const game_map lines(config(), random, fetched());
   std::string spaced;
   for (char c : cells) spaced += std::string(" \t") + c;
   for (const std::string& layout : {cells, spaced + "\r\n"}) {
     write(config().DUNGEON_FILENAME, layout);
-    const game_map other(random);
+    const game_map other(config(), random, fetched());
     EXPECT_EQ(other.mTerrain->mValues, lines.mTerrain->mValues);
     EXPECT_EQ(other.mTopology->mRepresentative.mValues, lines.mTopology->mRepresentative.mValues);
   }
@@ -90,7 +90,7 @@ TEST_F(map_test, MarkerJoinsItsFirstTwoCellsOnlyAndASingleMarkerIsFloor) {
   cells[at(2, 7, 3)] = 'a';  // a third: ordinary floor
   cells[at(0, 8, 15)] = 'b';
   write(config().DUNGEON_FILENAME, cells);
-  const game_map map(random);
+  const game_map map(config(), random, fetched());
   const level_pos a(p + 5, p + 4, 0);
   const level_pos b(p + 9, p + 2, 1);
   EXPECT_EQ(map.mTopology->canonical(map_pos(a)), map_pos(b));
@@ -121,7 +121,7 @@ TEST_F(map_test, EveryMoveOutOfADoorwayLeavesByTheRightSide) {
   cells[at(0, 7, 14)] = 'b';  // A, sorting after B
   cells[at(1, 3, 12)] = 'b';  // B
   write(config().DUNGEON_FILENAME, cells);
-  const game_map map(random);
+  const game_map map(config(), random, fetched());
   const struct {
     char marker;
     level_pos a;
@@ -155,7 +155,7 @@ TEST_F(map_test, FileEndingEarlyRepeatsTheLastCharacterRead) {
   std::string cells = filled('#');
   cells[at(0, height() - 1, width() - 1)] = '.';  // the last cell of level 0
   write(config().DUNGEON_FILENAME, cells.substr(0, at(1, 0, 0)) + "\n");
-  const game_map map(random);
+  const game_map map(config(), random, fetched());
   const std::size_t per_level = static_cast<std::size_t>(width() * height());
   EXPECT_EQ(map.mFloor.size(), 1 + (static_cast<std::size_t>(levels()) - 1) * per_level);
   EXPECT_TRUE(map.has_floor(0));
@@ -164,12 +164,12 @@ TEST_F(map_test, FileEndingEarlyRepeatsTheLastCharacterRead) {
 
 TEST_F(map_test, FallbackIsReadWhenTheDungeonFileIsMissingAndTheDungeonFileIsDeleted) {
   write(config().FALLBACK_DUNGEON_FILENAME, filled('.'));
-  const game_map from_fallback(random);
+  const game_map from_fallback(config(), random, fetched());
   EXPECT_EQ(from_fallback.mFloor.size(), static_cast<std::size_t>(levels() * width() * height()));
   EXPECT_TRUE(exists(config().FALLBACK_DUNGEON_FILENAME));
 
   write(config().DUNGEON_FILENAME, filled('#'));
-  const game_map from_file(random);
+  const game_map from_file(config(), random, fetched());
   EXPECT_TRUE(from_file.mFloor.empty());
   EXPECT_FALSE(exists(config().DUNGEON_FILENAME));
   EXPECT_TRUE(exists(config().FALLBACK_DUNGEON_FILENAME));
@@ -177,7 +177,7 @@ TEST_F(map_test, FallbackIsReadWhenTheDungeonFileIsMissingAndTheDungeonFileIsDel
 
 TEST_F(map_test, NeitherFileOpeningIsReportedNamingBoth) {
   try {
-    const game_map map(random);
+    const game_map map(config(), random, fetched());
     FAIL() << "a map was built without a file";
   } catch (const fatal_error& failure) {
     const std::string report = failure.what();
@@ -189,7 +189,7 @@ TEST_F(map_test, NeitherFileOpeningIsReportedNamingBoth) {
 
 TEST_F(map_test, EmptyFileGivesAllWallsAndSearchesGiveUpAtOnce) {
   write(config().DUNGEON_FILENAME, "");
-  const game_map map(random);
+  const game_map map(config(), random, fetched());
   EXPECT_TRUE(map.mFloor.empty());
   const position<map_pos> outside(game_map::outside());
   EXPECT_FALSE(outside.none);
@@ -222,7 +222,7 @@ TEST_F(map_test, WaypointsAreFloorOfTheirLevelAndAWalledLevelHasNone) {
   for (int row = 0; row < height(); ++row)
     for (int column = 0; column < width(); ++column) cells[at(1, row, column)] = '#';
   write(config().DUNGEON_FILENAME, cells);
-  const game_map map(random);
+  const game_map map(config(), random, fetched());
   EXPECT_FALSE(map.has_floor(1));
   for (unsigned level = 0; level < static_cast<unsigned>(levels()); ++level) {
     ASSERT_EQ(map.mWaypoints[level].size(), 6u);

@@ -23,13 +23,13 @@ using tessel::position;
 
 using generated_dungeon = testing::map_files;
 
-std::string generate(unsigned seed) {
+std::string generate(const configuration& c, unsigned seed) {
   std::ostringstream command;
-  command << QUOTA_BINARY_DIR "/quota-dungeon --levels " << config().DUNGEON_LEVELS << " --width "
-          << config().LEVEL_WIDTH_TRIM << " --height " << config().LEVEL_HEIGHT_TRIM
-          << " --output " << config().DUNGEON_FILENAME << " --seed " << seed;
+  command << QUOTA_BINARY_DIR "/quota-dungeon --levels " << c.DUNGEON_LEVELS << " --width "
+          << c.LEVEL_WIDTH_TRIM << " --height " << c.LEVEL_HEIGHT_TRIM << " --output "
+          << c.DUNGEON_FILENAME << " --seed " << seed;
   EXPECT_EQ(std::system(command.str().c_str()), 0) << command.str();
-  std::ifstream in(config().DUNGEON_FILENAME, std::ios::binary);
+  std::ifstream in(c.DUNGEON_FILENAME, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
@@ -47,9 +47,9 @@ TEST_F(generated_dungeon, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays)
   };
   for (unsigned seed = 1; seed <= 200; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::istringstream file(generate(seed));
+    std::istringstream file(generate(config(), seed));
     const dungeon_text text = read_dungeon_text(file, cells);
-    const game_map map(random);
+    const game_map map(config(), random, text);
     ASSERT_TRUE(map.has_floor(0));
 
     game_map::field_type reach(map.mTopology, map.mChart);

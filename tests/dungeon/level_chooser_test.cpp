@@ -4,6 +4,7 @@
 
 #include "game/data/data_table.hpp"
 #include "game/dungeon/random_source.hpp"
+#include "tests/support/content_fixture.hpp"
 
 namespace quota {
 namespace {
@@ -29,25 +30,29 @@ TEST(TemplateWeight, FallsByOneFrequencyStepPerLevelOfDistance) {
 }
 
 TEST(LevelChooser, BuildingTakesNoNumberAndEachChoiceExactlyOne) {
+  const quota_test::test_content loaded;
+  const content& tables = loaded.content;
   seeded_random random(2024);
   std::mt19937 witness(2024);
-  const level_chooser chooser(0);
+  const level_chooser chooser(tables.mActorTemplates, tables.mItemTemplates, 0);
   ASSERT_TRUE(chooser.mActorChoice.can_draw());
   ASSERT_TRUE(chooser.mItemChoice.can_draw());
   for (int i = 0; i < 20; ++i) {
     const double u = static_cast<double>(witness()) * 0x1p-32;
     EXPECT_EQ(chooser.choose_actor(random),
-              actor_templates().mNames[chooser.mActorChoice.index_at(u)]);
+              tables.mActorTemplates.mNames[chooser.mActorChoice.index_at(u)]);
     const double v = static_cast<double>(witness()) * 0x1p-32;
     EXPECT_EQ(chooser.choose_item(random),
-              item_templates().mNames[chooser.mItemChoice.index_at(v)]);
+              tables.mItemTemplates.mNames[chooser.mItemChoice.index_at(v)]);
   }
   EXPECT_EQ(random.population_word(), witness()) << "the source is where the witness is";
 }
 
 TEST(LevelChooser, LevelOutOfEveryTemplatesReachChoosesNothing) {
+  const quota_test::test_content loaded;
   seeded_random random(7);
-  const level_chooser chooser(1000000);
+  const level_chooser chooser(loaded.content.mActorTemplates, loaded.content.mItemTemplates,
+                              1000000);
   EXPECT_EQ(chooser.choose_actor(random), std::nullopt);
   EXPECT_EQ(chooser.choose_item(random), std::nullopt);
   EXPECT_EQ(random.population_word(), std::mt19937(7)()) << "no number was taken";

@@ -4,11 +4,13 @@
 // with a padding of 2, a generator that does nothing, "test_dungeon.txt" as the dungeon file
 // (deleted after reading) and "test_fallback_dungeon.txt" as the fallback. Tests of this folder
 // may run in parallel processes, so every test that touches those files holds the dungeon lock
-// for its whole run.
+// for its whole run. fetched() obtains the dungeon as the game does (game/dungeon/
+// configured_dungeon.hpp).
 #pragma once
 
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,8 @@
 
 #include "game/common.hpp"
 #include "game/data/config.hpp"
+#include "game/data/content.hpp"
+#include "game/dungeon/configured_dungeon.hpp"
 #include "tests/support/dungeon_fixture.hpp"
 
 namespace quota::testing {
@@ -23,7 +27,7 @@ namespace quota::testing {
 class map_files : public ::testing::Test {
  protected:
   void SetUp() override {
-    mLock.emplace();
+    mLock.emplace(config());
     std::remove(config().DUNGEON_FILENAME.c_str());
     std::remove(config().FALLBACK_DUNGEON_FILENAME.c_str());
   }
@@ -34,26 +38,31 @@ class map_files : public ::testing::Test {
     mLock.reset();
   }
 
+  const configuration& config() const { return mSettings; }
+  dungeon_text fetched() const {
+    return fetch_configured_dungeon(config(), std::nullopt, std::cerr);
+  }
+
   // What the maps of a test draw from.
   quota_test::scripted_random random;
 
-  static int levels() { return config().DUNGEON_LEVELS; }
-  static int width() { return config().LEVEL_WIDTH_TRIM; }
-  static int height() { return config().LEVEL_HEIGHT_TRIM; }
-  static int padding() { return config().LEVEL_PADDING; }
+  int levels() const { return config().DUNGEON_LEVELS; }
+  int width() const { return config().LEVEL_WIDTH_TRIM; }
+  int height() const { return config().LEVEL_HEIGHT_TRIM; }
+  int padding() const { return config().LEVEL_PADDING; }
 
   // Every cell of every level as `fill`, in reading order without whitespace.
-  static std::string filled(char fill) {
+  std::string filled(char fill) const {
     return std::string(static_cast<std::size_t>(levels() * width() * height()), fill);
   }
 
   // The reading index of the file cell at row r, column c of level l.
-  static std::size_t at(int level, int row, int column) {
+  std::size_t at(int level, int row, int column) const {
     return static_cast<std::size_t>((level * height() + row) * width() + column);
   }
 
   // The same characters with every row on a line of its own and a blank line between levels.
-  static std::string as_lines(const std::string& cells) {
+  std::string as_lines(const std::string& cells) const {
     std::string text;
     for (std::size_t i = 0; i < cells.size(); ++i) {
       text += cells[i];
@@ -71,6 +80,7 @@ class map_files : public ::testing::Test {
   static bool exists(const std::string& file) { return std::ifstream(file).good(); }
 
  private:
+  const configuration mSettings = read_configuration(content_files());
   std::optional<quota_test::dungeon_lock> mLock;
 };
 

@@ -66,8 +66,9 @@ TEST(Levels, FiveLevelThresholds) {
   const quota::level_table five = quota::make_level_table(5);
   EXPECT_EQ(five, (quota::level_table{{0, 0}, {50, 1}, {200, 2}, {450, 3}, {800, 4}}));
   const std::pair<int, int> table[] = {{49, 0}, {50, 1}, {199, 1}, {200, 2}, {1000, 4}};
+  const scenario s({});  // this folder's configuration has 5 levels
   for (const auto& [xp, level] : table) {
-    EXPECT_EQ(quota::level_for(xp), level) << xp;  // this folder's configuration has 5 levels
+    EXPECT_EQ(quota::level_in(s.world->mLevels, xp), level) << xp;
     EXPECT_EQ(quota::level_in(five, xp), level) << xp;
   }
 }

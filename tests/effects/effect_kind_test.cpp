@@ -31,15 +31,17 @@ const std::vector<kind_row> registry_rows = {
 };
 
 TEST(EffectKindRegistry, KindsHaveTheirIdsNamesAndExactlyTheirHooks) {
-  const auto& kinds = all_effect_kinds();
+  const effect_kind_registry registry;
+  const auto& kinds = registry.kinds();
   ASSERT_EQ(kinds.size(), registry_rows.size());
   for (std::size_t id = 0; id < kinds.size(); ++id) {
     const effect_kind* kind = kinds[id];
     SCOPED_TRACE(registry_rows[id].name);
     EXPECT_EQ(kind->mId, static_cast<std::int32_t>(id));
     EXPECT_EQ(kind->mName, registry_rows[id].name);
-    EXPECT_EQ(find_effect_kind(kind->mName), kind);
-    EXPECT_EQ(lookup(effect_kind_index().mById, kind->mId), kind);
+    EXPECT_EQ(registry.find(kind->mName), kind);
+    EXPECT_EQ(registry.by_name()(kind->mName), kind);
+    EXPECT_EQ(lookup(registry.index().mById, kind->mId), kind);
     for (std::int32_t hook = FIRST_HOOK; hook <= LAST_HOOK; ++hook) {
       const bool filed = registry_rows[id].hooks.count(hook) != 0;
       EXPECT_EQ(kind->handler(hook) != nullptr, filed) << "hook " << hook;
@@ -50,22 +52,29 @@ TEST(EffectKindRegistry, KindsHaveTheirIdsNamesAndExactlyTheirHooks) {
 }
 
 TEST(EffectKindRegistry, KindsThatShareAHandlerShareTheFunction) {
-  EXPECT_EQ(find_effect_kind("Free Heal")->handler(USE_CHECK),
-            find_effect_kind("Bite Tongue")->handler(USE_CHECK));
-  EXPECT_NE(find_effect_kind("Free Heal")->handler(USE_RESOLVE),
-            find_effect_kind("Bite Tongue")->handler(USE_RESOLVE));
+  const effect_kind_registry registry;
+  EXPECT_EQ(registry.find("Free Heal")->handler(USE_CHECK),
+            registry.find("Bite Tongue")->handler(USE_CHECK));
+  EXPECT_NE(registry.find("Free Heal")->handler(USE_RESOLVE),
+            registry.find("Bite Tongue")->handler(USE_RESOLVE));
 }
 
-TEST(EffectKindRegistry, CallsReturnTheSameKinds) {
-  EXPECT_EQ(&all_effect_kinds(), &all_effect_kinds());
-  EXPECT_EQ(find_effect_kind("Missile Attack")->mId, 8);
-  EXPECT_EQ(find_effect_kind("Notice")->mId, 11);
+// Ids are places in a registry, not counts of kinds made so far: a second registry has the same.
+TEST(EffectKindRegistry, EveryRegistryNumbersItsKindsFromZero) {
+  const effect_kind_registry first;
+  const effect_kind_registry second;
+  EXPECT_EQ(second.find("Travel")->mId, 0);
+  EXPECT_EQ(second.find("Missile Attack")->mId, 8);
+  EXPECT_EQ(second.find("Notice")->mId, 11);
+  EXPECT_NE(first.find("Notice"), second.find("Notice"));
+  EXPECT_EQ(&first.kinds(), &first.kinds());
 }
 
 TEST(EffectKindRegistry, UnknownNamesFailTheLookup) {
+  const effect_kind_registry registry;
   for (const char* name : {"travel", "Travel ", "", "Heal"}) {
     try {
-      find_effect_kind(name);
+      registry.find(name);
       ADD_FAILURE() << "found a kind named '" << name << "'";
     } catch (const std::out_of_range& failure) {
       EXPECT_EQ(std::string(failure.what()), std::string("invalid map<K, T> key: ") + name);

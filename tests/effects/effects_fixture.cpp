@@ -6,6 +6,7 @@
 #include "game/data/ability.hpp"
 #include "game/rules/effects/effect_kind.hpp"
 #include "game/data/config.hpp"
+#include "game/data/content.hpp"
 
 namespace effects_test {
 
@@ -13,17 +14,30 @@ namespace {
 
 using namespace quota;
 
+const char* const SETTINGS = R"({
+  "LEVEL_WIDTH_TRIM": 10, "LEVEL_HEIGHT_TRIM": 6, "LEVEL_PADDING": 1, "PATHING_MAX_DISTANCE": 4,
+  "FOV_WIDTH": 30, "FOV_MAX_RANGE": 8, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12,
+  "COMMANDS": {"UP": "north", "PRIOR": "northeast", "RIGHT": "east", "NEXT": "southeast",
+               "DOWN": "south", "END": "southwest", "LEFT": "west", "HOME": "northwest",
+               "PERIOD": "rest", "ESCAPE": "cancel", "LBUTTON": "ability1", "RBUTTON": "ability2"},
+  "KEYMAPS": {"NUMPAD8": "UP", "NUMPAD9": "PRIOR", "NUMPAD6": "RIGHT", "NUMPAD3": "NEXT",
+              "NUMPAD2": "DOWN", "NUMPAD1": "END", "NUMPAD4": "LEFT", "NUMPAD7": "HOME",
+              "NUMPAD5": "PERIOD", "K": "UP", "U": "PRIOR", "L": "RIGHT", "N": "NEXT", "J": "DOWN",
+              "B": "END", "H": "LEFT", "Y": "HOME"}
+})";
+
 level_picture filled_level(char cell) {
-  const configuration& c = config();
+  const configuration c = read_configuration(effects_files());
   return level_picture(static_cast<std::size_t>(c.LEVEL_HEIGHT_TRIM),
                        std::string(static_cast<std::size_t>(c.LEVEL_WIDTH_TRIM), cell));
 }
 
 // The levels one after another as one drawing, open levels in place of the missing ones.
 std::vector<std::string> drawing_of(const std::vector<level_picture>& levels) {
+  const configuration c = read_configuration(effects_files());
   std::vector<std::string> rows;
   for (const level_picture& level : levels) rows.insert(rows.end(), level.begin(), level.end());
-  for (auto count = levels.size(); count < static_cast<std::size_t>(config().DUNGEON_LEVELS);
+  for (auto count = levels.size(); count < static_cast<std::size_t>(c.DUNGEON_LEVELS);
        ++count) {
     const level_picture open = open_level();
     rows.insert(rows.end(), open.begin(), open.end());
@@ -33,11 +47,13 @@ std::vector<std::string> drawing_of(const std::vector<level_picture>& levels) {
 
 }  // namespace
 
+quota::content_files effects_files() { return quota_test::repository_files(SETTINGS); }
+
 level_picture open_level() { return filled_level('.'); }
 level_picture solid_level() { return filled_level('#'); }
 
 scenario::scenario(const std::vector<level_picture>& levels, unsigned seed, int mode)
-    : drawn_game(drawing_of(levels), seed, mode) {
+    : drawn_game(effects_files(), drawing_of(levels), seed, mode) {
   leave_only_the_player();
   mOldMessages = world->mMessages.size();
   if (spots.count('P') != 0) put(player(), 'P');
@@ -65,7 +81,7 @@ special_identity identity_of(const actor& a, const std::string& special_name) {
 }
 
 special_identity grant(actor& a, const std::string& table_name) {
-  auto copy = std::make_shared<special>(*lookup(all_specials(), table_name));
+  auto copy = std::make_shared<special>(*lookup(a.mContent.mSpecials, table_name));
   copy->source = 1000 + static_cast<int>(a.mStats.specials.size());
   copy->index = 0;
   a.mStats.specials.push_back(copy);

@@ -3,9 +3,9 @@
 // the scenario's scripted random source.
 //
 // A level picture has LEVEL_HEIGHT_TRIM rows of LEVEL_WIDTH_TRIM characters (6 × 10 in this
-// folder's configuration): '#' wall, '.' floor, an upper-case letter a named floor spot (the
-// player starts on 'P' when the picture has one), a lower-case letter a glue marker. The tests
-// run in tests/effects/workdir, whose config.json names the dungeon file written here.
+// folder's configuration, effects_files()): '#' wall, '.' floor, an upper-case letter a named
+// floor spot (the player starts on 'P' when the picture has one), a lower-case letter a glue
+// marker.
 #pragma once
 
 #include <memory>
@@ -25,6 +25,10 @@ using tessel::map_pos;
 using tessel::position;
 
 using level_picture = std::vector<std::string>;
+
+// The repository's files with this folder's configuration: five levels of 6 × 10 cells, a
+// pathing reach of 4, a sight range of 8 and the movement keys only.
+quota::content_files effects_files();
 
 // A level of floor inside its wall frame.
 level_picture open_level();

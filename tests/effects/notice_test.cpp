@@ -21,8 +21,8 @@ const level_picture WATCH = {
 };
 
 TEST(Notice, AlertRisesWithNearnessUntilAHostileObserverNoticesThePlayer) {
-  ASSERT_EQ(quota::config().FOV_MAX_RANGE, 8);
   scenario s({WATCH});
+  ASSERT_EQ(s.world->config().FOV_MAX_RANGE, 8);
   const auto rat = s.spawn("RAT", quota::WILDLIFE, 'O');
   struct row {
     int from;

@@ -52,7 +52,7 @@ TEST(TravelStep, IntoAWallNothingHappensAndNoTurnIsUsed) {
 
 TEST(TravelStep, OntoFreeFloorMovesSlidesAndRefreshesTheView) {
   scenario s({WALKS, ARRIVALS});
-  const quota::configuration& c = quota::config();
+  const quota::configuration& c = s.world->config();
   event_travel step(s.player(), SOUTH_EAST);
   step.apply(*s.world);
 

@@ -117,7 +117,7 @@ TEST(MissileAttack, RollsWithTheSpecialsNumbersAgainstTheTargetsDefence) {
 // Gives the actor an inventory item of the template at the place, with an id of the game.
 void carry(quota::game& g, actor& a, const std::string& name, inventory_pos place) {
   auto thing =
-      std::make_shared<inventory_item>(g.mIds.mSlotItems, quota::item_templates().at(name));
+      std::make_shared<inventory_item>(g.mIds.mSlotItems, a.mContent.mItemTemplates.at(name));
   a.mInventory.acquire(thing);
   a.mInventory.place(thing, place);
 }
@@ -125,7 +125,8 @@ void carry(quota::game& g, actor& a, const std::string& name, inventory_pos plac
 // Puts a floor item of the template on the player's cell and picks it up.
 bool pick_up(scenario& s, const std::string& name) {
   auto& items = *s.world->mMap.mItems;
-  auto thing = std::make_shared<quota::map_item>(s.world->mIds.mMapObjects, name);
+  auto thing = std::make_shared<quota::map_item>(s.world->mIds.mMapObjects,
+                                                 s.world->mContent.mItemTemplates.at(name));
   items.acquire(thing);
   items.place(thing, s.player()->mPosition);
   event_activate use(s.player(), identity_of(*s.player(), "Pick Up"));
@@ -136,7 +137,7 @@ bool pick_up(scenario& s, const std::string& name) {
 TEST(PickUp, TheNewItemTakesPlaceZeroAndTheOldOneMovesToPlaceOne) {
   scenario s({ROOM});
   actor& wizard = *s.player();
-  const quota::slot_t head = quota::inventory().slot("Head");
+  const quota::slot_t head = wizard.mContent.mInventory.slot("Head");
   const auto chicken = wizard.mInventory.at(inventory_pos(head, 0));
   ASSERT_TRUE(chicken);
   const int defence = wizard.mStats.stats.defence;
@@ -155,11 +156,11 @@ TEST(PickUp, TheNewItemTakesPlaceZeroAndTheOldOneMovesToPlaceOne) {
 TEST(PickUp, WithNoSparePlaceTheDisplacedItemIsLost) {
   scenario s({ROOM});
   actor& wizard = *s.player();
-  const quota::slot_t head = quota::inventory().slot("Head");
+  const quota::slot_t head = wizard.mContent.mInventory.slot("Head");
   const auto chicken = wizard.mInventory.at(inventory_pos(head, 0));
   // Every spare place of the slot that the inventory offers is taken.
   for (unsigned place = 1; place <= 7; ++place) {
-    if (quota::inventory().mInventoryChart->contains(inventory_pos(head, place)))
+    if (wizard.mContent.mInventory.mInventoryChart->contains(inventory_pos(head, place)))
       carry(*s.world, wizard, "IRON_HELM", inventory_pos(head, place));
   }
 

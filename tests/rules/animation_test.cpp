@@ -38,7 +38,7 @@ TEST(animation, a_step_after_a_long_rest_slides_from_the_last_frame_and_only_sli
   g.animate();
   // Faded by the moments between the two frames, not by ten seconds, which leave nothing.
   EXPECT_GT(player.mOffsetX.value, 0.0f);
-  EXPECT_LE(player.mOffsetX.value, static_cast<float>(quota::config().TILE_PIXEL_WIDTH));
+  EXPECT_LE(player.mOffsetX.value, static_cast<float>(g.config().TILE_PIXEL_WIDTH));
   EXPECT_EQ(player.mOffsetY.value, 0.0f);
   EXPECT_EQ(kobold->mOffsetX.stamp, resting_since) << "a resting slide is left alone";
 

@@ -81,7 +81,7 @@ TEST_F(chains, the_gate_is_read_once_after_every_check) {
   // The source's check runs after the victim's opened the gate, and closes it again.
   const effect_kind closer("Closer", {{DEAL_DAMAGE_CHECK, [](game_event& e, game&) {
                                          static_cast<event_damage&>(e).confirmed = false;
-                                       }}});
+                                       }}}, TEST_KIND);
   give(*first, {make_special(opener_kind())});
   give(*second, {make_special(&closer), make_special(recorder_kind())});
   event_damage damage(first, second, 1);
@@ -102,7 +102,7 @@ TEST_F(chains, a_handler_that_empties_the_list_leaves_the_running_chain_whole) {
   bearer = first.get();
   const effect_kind wiper("Wiper", {{TRAVEL_CHECK, [](game_event&, game&) {
                                        bearer->mStats.specials.clear();
-                                     }}});
+                                     }}}, TEST_KIND);
   give(*first, {make_special(&wiper), make_special(recorder_kind())});
   event_travel(first, 0).apply(*room.world);
   EXPECT_TRUE(first->mStats.specials.empty());
@@ -115,7 +115,7 @@ TEST_F(chains, an_event_raised_by_a_handler_completes_before_the_chain_goes_on) 
   const effect_kind bumper("Bumper", {{TRAVEL_CHECK, [](game_event& e, game& g) {
                                          auto& travel = static_cast<event_travel&>(e);
                                          event_strike(travel.traveller, struck).apply(g);
-                                       }}});
+                                       }}}, TEST_KIND);
   give(*first, {make_special(&bumper), make_special(opener_kind())});
   give(*second, {make_special(opener_kind())});
   event_travel(first, 2).apply(*room.world);
@@ -142,7 +142,8 @@ const effect_kind* counting_kind() {
                       ++counts.checks;
                       if (counts.perform) static_cast<event_activate&>(e).performed = true;
                     }},
-                   {USE_RESOLVE, [](game_event&, game&) { ++counts.resolves; }}});
+                   {USE_RESOLVE, [](game_event&, game&) { ++counts.resolves; }}},
+      TEST_KIND);
   return &kind;
 }
 

@@ -107,7 +107,7 @@ TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
   static int distance;
   static const effect_kind measuring("Measuring", {{NOTICE_CHECK, [](game_event& e, game&) {
                                                      distance = static_cast<event_los&>(e).distance;
-                                                   }}});
+                                                   }}}, TEST_KIND);
   std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
   give(*near, {make_special(&measuring)});
   distance = -1;
@@ -163,7 +163,7 @@ TEST(field_of_view, every_cell_shows_what_its_own_line_reaches) {
   // clang-format on
   cave.empty();
   game& g = *cave.world;
-  const configuration& c = config();
+  const configuration& c = g.config();
   const std::vector<map_pos> floor = g.mMap.mFloor;
   for (const map_pos& cell : floor) {
     g.mMap.mActors->move(g.mPlayer, position<map_pos>(cell));

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "game/data/config.hpp"
+#include "game/data/content.hpp"
 #include "game/rules/message_log.hpp"
+#include "rules_fixture.hpp"
 
 namespace {
 
@@ -20,12 +22,13 @@ TEST(message_log, the_limit_is_the_map_width_in_cells_but_at_least_one) {
 }
 
 TEST(message_log, add_message_formats_and_cuts_at_the_message_area_width) {
+  const configuration settings = read_configuration(rules_test::rules_files());
   // The window's 66 cells less the two left of the map.
-  ASSERT_EQ(message_area_width(config()), 64);
+  ASSERT_EQ(message_area_width(settings), 64);
   message_log log{"old"};
-  add_message(log, "%s used %s.", "Wizard", "Magic Missile");
-  add_message(log, "%s", std::string(70, 'x').c_str());
-  add_message(log, "%s", "");
+  add_message(log, settings, "%s used %s.", "Wizard", "Magic Missile");
+  add_message(log, settings, "%s", std::string(70, 'x').c_str());
+  add_message(log, settings, "%s", "");
   ASSERT_EQ(log.size(), 4u);
   EXPECT_EQ(log[0], "old");
   EXPECT_EQ(log[1], "Wizard used Magic Missile.");
@@ -50,7 +53,7 @@ TEST(message_log, the_welcome_notice_carries_the_dungeon_date_and_whole_long_lin
   day.tm_mday = 17;
   day.tm_mon = 11;  // December
   day.tm_year = 124;  // 2024
-  const message_log notice = welcome_notice(day);
+  const message_log notice = welcome_notice(day, read_configuration(rules_test::rules_files()));
   const message_log expected{
       "Welcome to the dungeon.",
       "",
@@ -66,7 +69,8 @@ TEST(message_log, the_current_notice_is_dated_today) {
   const std::time_t now = std::time(nullptr);
   std::tm today{};
   localtime_r(&now, &today);
-  EXPECT_EQ(welcome_notice(), welcome_notice(today));  // fails only across midnight
+  const configuration settings = read_configuration(rules_test::rules_files());
+  EXPECT_EQ(welcome_notice(settings), welcome_notice(today, settings));  // fails across midnight
 }
 
 }  // namespace

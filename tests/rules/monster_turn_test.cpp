@@ -20,14 +20,14 @@ void walk(game_event& e, game&) {
 }
 
 const effect_kind* walker_kind() {
-  static const effect_kind kind("Walker", {{TRAVEL_CHECK, walk}});
+  static const effect_kind kind("Walker", {{TRAVEL_CHECK, walk}}, TEST_KIND);
   return &kind;
 }
 
 const effect_kind* usable_kind() {
   static const effect_kind kind("Usable", {{USE_CHECK, [](game_event& e, game&) {
                                              static_cast<event_activate&>(e).performed = true;
-                                           }}});
+                                           }}}, TEST_KIND);
   return &kind;
 }
 

@@ -59,6 +59,18 @@ void open_gate(game_event& event) {
   }
 }
 
+const char* const SETTINGS = R"({
+  "FONT_SIZE": 20, "LEVEL_WIDTH_TRIM": 12, "LEVEL_HEIGHT_TRIM": 8, "LEVEL_PADDING": 1,
+  "DUNGEON_LEVELS": 2, "FOV_WIDTH": 20, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12,
+  "COMMANDS": {"UP": "north", "PRIOR": "northeast", "RIGHT": "east", "NEXT": "southeast",
+               "DOWN": "south", "END": "southwest", "LEFT": "west", "HOME": "northwest",
+               "PERIOD": "rest", "ESCAPE": "cancel", "LBUTTON": "ability1", "RBUTTON": "ability2"},
+  "KEYMAPS": {"NUMPAD8": "UP", "NUMPAD9": "PRIOR", "NUMPAD6": "RIGHT", "NUMPAD3": "NEXT",
+              "NUMPAD2": "DOWN", "NUMPAD1": "END", "NUMPAD4": "LEFT", "NUMPAD7": "HOME",
+              "NUMPAD5": "PERIOD", "K": "UP", "U": "PRIOR", "L": "RIGHT", "N": "NEXT", "J": "DOWN",
+              "B": "END", "H": "LEFT", "Y": "HOME"}
+})";
+
 template <std::int32_t Hook, bool Opens>
 void recording_handler(game_event& event, game&) {
   actor* who = participant(event, Hook);
@@ -75,8 +87,10 @@ std::vector<std::pair<std::int32_t, effect_handler>> recording_table(
 
 }  // namespace
 
+quota::content_files rules_files() { return quota_test::repository_files(SETTINGS); }
+
 scenario::scenario(const std::vector<std::string>& picture, unsigned seed)
-    : drawn_game(picture, seed, 2) {}
+    : drawn_game(rules_files(), picture, seed, 2) {}
 
 scenario& scenario::empty() {
   leave_only_the_player();
@@ -90,13 +104,17 @@ std::vector<record>& journal() {
 
 const effect_kind* recorder_kind() {
   static const effect_kind kind(
-      "Recorder", recording_table<false>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()));
+      "Recorder",
+      recording_table<false>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()),
+      TEST_KIND);
   return &kind;
 }
 
 const effect_kind* opener_kind() {
   static const effect_kind kind(
-      "Opener", recording_table<true>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()));
+      "Opener",
+      recording_table<true>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()),
+      TEST_KIND);
   return &kind;
 }
 
@@ -104,11 +122,10 @@ std::shared_ptr<special> make_special(const effect_kind* kind, const std::string
   picojson::value value;
   const std::string error = picojson::parse(value, json);
   if (!error.empty() || !value.is<picojson::object>()) throw std::runtime_error("bad special");
-  // Any registered effect name will do for reading; the kind is replaced afterwards.
+  // Read as a "Travel" special (so named unless the JSON names it) bound to the kind.
   value.get<picojson::object>()["effect"] = picojson::value("Travel");
-  auto s = std::make_shared<special>(json_node(value, ""));
-  s->kind = kind;
-  return s;
+  return std::make_shared<special>(json_node(value, ""),
+                                   [kind](const std::string&) { return kind; });
 }
 
 void give(actor& a, std::vector<std::shared_ptr<special>> specials) {
@@ -128,7 +145,7 @@ void fill_field(const game& g, game_map::field_type& field, position<map_pos> so
   field.add_source(source);
   const game_map& map = g.mMap;
   field.propagate(
-      static_cast<unsigned>(config().PATHING_MAX_DISTANCE),
+      static_cast<unsigned>(g.config().PATHING_MAX_DISTANCE),
       [&map](position<map_pos> p) { return !map.is_blocked(p); },
       [](const map_pos& p) { return p; }, [](const map_pos& p) { return p; });
 }

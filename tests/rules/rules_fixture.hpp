@@ -2,9 +2,8 @@
 // with recording handlers, and scripted terminal input.
 //
 // A picture lists the levels one after another, LEVEL_HEIGHT_TRIM rows of LEVEL_WIDTH_TRIM
-// characters each (8 × 12 in this folder's configuration): '#' wall, '.' floor, an upper-case
-// letter a named floor spot, a lower-case letter a glue marker. The tests run in
-// tests/rules/workdir, whose config.json names the dungeon file the fixture writes.
+// characters each (8 × 12 in this folder's configuration, rules_files()): '#' wall, '.' floor,
+// an upper-case letter a named floor spot, a lower-case letter a glue marker.
 #pragma once
 
 #include <memory>
@@ -30,6 +29,10 @@ using tessel::position;
 
 using quota_test::build_game;
 
+// The repository's files with this folder's configuration: two levels of 8 × 12 cells, a
+// narrower map area and the movement keys only.
+quota::content_files rules_files();
+
 // A game on a drawn dungeon with its named spots.
 struct scenario : quota_test::drawn_game {
   explicit scenario(const std::vector<std::string>& picture, unsigned seed = 1);
@@ -37,6 +40,9 @@ struct scenario : quota_test::drawn_game {
   // Leaves only the player on the map and in the turn order (see leave_only_the_player).
   scenario& empty();
 };
+
+// The id of a kind that a test makes, which belongs to no registry.
+constexpr std::int32_t TEST_KIND = -1;
 
 // One handler call seen by a recording kind: which hook ran for which actor.
 struct record {

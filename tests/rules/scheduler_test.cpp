@@ -79,7 +79,7 @@ TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_th
   victim = second;
   static const effect_kind killer("Killer", {{TRAVEL_CHECK, [](game_event&, game&) {
                                                 victim->mAlive = false;
-                                              }}});
+                                              }}}, TEST_KIND);
   first->mBase.specials.push_back(make_special(&killer));
   first->recompute();
   scripted_terminal input({"PERIOD", "PERIOD"});
@@ -100,7 +100,7 @@ TEST_F(scheduler, a_monster_made_during_the_round_acts_in_the_same_round) {
                                                    if (newcomer) return;
                                                    newcomer = world.create_monster("KOBOLD");
                                                    add_recorder(*newcomer);
-                                                 }}});
+                                                 }}}, TEST_KIND);
   first->mBase.specials.insert(first->mBase.specials.begin(), make_special(&summoner));
   first->recompute();
   scripted_terminal input({"PERIOD"});
@@ -172,7 +172,7 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
                                                     auto& travel = static_cast<event_travel&>(e);
                                                     *seen = travel.direction;
                                                     travel.acted = true;
-                                                  }}});
+                                                  }}}, TEST_KIND);
     give(*player, {make_special(&watcher)});
     g.continue_travel(player);
     return direction;
@@ -195,11 +195,12 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
 }
 
 TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
+  const quota_test::test_content loaded(rules_files());
   const std::vector<std::string> open(16, "............");
   quota_test::scripted_random random(7);
-  std::unique_ptr<game> built = build_game(random, open);
+  std::unique_ptr<game> built = build_game(loaded.content, random, open);
   const game& g = *built;
-  const unsigned last = static_cast<unsigned>(config().DUNGEON_LEVELS - 1);
+  const unsigned last = static_cast<unsigned>(loaded.config().DUNGEON_LEVELS - 1);
 
   EXPECT_EQ(g.mTurnOrder.begin()->second, g.mPlayer) << "the player acts first";
   EXPECT_EQ(g.mPlayer->mAllegiance, 3);
@@ -239,14 +240,15 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
 // A game draws from its own source only: equal sources build equal games, ids included (each
 // game numbers its own objects), and the C library's generator is left where it was.
 TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
+  const quota_test::test_content loaded(rules_files());
   const std::vector<std::string> open(16, "............");
   std::srand(77);
   const int untouched = std::rand();
   std::srand(77);
   quota_test::scripted_random first_random(5);
   quota_test::scripted_random second_random(5);
-  const std::unique_ptr<game> first = build_game(first_random, open);
-  const std::unique_ptr<game> second = build_game(second_random, open);
+  const std::unique_ptr<game> first = build_game(loaded.content, first_random, open);
+  const std::unique_ptr<game> second = build_game(loaded.content, second_random, open);
   EXPECT_EQ(std::rand(), untouched);
 
   EXPECT_EQ(first->mMap.mWaypoints, second->mMap.mWaypoints);
@@ -269,6 +271,7 @@ TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
 }
 
 TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported) {
+  const quota_test::test_content loaded(rules_files());
   const std::string walls(12, '#');
   const std::string floor(12, '.');
   std::vector<std::string> no_first(16, floor);
@@ -276,17 +279,18 @@ TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported
   std::vector<std::string> no_last(16, floor);
   std::fill(no_last.begin() + 8, no_last.end(), walls);
   quota_test::scripted_random random;
-  EXPECT_THROW(build_game(random, no_first), fatal_error);
-  EXPECT_THROW(build_game(random, no_last), fatal_error);
+  EXPECT_THROW(build_game(loaded.content, random, no_first), fatal_error);
+  EXPECT_THROW(build_game(loaded.content, random, no_last), fatal_error);
 }
 
 TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
+  const quota_test::test_content loaded(rules_files());
   // Level 1 has two floor cells: one for the dragon, one for the first ranger.
   std::vector<std::string> crowded(8, "............");
   crowded.push_back("..##########");
   crowded.resize(16, "############");
   quota_test::scripted_random random(3);
-  std::unique_ptr<game> built = build_game(random, crowded);
+  std::unique_ptr<game> built = build_game(loaded.content, random, crowded);
   game& g = *built;
   int off_map = 0;
   for (const auto& ranger : g.mWitnesses) {

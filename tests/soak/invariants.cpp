@@ -65,7 +65,7 @@ void check_view_records(const game& g, std::vector<std::string>& faults) {
   const tessel::level_pos unlit = quota::game_map::outside().location();
   for (const auto& [record, what] : {std::pair{g.mPlayer->mView.get(), "view"},
                                      std::pair{g.mPlayer->mMemory.get(), "memory"}}) {
-    for (const tessel::vec& cell : *quota::config().mViewCells) {
+    for (const tessel::vec& cell : *g.config().mViewCells) {
       const position<map_pos>& seen = (*record)[cell];
       if (seen.none || seen.value().location() == unlit || g.mMap.mChart->contains(seen)) continue;
       faults.push_back(std::string("the player's ") + what + " holds a cell off the map at (" +

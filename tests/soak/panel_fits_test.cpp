@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -14,10 +15,12 @@
 #include "game/rules/game.hpp"
 #include "game/view/game_view.hpp"
 #include "game/data/config.hpp"
+#include "game/dungeon/configured_dungeon.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "soak_folder.hpp"
 #include "terminal/terminal.hpp"
+#include "tests/support/content_fixture.hpp"
 #include "tests/support/random_input.hpp"
 
 namespace {
@@ -45,8 +48,8 @@ int visible_length(const std::string& text) {
 }
 
 // One line per text of the frame that leaves the window or, for a message, reaches the panel.
-std::vector<std::string> faults_of(const std::string& frame_text, int message_rows) {
-  const quota::configuration& c = quota::config();
+std::vector<std::string> faults_of(const quota::configuration& c, const std::string& frame_text,
+                                   int message_rows) {
   std::vector<std::string> faults;
   std::istringstream lines(frame_text);
   int layer = 0;
@@ -75,11 +78,11 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
   folder.enter();
   const std::filesystem::path frames = folder.path() / "frames";
   std::filesystem::create_directory(frames);
-  setenv("QUOTA_DUNGEON_SEED", std::to_string(SEED).c_str(), 1);
   setenv("TERMINAL_BACKEND", "headless", 1);
   setenv("TERMINAL_DUMP", frames.c_str(), 1);
-  quota::seeded_random random = quota::start_up(SEED);
-  const quota::configuration& c = quota::config();
+  const quota_test::test_content loaded;
+  quota::seeded_random random = quota::run_random(SEED);
+  const quota::configuration& c = loaded.config();
 
   std::mt19937 engine(SEED);
   std::istringstream events(
@@ -101,9 +104,9 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
   std::ofstream(script_file) << script.str();
   setenv("TERMINAL_SCRIPT", script_file.c_str(), 1);
 
-  terminal_scope terminal = quota::open_terminal();
+  terminal_scope terminal = quota::open_terminal({}, c);
   {
-    quota::game g(random, 1);
+    quota::game g(loaded.content, random, 1, quota::fetch_configured_dungeon(c, SEED, std::cerr));
     quota::game_view view(g);
     while (!g.mOver) {
       view.draw_frame();
@@ -121,7 +124,7 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
     std::stringstream text;
     text << in.rdbuf();
     ++checked;
-    for (const std::string& fault : faults_of(text.str(), c.UI_TOP * c.REL_TILE_HEIGHT))
+    for (const std::string& fault : faults_of(c, text.str(), c.UI_TOP * c.REL_TILE_HEIGHT))
       ADD_FAILURE() << "frame f" << i << ": " << fault;
   }
   EXPECT_GT(checked, EVENTS / 2);

@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -14,11 +15,13 @@
 #include "game/rules/game.hpp"
 #include "game/view/game_view.hpp"
 #include "game/data/config.hpp"
+#include "game/dungeon/configured_dungeon.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "invariants.hpp"
 #include "soak_folder.hpp"
 #include "terminal/terminal.hpp"
+#include "tests/support/content_fixture.hpp"
 #include "tests/support/random_input.hpp"
 
 namespace {
@@ -34,10 +37,11 @@ class soak_run {
  public:
   explicit soak_run(unsigned seed) : mSeed(seed), mInput(seed) {
     mFolder.enter();
-    setenv("QUOTA_DUNGEON_SEED", std::to_string(seed).c_str(), 1);
     setenv("TERMINAL_BACKEND", "headless", 1);
     unsetenv("TERMINAL_DUMP");
-    mRandom.emplace(quota::start_up(seed));  // as `quota --seed`: tables, configuration, draws
+    // As `quota --seed`: the content, then the draws; each game's generator gets the seed.
+    mContent.emplace();
+    mRandom.emplace(quota::run_random(seed));
   }
 
   // Plays every game; the first broken invariant stops the run and is returned.
@@ -54,7 +58,7 @@ class soak_run {
 
  private:
   std::string play_one_game() {
-    const quota::configuration& c = quota::config();
+    const quota::configuration& c = mContent->config();
     const std::string script =
         quota_test::random_script(mInput, EVENTS_PER_GAME, c.WINDOW_WIDTH_CELLS,
                                   c.WINDOW_HEIGHT_CELLS);
@@ -62,10 +66,11 @@ class soak_run {
     const std::string script_file = (mFolder.path() / "game.txt").string();
     std::ofstream(script_file) << script;
     setenv("TERMINAL_SCRIPT", script_file.c_str(), 1);
-    terminal_scope terminal = quota::open_terminal();
+    terminal_scope terminal = quota::open_terminal({}, c);
     std::string fault;
     {
-      quota::game g(*mRandom, EASY_MODE);
+      quota::game g(mContent->content, *mRandom, EASY_MODE,
+                    quota::fetch_configured_dungeon(c, mSeed, std::cerr));
       fault = play_frames(g);
     }
     terminal.close();
@@ -108,7 +113,9 @@ class soak_run {
   const unsigned mSeed;
   std::mt19937 mInput;
   soak::soak_folder mFolder;
-  std::optional<quota::seeded_random> mRandom;  // started once the folder's configuration is in reach
+  // Made once the folder's files are in reach.
+  std::optional<quota_test::test_content> mContent;
+  std::optional<quota::seeded_random> mRandom;
   std::ostringstream mReplay;
   int mGame = 0;
   int mRound = 0;

@@ -4,11 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <stdexcept>
-
-#include "game/data/config.hpp"
 
 namespace quota_test {
 
@@ -16,14 +12,17 @@ namespace {
 
 bool is_spot(char c) { return c >= 'A' && c <= 'Z'; }
 
-std::string lock_file() { return quota::config().DUNGEON_FILENAME + ".lock"; }
+std::string lock_file(const quota::configuration& settings) {
+  return settings.DUNGEON_FILENAME + ".lock";
+}
 
 }  // namespace
 
-dungeon_lock::dungeon_lock() : mDescriptor(::open(lock_file().c_str(), O_RDWR | O_CREAT, 0644)) {
+dungeon_lock::dungeon_lock(const quota::configuration& settings)
+    : mDescriptor(::open(lock_file(settings).c_str(), O_RDWR | O_CREAT, 0644)) {
   if (mDescriptor < 0 || ::flock(mDescriptor, LOCK_EX) != 0) {
     if (mDescriptor >= 0) ::close(mDescriptor);
-    throw std::runtime_error("cannot lock " + lock_file());
+    throw std::runtime_error("cannot lock " + lock_file(settings));
   }
 }
 
@@ -38,19 +37,16 @@ std::string dungeon_text(const std::vector<std::string>& drawing) {
   return text;
 }
 
-std::unique_ptr<quota::game> build_game(quota::random_source& random,
+std::unique_ptr<quota::game> build_game(const quota::content& data, quota::random_source& random,
                                         const std::vector<std::string>& drawing, int mode) {
-  dungeon_lock lock;
-  {
-    std::ofstream out(quota::config().DUNGEON_FILENAME, std::ios::trunc);
-    out << dungeon_text(drawing);
-  }
-  return std::make_unique<quota::game>(random, mode);
+  return std::make_unique<quota::game>(data, random, mode,
+                                       dungeon_of(data.mConfig, dungeon_text(drawing)));
 }
 
-drawn_game::drawn_game(const std::vector<std::string>& drawing, unsigned seed, int mode)
-    : random(seed), world(build_game(random, drawing, mode)) {
-  const quota::configuration& c = quota::config();
+drawn_game::drawn_game(const quota::content_files& files, const std::vector<std::string>& drawing,
+                       unsigned seed, int mode)
+    : data(files), random(seed), world(build_game(data.content, random, drawing, mode)) {
+  const quota::configuration& c = data.config();
   for (std::size_t row = 0; row < drawing.size(); ++row) {
     for (std::size_t column = 0; column < drawing[row].size(); ++column) {
       const char spot = drawing[row][column];

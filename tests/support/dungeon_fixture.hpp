@@ -2,8 +2,9 @@
 //
 // A drawing lists the levels one after another, LEVEL_HEIGHT_TRIM rows of LEVEL_WIDTH_TRIM
 // characters each: '#' wall, '.' floor, an upper-case letter a named floor spot, a lower-case
-// letter a glue marker. Callers run in a folder whose config.json names the dungeon file; test
-// programs running side by side share that file, so it is written and read under a lock.
+// letter a glue marker. A drawn game's dungeon is the drawing itself, with no generator and no
+// file. Tests that write the dungeon
+// files of a shared working folder take the dungeon lock, since test programs run side by side.
 #pragma once
 
 #include <map>
@@ -14,15 +15,16 @@
 #include "game/data/actor.hpp"
 #include "game/rules/game.hpp"
 #include "game/view/game_view.hpp"
+#include "tests/support/content_fixture.hpp"
 #include "tests/support/scripted_random.hpp"
 
 namespace quota_test {
 
-// Holds an exclusive lock on "DUNGEON_FILENAME.lock" while it lives; the lock file is never
-// deleted, unlike the dungeon file, so every process locks the same one.
+// Holds an exclusive lock on "DUNGEON_FILENAME.lock" of the configuration while it lives; the
+// lock file is never deleted, unlike the dungeon file, so every process locks the same one.
 class dungeon_lock {
  public:
-  dungeon_lock();
+  explicit dungeon_lock(const quota::configuration& settings);
   ~dungeon_lock();
   dungeon_lock(const dungeon_lock&) = delete;
   dungeon_lock& operator=(const dungeon_lock&) = delete;
@@ -34,15 +36,16 @@ class dungeon_lock {
 // The dungeon file's text of a drawing: its named spots as floor, one row a line.
 std::string dungeon_text(const std::vector<std::string>& drawing);
 
-// Writes the drawing as the dungeon file and builds a game on it drawing from `random` (which
-// must outlive it) in the mode, all under the dungeon lock.
-std::unique_ptr<quota::game> build_game(quota::random_source& random,
+// A game of the content on the drawing, drawing from `random` (which must outlive it, as must
+// the content) in the mode.
+std::unique_ptr<quota::game> build_game(const quota::content& data, quota::random_source& random,
                                         const std::vector<std::string>& drawing, int mode = 2);
 
-// A game on a drawn dungeon with its named spots, drawing from its own source started from
-// `seed`; tests script its next draws through `random`.
+// A game of the content of `files` on a drawn dungeon with its named spots, drawing from its own
+// source started from `seed`; tests script its next draws through `random`.
 struct drawn_game {
-  drawn_game(const std::vector<std::string>& drawing, unsigned seed, int mode);
+  drawn_game(const quota::content_files& files, const std::vector<std::string>& drawing,
+             unsigned seed, int mode);
 
   // Leaves only the player on the map and in the turn order: every other actor and every item
   // is taken off the map (the dragon stays alive, off the map), and the witnesses are cleared.
@@ -54,6 +57,7 @@ struct drawn_game {
   // A new monster of the template with the allegiance, at the spot or (spot 0) off the map.
   std::shared_ptr<quota::actor> spawn(const std::string& name, int allegiance, char spot = 0);
 
+  const test_content data;
   scripted_random random;
   std::unique_ptr<quota::game> world;
   quota::game_view view{*world};  // the player controller that steps hand the turn to

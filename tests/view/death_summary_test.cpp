@@ -76,7 +76,7 @@ TEST(death_summary, tells_how_the_game_went_and_escape_ends_it_after_the_pages_c
                                "M: messages, F1, SLASH: help",
                                "ESCAPE or close window: back to title"));
   // Over the map area, which stays drawn beneath it.
-  const quota::configuration& c = quota::config();
+  const quota::configuration& c = game.config();
   for (const frame_item& item : on_layer(dead, 60)) {
     EXPECT_GE(item.x, c.UI_LEFT * c.REL_TILE_WIDTH);
     EXPECT_LE(item.x + c.REL_TILE_WIDTH, (c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH);

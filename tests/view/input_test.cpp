@@ -115,7 +115,7 @@ TEST(input, a_click_on_the_last_row_of_a_long_list_turns_the_page_and_rows_then_
   game.clear_level_and_place_player(5, 7);
   auto& specials = game.player().mStats.specials;
   for (const char* name : {"Fireball", "Spark", "Doom"}) {  // until the next recompute
-    specials.push_back(std::make_shared<quota::special>(*quota::all_specials().at(name)));
+    specials.push_back(std::make_shared<quota::special>(*game.content().mSpecials.at(name)));
     specials.back()->source = 9;
     specials.back()->index = static_cast<int>(specials.size());
   }

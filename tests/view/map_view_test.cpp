@@ -31,7 +31,7 @@ TEST(map_view, terrain_in_view_is_put_from_the_anchor_shifted_by_the_player_slid
   game.view().draw_frame();
   game.finish();
 
-  const quota::configuration& c = quota::config();
+  const quota::configuration& c = game.config();
   std::multiset<std::tuple<int, int, int, int, unsigned>> expected;
   for (const vec& v : *c.mViewCells) {
     const auto seen = (*game.player().mView)[v];
@@ -73,7 +73,7 @@ TEST(map_view, an_actor_is_drawn_back_by_its_own_slide_the_player_stays_in_place
 }
 
 TEST(map_view, every_actor_gets_a_health_bar_and_the_marker_its_allegiance_gives) {
-  const quota::configuration& c = quota::config();
+  const quota::configuration c = quota::read_configuration(quota::content_files());
   const unsigned friend_marker = static_cast<unsigned>(c.tile(3002));
   const unsigned alert_marker = static_cast<unsigned>(c.tile(3001));
   struct case_t {
@@ -135,7 +135,7 @@ TEST(map_view, remembered_cells_are_dimmed_without_items_or_actors_and_unseen_ce
   const frame last = game.dumped("last");
   std::set<std::pair<int, int>> dimmed;
   std::size_t expected_terrain = 0;
-  for (const vec& v : *quota::config().mViewCells) {
+  for (const vec& v : *game.config().mViewCells) {
     const auto& map = game.g().mMap;
     const bool seen = !map.mChart->member_or_none((*game.player().mView)[v]).none;
     const bool known = !map.mChart->member_or_none((*game.player().mMemory)[v]).none;

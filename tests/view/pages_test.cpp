@@ -37,8 +37,7 @@ int visible_cells(const std::string& text) {
   return cells;
 }
 
-void expect_inside_the_window(const frame& f) {
-  const quota::configuration& c = quota::config();
+void expect_inside_the_window(const frame& f, const quota::configuration& c) {
   for (int layer : {PAGE_BACKGROUND_LAYER, PAGE_TEXT_LAYER}) {
     for (const frame_item& item : on_layer(f, layer)) {
       const int width = item.put ? c.REL_TILE_WIDTH : visible_cells(item.text);
@@ -78,11 +77,11 @@ TEST(pages, open_show_their_text_and_close_without_a_turn) {
     const frame open = game.dumped("open");
     for (const std::string& row : test.shown) EXPECT_THAT(page_rows(open), testing::Contains(row));
     // The page covers the whole window with background tiles, above the map.
-    const quota::configuration& c = quota::config();
+    const quota::configuration& c = game.config();
     EXPECT_EQ(on_layer(open, PAGE_BACKGROUND_LAYER).size(),
               static_cast<std::size_t>(c.SCREEN_WIDTH_TILES * c.SCREEN_HEIGHT_TILES));
     EXPECT_FALSE(on_layer(open, 20).empty());
-    expect_inside_the_window(open);
+    expect_inside_the_window(open, game.config());
     const frame closed = game.dumped("closed");
     EXPECT_TRUE(on_layer(closed, PAGE_BACKGROUND_LAYER).empty());
     EXPECT_TRUE(on_layer(closed, PAGE_TEXT_LAYER).empty());

@@ -10,6 +10,7 @@
 
 #include "game/data/ability.hpp"
 #include "game/view/panel_rows.hpp"
+#include "tests/support/content_fixture.hpp"
 
 namespace quota_test {
 namespace {
@@ -18,9 +19,10 @@ using quota::special;
 
 TEST(panel_rows, a_special_keeps_its_row_new_ones_come_last_and_lost_ones_leave) {
   // Specials A to D; C and D share an identity, as the first specials of two hand items do.
+  const quota_test::test_content loaded;
   std::map<char, std::shared_ptr<special>> pool;
   for (char name : std::string("ABCD")) {
-    pool[name] = std::make_shared<special>(*quota::all_specials().at("Strike"));
+    pool[name] = std::make_shared<special>(*loaded.content.mSpecials.at("Strike"));
     pool[name]->source = name < 'C' ? 0 : 3;
     pool[name]->index = name == 'B' ? 1 : 0;
   }

@@ -74,7 +74,7 @@ TEST(panel, shows_where_the_player_stands_its_statistics_and_its_kill_count_or_p
                                        last.begin(), last.end(), [](const frame_item& item) {
                                          return !item.put && item.layer == 50;
                                        }));
-    const quota::configuration& c = quota::config();  // every tile outside the map area
+    const quota::configuration& c = game.config();  // every tile outside the map area
     EXPECT_EQ(background, static_cast<std::size_t>(c.SCREEN_WIDTH_TILES * c.SCREEN_HEIGHT_TILES -
                                                    c.FOV_WIDTH * c.FOV_HEIGHT));
   }

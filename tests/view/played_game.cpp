@@ -1,8 +1,10 @@
 #include "played_game.hpp"
 
+#include <iostream>
 #include <sstream>
 
 #include "game/data/config.hpp"
+#include "game/dungeon/configured_dungeon.hpp"
 #include "game/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
 #include "tests/support/settled_slides.hpp"
@@ -58,8 +60,9 @@ tessel::position<tessel::map_pos> cell(int x, int y, unsigned level) {
 played_game::played_game(const std::string& script, unsigned seed)
     : mSession("view"), mRandom(seed) {
   mSession.use_script(script);
-  mTerminal.emplace(quota::open_terminal());
-  mGame = std::make_unique<quota::game>(mRandom, 1);
+  mTerminal.emplace(quota::open_terminal({}, config()));
+  mGame = std::make_unique<quota::game>(
+      mContent.content, mRandom, 1, quota::fetch_configured_dungeon(config(), {}, std::cerr));
   mView = std::make_unique<quota::game_view>(*mGame);
 }
 
@@ -77,7 +80,7 @@ void played_game::clear_level_and_place_player(int x, int y) {
     a->mAlive = false;
   }
   game.mMap.mActors->move(game.mPlayer, cell(x, y));
-  *game.mPlayer->mMemory = quota::view_record(quota::config().mViewGrid.get());
+  *game.mPlayer->mMemory = quota::view_record(config().mViewGrid.get());
   game.field_of_view(game.mPlayer);
 }
 
@@ -92,7 +95,8 @@ std::shared_ptr<quota::actor> played_game::add_monster(const std::string& name, 
 }
 
 void played_game::add_item(const std::string& name, int x, int y) {
-  auto thing = std::make_shared<quota::map_item>(mGame->mIds.mMapObjects, name);
+  auto thing = std::make_shared<quota::map_item>(mGame->mIds.mMapObjects,
+                                                 mContent.content.mItemTemplates.at(name));
   mGame->mMap.mItems->acquire(thing);
   mGame->mMap.mItems->place(thing, cell(x, y));
 }
@@ -106,14 +110,14 @@ frame played_game::dumped(const std::string& name) const {
 }
 
 std::pair<int, int> played_game::mouse_over(tessel::vec view) {
-  const quota::configuration& c = quota::config();
+  const quota::configuration c = quota::read_configuration(quota::content_files());
   return {(view.x - c.FOV_SPARE + c.UI_LEFT) * c.REL_TILE_WIDTH,
           (view.y - c.FOV_SPARE + c.UI_TOP) * c.REL_TILE_HEIGHT};
 }
 
 tessel::position<tessel::vec> played_game::view_cell_of(
     tessel::position<tessel::map_pos> p) const {
-  for (const tessel::vec& view : *quota::config().mViewCells) {
+  for (const tessel::vec& view : *config().mViewCells) {
     const auto seen = (*mGame->mPlayer->mView)[view];
     if (!seen.none && seen.location() == p.location()) return view;
   }

@@ -17,6 +17,7 @@
 #include "game/rules/game.hpp"
 #include "game/view/game_view.hpp"
 #include "terminal/terminal.hpp"
+#include "tests/support/content_fixture.hpp"
 #include "tests/support/headless_session.hpp"
 #include "tests/support/scripted_random.hpp"
 
@@ -48,6 +49,8 @@ class played_game {
 
   quota::game& g() { return *mGame; }
   quota::game_view& view() { return *mView; }
+  const quota::configuration& config() const { return mContent.config(); }
+  const quota::content& content() const { return mContent.content; }
   quota::actor& player() { return *mGame->mPlayer; }
 
   // Takes every actor but the player off level 0 and lets them die, so that a test decides who
@@ -82,12 +85,14 @@ class played_game {
   frame dumped(const std::string& name) const;
 
   // The mouse cell that lies over view cell `view` (column, row of the terminal).
+  // (It reads the working folder's configuration, which every played game reads.)
   static std::pair<int, int> mouse_over(tessel::vec view);
   // The view cell where the player sees level position (x, y), or none.
   tessel::position<tessel::vec> view_cell_of(tessel::position<tessel::map_pos> p) const;
 
  private:
   quota_test::headless_session mSession;  // first, so that it outlives the game and terminal
+  const test_content mContent;             // of the working folder
   scripted_random mRandom;                 // before the game, which draws from it
   std::optional<terminal_scope> mTerminal;  // opened once the script is in place
   std::unique_ptr<quota::game> mGame;

@@ -1,19 +1,22 @@
 // game/rules/effects/effect_kind.hpp — the registry of the twelve effect kinds that give specials
 // their meaning.
 //
-// A kind is a table of handlers keyed by hook (at most one per hook), a sequential id and a
-// name. The kinds are built once, on the first call of any function below, live until the
-// program ends and never change; callers hold plain pointers to them.
+// A kind is a table of handlers keyed by hook (at most one per hook), an id (its place in the
+// registry) and a name. A registry builds the twelve kinds when it is made; they never change,
+// and callers hold plain pointers to them, so the registry must outlive every special bound to
+// its kinds.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/data/ability.hpp"
 #include "game/rules/effects/effect_handlers.hpp"
 #include "game/rules/hooks.hpp"
 
@@ -21,7 +24,8 @@ namespace quota {
 
 class effect_kind {
  public:
-  effect_kind(std::string name, std::vector<std::pair<std::int32_t, effect_handler>> handlers);
+  effect_kind(std::string name, std::vector<std::pair<std::int32_t, effect_handler>> handlers,
+              std::int32_t id);
   effect_kind(const effect_kind&) = delete;
   effect_kind& operator=(const effect_kind&) = delete;
 
@@ -46,13 +50,28 @@ struct effect_kind_maps {
   std::map<std::string, std::int32_t> mIdByName;
 };
 
-// The twelve kinds in id order: "Travel" (0) … "Notice" (11).
-const std::vector<const effect_kind*>& all_effect_kinds();
+class effect_kind_registry {
+ public:
+  effect_kind_registry();
+  effect_kind_registry(const effect_kind_registry&) = delete;
+  effect_kind_registry& operator=(const effect_kind_registry&) = delete;
 
-// Id → kind and name → id, over all_effect_kinds().
-const effect_kind_maps& effect_kind_index();
+  // The twelve kinds in id order: "Travel" (0) … "Notice" (11).
+  const std::vector<const effect_kind*>& kinds() const { return mKinds; }
 
-// The kind with this exact name; an unknown name fails with "invalid map<K, T> key: NAME".
-const effect_kind* find_effect_kind(const std::string& name);
+  // Id → kind and name → id, over kinds().
+  const effect_kind_maps& index() const { return mIndex; }
+
+  // The kind with this exact name; an unknown name fails with "invalid map<K, T> key: NAME".
+  const effect_kind* find(const std::string& name) const;
+
+  // find, as the specials' loader asks for a kind.
+  effect_kind_lookup by_name() const;
+
+ private:
+  std::vector<std::unique_ptr<const effect_kind>> mOwned;
+  std::vector<const effect_kind*> mKinds;
+  effect_kind_maps mIndex;
+};
 
 }  // namespace quota

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "game/data/actor.hpp"
+#include "game/data/config.hpp"
 #include "game/dungeon/game_map.hpp"
 
 namespace quota {
@@ -15,8 +16,8 @@ namespace quota {
 bool in_player_view(const actor& a);
 
 // Resets the field and floods it from `source` through unblocked cells, without position
-// transforms, as far as "PATHING_MAX_DISTANCE" allows.
-void flood_walkable(const game_map& map, game_map::field_type& field,
-                    const tessel::position<tessel::map_pos>& source);
+// transforms, as far as the configuration's "PATHING_MAX_DISTANCE" allows.
+void flood_walkable(const configuration& settings, const game_map& map,
+                    game_map::field_type& field, const tessel::position<tessel::map_pos>& source);
 
 }  // namespace quota

@@ -64,8 +64,11 @@ void pickup(game_event& event, game& world) {
   user.mInventory.place(carried, inventory_pos(slot, 0));
   user.recompute();
   if (user_pointer != world.mPlayer) return;
-  add_message(world.mMessages, "You pick up the %s.", carried->mTemplate->name.c_str());
-  if (lost) add_message(world.mMessages, "It replaces the %s.", lost->mTemplate->name.c_str());
+  add_message(world.mMessages, world.config(), "You pick up the %s.",
+              carried->mTemplate->name.c_str());
+  if (lost)
+    add_message(world.mMessages, world.config(), "It replaces the %s.",
+                lost->mTemplate->name.c_str());
 }
 
 }  // namespace quota

@@ -50,23 +50,24 @@ void die_resolve(game_event& event, game& world) {
                   });
   if (registered) {
     ++killer.mKills;
-    add_message(world.mMessages, "Your kill of a %s has been noted.", victim.mStats.name.c_str());
+    add_message(world.mMessages, world.config(), "Your kill of a %s has been noted.",
+                victim.mStats.name.c_str());
   }
 
   if (death.killer == world.mPlayer) {
     if (!registered) ++killer.mUnregisteredKills;
     if (world.mEasy || registered) {
       killer.mXP += kill_experience(victim.mBase.depth);
-      killer.mLevel = level_for(killer.mXP);
+      killer.mLevel = level_in(world.mLevels, killer.mXP);
       killer.mCP = character_points(killer.mLevel);
     } else {
-      add_message(world.mMessages, "No experience awarded for unregistered kills.");
+      add_message(world.mMessages, world.config(), "No experience awarded for unregistered kills.");
     }
   }
 
   if (killer.mAllegiance == LICENSED_WIZARD &&
       (victim.mAllegiance == RANGER || killer.mKills > KILL_QUOTA)) {
-    add_message(world.mMessages, "You are a poacher!");
+    add_message(world.mMessages, world.config(), "You are a poacher!");
     killer.mAllegiance = POACHER;
   }
 

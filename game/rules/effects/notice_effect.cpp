@@ -28,7 +28,7 @@ void notice_check(game_event& event, game& world) {
   const int before = observer.mAlert;
   if (before > 2 * threshold) return;
 
-  observer.mAlert += config().FOV_MAX_RANGE - sight.distance;
+  observer.mAlert += world.config().FOV_MAX_RANGE - sight.distance;
   if (observer.mAlert >= threshold &&
       hostile(observer.mAllegiance, world.mPlayer->mAllegiance)) {
     if (before < threshold) observer.mAlert += ALARM_BONUS;
@@ -43,7 +43,7 @@ void notice_resolve(game_event& event, game& world) {
 
   // One refresh per round serves every observer of that round.
   if (map.mPlayerFieldRound < world.mRound) {
-    flood_walkable(map, *map.mPlayerField, world.mPlayer->mPosition);
+    flood_walkable(world.config(), map, *map.mPlayerField, world.mPlayer->mPosition);
     map.mPlayerFieldRound = world.mRound;
   }
 

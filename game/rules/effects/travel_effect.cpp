@@ -60,7 +60,7 @@ void travel_use(game_event& event, game& world) {
   if (!user.mPosition.none && user.mPosition.location() == use.target_position.location()) return;
   // Only the player carries a travel field; anybody else has no way to follow one.
   if (!user.mTravelField) return;
-  flood_walkable(map, *user.mTravelField, use.target_position);
+  flood_walkable(world.config(), map, *user.mTravelField, use.target_position);
   user.mTravelling = true;
 }
 

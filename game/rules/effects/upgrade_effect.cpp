@@ -1,7 +1,6 @@
 // The "Upgrade" kind: buying a random level-up with character points.
 
 #include "game/data/actor.hpp"
-#include "game/data/data_table.hpp"
 #include "game/rules/effects/effect_handlers.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
@@ -12,7 +11,7 @@ namespace quota {
 void upgrade_use(game_event& event, game& world) {
   if (event.kind != ACTIVATE) return;
   auto& use = event_as<event_activate>(event);
-  const std::vector<temp>& choices = levelups().mEntries;
+  const std::vector<temp>& choices = world.mContent.mLevelups.mEntries;
   // An empty table offers nothing to draw from (and a draw below 0 is undefined).
   if (choices.empty()) return;
   const temp& bought = choices[world.mRandom.below(choices.size())];
@@ -27,7 +26,8 @@ void upgrade_settle(game_event& event, game& world) {
   actor& user = *user_pointer;
   // After the use's own line: what the player just bought is the newest level-up.
   if (user_pointer == world.mPlayer && !user.mLevelups.empty())
-    add_message(world.mMessages, "You study %s.", user.mLevelups.back().name.c_str());
+    add_message(world.mMessages, world.config(), "You study %s.",
+                user.mLevelups.back().name.c_str());
   user.recompute();
   if (user.mHealth > user.mStats.stats.max_health) user.mHealth = user.mStats.stats.max_health;
   if (user.mHealth < 0) user.mHealth = 0;

@@ -22,9 +22,11 @@ constexpr int HIT_MARGIN = 4;
 // A blow by or on the player that does not hit is worth a line; others pass in silence.
 void tell_miss(const event_attack& attack, game& world) {
   if (attack.attacker == world.mPlayer)
-    add_message(world.mMessages, "You miss the %s.", attack.defender->mStats.name.c_str());
+    add_message(world.mMessages, world.config(), "You miss the %s.",
+                attack.defender->mStats.name.c_str());
   else if (attack.defender == world.mPlayer)
-    add_message(world.mMessages, "The %s misses you.", attack.attacker->mStats.name.c_str());
+    add_message(world.mMessages, world.config(), "The %s misses you.",
+                attack.attacker->mStats.name.c_str());
 }
 
 }  // namespace

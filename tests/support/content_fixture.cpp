@@ -1,0 +1,38 @@
+#include "tests/support/content_fixture.hpp"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "game/dungeon/game_map.hpp"
+
+namespace quota_test {
+
+quota::content_files repository_files() { return quota::content_files(QUOTA_SOURCE_DIR); }
+
+quota::content_files repository_files(const std::string& changes) {
+  const auto parsed = [](std::istream& in, const char* what) {
+    picojson::value value;
+    const std::string error = picojson::parse(value, in);
+    if (!error.empty() || !value.is<picojson::object>())
+      throw std::invalid_argument(std::string("bad JSON in ") + what + ": " + error);
+    return value;
+  };
+  std::ifstream shipped(QUOTA_SOURCE_DIR "/config.json");
+  picojson::value root = parsed(shipped, "config.json");
+  std::istringstream patch(changes);
+  const picojson::value replaced = parsed(patch, "the changes");
+  for (const auto& [key, value] : replaced.get<picojson::object>())
+    root.get<picojson::object>()[key] = value;
+  return repository_files().replace("config.json", root.serialize());
+}
+
+test_content::test_content(const quota::content_files& files)
+    : content(files, kinds.by_name()) {}
+
+quota::dungeon_text dungeon_of(const quota::configuration& settings, const std::string& text) {
+  std::istringstream in(text);
+  return quota::read_dungeon_text(in, quota::game_map::dungeon_cells(settings));
+}
+
+}  // namespace quota_test

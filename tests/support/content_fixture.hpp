@@ -1,0 +1,39 @@
+// tests/support/content_fixture.hpp — the content a test plays with, and the effect kinds it is
+// bound to, built as the game builds them.
+//
+// Contract: test_content reads its files from `files` (by default the test's working folder;
+// repository_files() for the repository's own, whatever the folder), in the game's order and
+// with its reports. The kinds live as long as the content.
+#pragma once
+
+#include <string>
+
+#include "game/data/config.hpp"
+#include "game/data/content.hpp"
+#include "game/data/content_files.hpp"
+#include "game/dungeon/dungeon_text.hpp"
+#include "game/rules/effects/effect_kind.hpp"
+
+namespace quota_test {
+
+// The repository's config.json and Game/ files.
+quota::content_files repository_files();
+// The same, with the top-level members of the JSON object `changes` replacing those of the
+// repository's config.json (in memory; no file is written).
+quota::content_files repository_files(const std::string& changes);
+
+struct test_content {
+  explicit test_content(const quota::content_files& files = quota::content_files());
+  test_content(const test_content&) = delete;
+  test_content& operator=(const test_content&) = delete;
+
+  const quota::configuration& config() const { return content.mConfig; }
+
+  const quota::effect_kind_registry kinds;
+  const quota::content content;
+};
+
+// The dungeon of a text (a dungeon file's contents) for the configuration's levels.
+quota::dungeon_text dungeon_of(const quota::configuration& settings, const std::string& text);
+
+}  // namespace quota_test
