@@ -106,7 +106,8 @@ class soak_run {
   const unsigned mSeed;
   std::mt19937 mInput;
   soak::soak_folder mFolder;
-  std::optional<quota::seeded_random> mRandom;  // started once the folder's configuration is in reach
+  // Started once the folder's configuration is in reach.
+  std::optional<quota::seeded_random> mRandom;
   std::ostringstream mReplay;
   int mGame = 0;
   int mRound = 0;
