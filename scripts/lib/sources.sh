@@ -2,9 +2,13 @@
 # both scripts/format and the formatting check run clang-format on them. Sourced, not run;
 # needs QUOTA_ROOT.
 
-# quota_cxx_sources: the tracked C++ files, one a line, relative to QUOTA_ROOT.
+# quota_cxx_sources: the tracked C++ files, one a line, relative to QUOTA_ROOT; fails when git
+# lists none, as outside a git checkout (clang-format given no file would wait on its input).
 quota_cxx_sources() {
-  git -C "$QUOTA_ROOT" ls-files -- '*.cpp' '*.hpp' '*.h'
+  local listed
+  listed="$(git -C "$QUOTA_ROOT" ls-files -- '*.cpp' '*.hpp' '*.h' 2>/dev/null)" && [ -n "$listed" ] ||
+    { echo "git lists no C++ files in $QUOTA_ROOT" >&2; return 1; }
+  echo "$listed"
 }
 
 # quota_clang_format ARG...: clang-format with the repository's style file named outright, so

@@ -12,7 +12,8 @@ if ! command -v clang-format >/dev/null; then
 fi
 
 cd "$QUOTA_ROOT"
-mapfile -t sources < <(quota_cxx_sources)
+listed="$(quota_cxx_sources)"
+mapfile -t sources <<<"$listed"
 report="$(mktemp)"
 trap 'rm -f "$report"' EXIT
 # With -Werror every difference is an "error:" line that starts with the file's name.
