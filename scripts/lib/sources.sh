@@ -6,8 +6,8 @@
 # lists none, as outside a git checkout (clang-format given no file would wait on its input).
 quota_cxx_sources() {
   local listed
-  listed="$(git -C "$QUOTA_ROOT" ls-files -- '*.cpp' '*.hpp' '*.h' 2>/dev/null)" && [ -n "$listed" ] ||
-    { echo "git lists no C++ files in $QUOTA_ROOT" >&2; return 1; }
+  listed="$(git -C "$QUOTA_ROOT" ls-files -- '*.cpp' '*.hpp' '*.h' 2>/dev/null)" || listed=""
+  [ -n "$listed" ] || { echo "git lists no C++ files in $QUOTA_ROOT" >&2; return 1; }
   echo "$listed"
 }
 
