@@ -159,6 +159,7 @@ TEST_F(Recompute, ItemsCountOnlyInTheirOwnSlotAndLeaveHealthAlone) {
 
 TEST(Hostile, FollowsTheAllegianceTable) {
   // Rows: the one who acts (0 poacher, 1 ranger, 2 wildlife, 3 licensed wizard, 4 other).
+  // clang-format off
   const bool table[5][5] = {
       {false, true, true, true, true},
       {true, false, false, false, false},
@@ -166,6 +167,7 @@ TEST(Hostile, FollowsTheAllegianceTable) {
       {true, false, true, false, false},
       {true, true, true, true, true},
   };
+  // clang-format on
   for (int a = 0; a < 5; ++a)
     for (int b = 0; b < 5; ++b) EXPECT_EQ(hostile(a, b), table[a][b]) << a << " vs " << b;
   EXPECT_TRUE(hostile(-1, 3));

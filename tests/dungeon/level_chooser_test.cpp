@@ -14,6 +14,7 @@ TEST(TemplateWeight, FallsByOneFrequencyStepPerLevelOfDistance) {
     int frequency, range, depth, level;
     double weight;
   };
+  // clang-format off
   const weight_case cases[] = {
       {2, 3, 5, 2, 0}, {2, 3, 5, 3, 2}, {2, 3, 5, 4, 4}, {2, 3, 5, 5, 6},
       {2, 3, 5, 6, 4}, {2, 3, 5, 7, 2}, {2, 3, 5, 8, 0},
@@ -24,6 +25,7 @@ TEST(TemplateWeight, FallsByOneFrequencyStepPerLevelOfDistance) {
       {3, 3, -1, 0, 6}, {3, 3, -1, 1, 3}, {3, 3, -1, 2, 0},  // negative depth
       {2147483647, 2147483647, -2147483647 - 1, 0, 0},    // no overflow into a weight
   };
+  // clang-format on
   for (const weight_case& c : cases)
     EXPECT_EQ(template_weight(c.frequency, c.range, c.depth, c.level), c.weight)
         << c.frequency << " " << c.range << " " << c.depth << " " << c.level;

@@ -13,6 +13,7 @@ using quota::event_attack;
 using quota::event_damage;
 
 // P the player with the rat R to its east; S a second creature.
+// clang-format off
 const level_picture ARENA = {
     "..........",
     "..PR......",
@@ -21,6 +22,7 @@ const level_picture ARENA = {
     "..........",
     "..........",
 };
+// clang-format on
 
 TEST(AttackRoll, AttackThreeAgainstDefenceFive) {
   struct row {

@@ -17,6 +17,7 @@ using quota::event_damage;
 using quota::event_die;
 using quota::event_strike;
 
+// clang-format off
 const level_picture ROOM = {
     "..........",
     "..PV......",
@@ -25,6 +26,7 @@ const level_picture ROOM = {
     "..........",
     "..........",
 };
+// clang-format on
 
 TEST(Registration, DecidesKillCountAndExperience) {
   struct row {

@@ -11,6 +11,7 @@ using quota::event_los;
 
 // O observes; R, S and T stand one, two and three cells east of it; U is a second observer
 // far from O; the player moves from P to Q.
+// clang-format off
 const level_picture WATCH = {
     "..........",
     ".P......Q.",
@@ -19,6 +20,7 @@ const level_picture WATCH = {
     "..........",
     "......U...",
 };
+// clang-format on
 
 TEST(Notice, AlertRisesWithNearnessUntilAHostileObserverNoticesThePlayer) {
   scenario s({WATCH});

@@ -19,6 +19,7 @@ constexpr int SOUTH_EAST = 3;
 // C is west of D.
 // N is two steps from P, through the gap M; F seven steps: beyond the configuration's pathing
 // limit of 4.
+// clang-format off
 const level_picture WALKS = {
     ".#........",
     "NMP#.....F",
@@ -35,6 +36,7 @@ const level_picture ARRIVALS = {
     "....aE....",
     "..........",
 };
+// clang-format on
 
 bool same_cell(const position<map_pos>& p, const map_pos& q) {
   return !p.none && p.location() == q.location();

@@ -17,6 +17,7 @@ using quota::inventory_item;
 using quota::inventory_pos;
 
 // P the player, V a creature next to it.
+// clang-format off
 const level_picture ROOM = {
     "..........",
     "..PV......",
@@ -25,6 +26,7 @@ const level_picture ROOM = {
     "..........",
     "..........",
 };
+// clang-format on
 
 quota::special& special_of(const actor& a, const std::string& name) {
   const quota::special_identity id = identity_of(a, name);

@@ -200,6 +200,7 @@ TEST_F(chains, an_event_is_taken_only_as_its_own_class) {
 TEST(activation, costs_channelling_repetition_and_messages) {
   scenario room(two_rooms);
   room.empty();
+  // clang-format off
   const std::vector<activation_case> table = {
       {"charge equals cost", true, R"({"name": "Zap", "use_cost": 3, "current_charge": 3})", 0,
        true, 1, 1, 0, 0, {"Wizard used Zap."}},
@@ -225,6 +226,7 @@ TEST(activation, costs_channelling_repetition_and_messages) {
       {"repeat zero", true, R"({"name": "Zap", "use_cost": 2, "current_charge": 5, "repeat": 0})",
        0, true, 0, 0, 5, 0, {}},
   };
+  // clang-format on
   for (const activation_case& row : table) {
     std::shared_ptr<actor> user =
         row.by_player ? room.world->mPlayer : room.world->create_monster("WIZARD");

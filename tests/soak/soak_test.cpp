@@ -115,6 +115,7 @@ class soak_run {
   soak::soak_folder mFolder;
   // Made once the folder's files are in reach.
   std::optional<quota_test::test_content> mContent;
+  // Started once the folder's configuration is in reach.
   std::optional<quota::seeded_random> mRandom;
   std::ostringstream mReplay;
   int mGame = 0;

@@ -15,24 +15,24 @@ namespace quota::dungeon_tool {
 enum class opening { west, east };
 
 class doorway_digger {
-public:
-    // Callers guarantee that the level outlives the digger.
-    explicit doorway_digger(level& map);
+ public:
+  // Callers guarantee that the level outlives the digger.
+  explicit doorway_digger(level& map);
 
-    // Puts `marker` on a wall cell whose corridor opens to `side`; false when the level has
-    // no room left for it, in which case the level is unchanged.
-    bool place(char marker, opening side, random_source& random);
+  // Puts `marker` on a wall cell whose corridor opens to `side`; false when the level has
+  // no room left for it, in which case the level is unchanged.
+  bool place(char marker, opening side, random_source& random);
 
-private:
-    bool try_at(cell marker_cell, char marker, opening side);
-    bool fits(cell marker_cell, cell open_cell) const;
-    bool dig_to_floor(cell start, int first_direction);
-    bool is_protected(cell c) const;
-    void set_protected(cell c, bool value);
+ private:
+  bool try_at(cell marker_cell, char marker, opening side);
+  bool fits(cell marker_cell, cell open_cell) const;
+  bool dig_to_floor(cell start, int first_direction);
+  bool is_protected(cell c) const;
+  void set_protected(cell c, bool value);
 
-    level& mMap;
-    // Cells around markers that later corridors must not touch.
-    std::vector<bool> mProtected;
+  level& mMap;
+  // Cells around markers that later corridors must not touch.
+  std::vector<bool> mProtected;
 };
 
 }  // namespace quota::dungeon_tool

@@ -7,8 +7,8 @@ level::level(int width, int height)
       mCells(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), wall_cell) {}
 
 std::string level::row(int y) const {
-    const auto start = mCells.begin() + static_cast<std::ptrdiff_t>(index({0, y}));
-    return std::string(start, start + mWidth);
+  const auto start = mCells.begin() + static_cast<std::ptrdiff_t>(index({0, y}));
+  return std::string(start, start + mWidth);
 }
 
 }  // namespace quota::dungeon_tool

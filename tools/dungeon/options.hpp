@@ -16,18 +16,18 @@ inline constexpr int maximum_level_size = 1000;
 inline constexpr const char* seed_variable = "QUOTA_DUNGEON_SEED";
 
 struct generator_options {
-    int levels = 5;
-    int width = 60;
-    int height = 30;
-    std::string output = "dungeon.txt";
-    std::optional<std::uint64_t> seed;
-    bool help = false;
+  int levels = 5;
+  int width = 60;
+  int height = 30;
+  std::string output = "dungeon.txt";
+  std::optional<std::uint64_t> seed;
+  bool help = false;
 };
 
 // A command line that cannot be run; the message says what is wrong with it.
 class usage_error : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 // The one-line synopsis printed with every usage error.

@@ -9,17 +9,17 @@
 namespace quota::dungeon_tool {
 
 class random_source {
-public:
-    explicit random_source(std::uint64_t seed);
+ public:
+  explicit random_source(std::uint64_t seed);
 
-    // A uniformly drawn integer in [low, high]; callers guarantee low <= high.
-    int between(int low, int high);
+  // A uniformly drawn integer in [low, high]; callers guarantee low <= high.
+  int between(int low, int high);
 
-    // True with probability numerator / denominator; callers guarantee denominator > 0.
-    bool chance(int numerator, int denominator);
+  // True with probability numerator / denominator; callers guarantee denominator > 0.
+  bool chance(int numerator, int denominator);
 
-private:
-    std::mt19937_64 mEngine;
+ private:
+  std::mt19937_64 mEngine;
 };
 
 }  // namespace quota::dungeon_tool

@@ -14,8 +14,8 @@ namespace quota::dungeon_tool {
 
 // The file could not be written; the message names it. No temporary file is left behind.
 class write_error : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 void write_dungeon(const std::string& path, const std::vector<level>& levels);
