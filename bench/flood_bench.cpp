@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "dijkstra_race.hpp"
 #include "game/dungeon/dungeon_text.hpp"
 #include "tessel/tessel.hpp"
-#include "dijkstra_race.hpp"
 #include "tessel_figures.hpp"
 #include "work_folder.hpp"
 
@@ -47,15 +47,17 @@ struct one_level {
     for (char& c : floor) c = c != '#';  // as the game reads it: anything but a wall is floor
     levels = std::make_unique<tessel::union_topology<vec, dirN<8>>>(
         std::vector<const tessel::topology<vec, dirN<8>>*>{&rectangle});
-    cells = std::make_shared<tessel::union_chart<vec>>(std::vector<const tessel::chart<vec>*>{&grid});
+    cells =
+        std::make_shared<tessel::union_chart<vec>>(std::vector<const tessel::chart<vec>*>{&grid});
     area = std::make_shared<tessel::augmented_chart<level_pos, symN<8>>>(cells.get());
-    space = std::make_shared<tessel::map_topology>(*levels, std::vector<tessel::map_topology::cut>{},
-                                                   tessel::dirs8,
-                                                   std::vector<tessel::map_topology::glue>{}, cells);
+    space = std::make_shared<tessel::map_topology>(
+        *levels, std::vector<tessel::map_topology::cut>{}, tessel::dirs8,
+        std::vector<tessel::map_topology::glue>{}, cells);
   }
 
   bool open(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width && y < height && floor[static_cast<std::size_t>(y * width + x)] != 0;
+    return x >= 0 && y >= 0 && x < width && y < height &&
+           floor[static_cast<std::size_t>(y * width + x)] != 0;
   }
 };
 
@@ -110,18 +112,22 @@ void flood_per_cell(benchmark::State& state, int scale) {
   const auto theirs_time = race.times.theirs;
   const double cells = static_cast<double>(state.iterations()) * reached;
   state.counters["reached"] = reached;
-  state.counters["ours_ns_per_cell"] = std::chrono::duration<double, std::nano>(ours_time).count() / cells;
+  state.counters["ours_ns_per_cell"] =
+      std::chrono::duration<double, std::nano>(ours_time).count() / cells;
   state.counters["libtcod_ns_per_cell"] =
       std::chrono::duration<double, std::nano>(theirs_time).count() / cells;
   state.counters[figure_counter("x")] =
       std::chrono::duration<double>(ours_time) / std::chrono::duration<double>(theirs_time);
 }
 
-BENCHMARK_CAPTURE(flood_per_cell, 1, 1)->Name("flood_per_cell_vs_libtcod")
+BENCHMARK_CAPTURE(flood_per_cell, 1, 1)
+    ->Name("flood_per_cell_vs_libtcod")
     ->Repetitions(figure_repetitions);
-BENCHMARK_CAPTURE(flood_per_cell, 4, 2)->Name("flood_per_cell_vs_libtcod_4x_area")
+BENCHMARK_CAPTURE(flood_per_cell, 4, 2)
+    ->Name("flood_per_cell_vs_libtcod_4x_area")
     ->Repetitions(figure_repetitions);
-BENCHMARK_CAPTURE(flood_per_cell, 16, 4)->Name("flood_per_cell_vs_libtcod_16x_area")
+BENCHMARK_CAPTURE(flood_per_cell, 16, 4)
+    ->Name("flood_per_cell_vs_libtcod_16x_area")
     ->Repetitions(figure_repetitions);
 
 }  // namespace

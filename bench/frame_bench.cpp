@@ -15,8 +15,8 @@
 
 #include "bench/run_content.hpp"
 #include "game/rules/game.hpp"
-#include "game/view/game_view.hpp"
 #include "game/shell/terminal_setup.hpp"
+#include "game/view/game_view.hpp"
 #include "terminal/terminal.hpp"
 #include "tessel_figures.hpp"
 
@@ -100,7 +100,10 @@ void frame_window(benchmark::State& state) {
   state.counters[figure_counter("us")] = spent * 1e6 / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(frame_window)->Name("frame_window")->Iterations(WINDOW_FRAMES)
-    ->Unit(benchmark::kMicrosecond)->Repetitions(figure_repetitions);
+BENCHMARK(frame_window)
+    ->Name("frame_window")
+    ->Iterations(WINDOW_FRAMES)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(figure_repetitions);
 
 }  // namespace

@@ -114,13 +114,17 @@ void idle_cpu_game(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::seconds(MEASURED_SECONDS));
     const long long after = cpu_nanoseconds(game.pid());
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (before < 0 || after < 0) return state.SkipWithError("the game ended while idle");
     percent = 100.0 * static_cast<double>(after - before) * 1e-9 / seconds;
   }
   state.counters[figure_counter("%")] = percent;
 }
-BENCHMARK(idle_cpu_game)->Name("idle_cpu_game")->Iterations(1)->Unit(benchmark::kSecond)
+BENCHMARK(idle_cpu_game)
+    ->Name("idle_cpu_game")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
     ->Repetitions(slow_figure_repetitions);
 
 }  // namespace

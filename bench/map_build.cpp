@@ -19,10 +19,10 @@
 #include <vector>
 
 #include "game/common.hpp"
-#include "game/dungeon/dungeon_text.hpp"
-#include "game/dungeon/game_map.hpp"
 #include "game/data/config.hpp"
 #include "game/data/content.hpp"
+#include "game/dungeon/dungeon_text.hpp"
+#include "game/dungeon/game_map.hpp"
 #include "probe_run.hpp"
 #include "tessel_figures.hpp"
 #include "work_folder.hpp"
@@ -38,10 +38,10 @@ using tessel::position;
 // The dungeon as the game obtains it: the configured generator, then the file.
 quota::dungeon_text generated_text(const quota::configuration& settings) {
   [[maybe_unused]] int status = std::system(settings.DUNGEON_GENERATOR.c_str());
-  quota::dungeon_text read = quota::read_dungeon_file(
-      settings.DUNGEON_FILENAME, settings.FALLBACK_DUNGEON_FILENAME,
-      static_cast<std::size_t>(settings.DUNGEON_LEVELS) * settings.LEVEL_WIDTH_TRIM *
-          settings.LEVEL_HEIGHT_TRIM);
+  quota::dungeon_text read =
+      quota::read_dungeon_file(settings.DUNGEON_FILENAME, settings.FALLBACK_DUNGEON_FILENAME,
+                               static_cast<std::size_t>(settings.DUNGEON_LEVELS) *
+                                   settings.LEVEL_WIDTH_TRIM * settings.LEVEL_HEIGHT_TRIM);
   std::remove(settings.DUNGEON_FILENAME.c_str());
   return read;
 }
@@ -69,7 +69,10 @@ void map_build(benchmark::State& state) {
   set_sizes(state, *map);
   state.counters[figure_counter("ms")] = milliseconds(ours).count() / state.iterations();
 }
-BENCHMARK(map_build)->Name("map_build")->Unit(benchmark::kMillisecond)->Repetitions(figure_repetitions);
+BENCHMARK(map_build)
+    ->Name("map_build")
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(figure_repetitions);
 
 void map_build_cold(benchmark::State& state) {
   double ms = 0;
@@ -169,7 +172,9 @@ void map_build_vs_libtcod(benchmark::State& state) {
   state.counters[figure_counter("x", "map_build_vs_libtcod_reach")] =
       theirs_reached / static_cast<double>(ours_reached);
 }
-BENCHMARK(map_build_vs_libtcod)->Name("map_build_vs_libtcod")->Unit(benchmark::kMillisecond)
+BENCHMARK(map_build_vs_libtcod)
+    ->Name("map_build_vs_libtcod")
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(figure_repetitions);
 
 // Cold builds of dungeons of the three sizes; the cost grows as size^exponent.
@@ -192,13 +197,17 @@ void cold_build_growth(benchmark::State& state, const std::vector<int>& levels,
 void growth_map_build_levels(benchmark::State& state) {
   cold_build_growth(state, {5, 10, 20}, {1, 1, 1});
 }
-BENCHMARK(growth_map_build_levels)->Name("growth_map_build_levels")->Iterations(1)
+BENCHMARK(growth_map_build_levels)
+    ->Name("growth_map_build_levels")
+    ->Iterations(1)
     ->Repetitions(figure_repetitions);
 
 void growth_map_build_area(benchmark::State& state) {
   cold_build_growth(state, {5, 5, 5}, {1, 2, 4});
 }
-BENCHMARK(growth_map_build_area)->Name("growth_map_build_area")->Iterations(1)
+BENCHMARK(growth_map_build_area)
+    ->Name("growth_map_build_area")
+    ->Iterations(1)
     ->Repetitions(figure_repetitions);
 
 }  // namespace

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "game/data/actor.hpp"
-#include "game/rules/game.hpp"
-#include "game/view/game_view.hpp"
 #include "bench/run_content.hpp"
+#include "game/data/actor.hpp"
 #include "game/data/config.hpp"
+#include "game/rules/game.hpp"
 #include "game/shell/terminal_setup.hpp"
-#include "terminal/terminal.hpp"
+#include "game/view/game_view.hpp"
 #include "probe_run.hpp"
+#include "terminal/terminal.hpp"
 #include "tessel_figures.hpp"
 #include "work_folder.hpp"
 
@@ -49,9 +49,13 @@ void fov_vs_libtcod(benchmark::State& state, int range) {
   }
   state.counters[figure_counter("x")] = ratio;
 }
-BENCHMARK_CAPTURE(fov_vs_libtcod, 10, 10)->Name("fov_vs_libtcod_basic")->Iterations(1)
+BENCHMARK_CAPTURE(fov_vs_libtcod, 10, 10)
+    ->Name("fov_vs_libtcod_basic")
+    ->Iterations(1)
     ->Repetitions(figure_repetitions);
-BENCHMARK_CAPTURE(fov_vs_libtcod, 20, 20)->Name("fov_vs_libtcod_basic_r20")->Iterations(1)
+BENCHMARK_CAPTURE(fov_vs_libtcod, 20, 20)
+    ->Name("fov_vs_libtcod_basic_r20")
+    ->Iterations(1)
     ->Repetitions(figure_repetitions);
 
 void growth_fov_radius(benchmark::State& state) {
@@ -70,7 +74,9 @@ void growth_fov_radius(benchmark::State& state) {
   state.counters["libtcod_exponent"] = growth_exponent(ranges, theirs);
   state.counters[figure_counter("")] = growth_exponent(ranges, ours);
 }
-BENCHMARK(growth_fov_radius)->Name("growth_fov_radius")->Iterations(1)
+BENCHMARK(growth_fov_radius)
+    ->Name("growth_fov_radius")
+    ->Iterations(1)
     ->Repetitions(figure_repetitions);
 
 // Headless input that rests at every turn of the player.
@@ -123,10 +129,13 @@ void round(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["actors"] = static_cast<double>(actors);
-  state.counters[figure_counter("us")] =
-      std::chrono::duration<double, std::micro>(spent).count() / static_cast<double>(state.iterations());
+  state.counters[figure_counter("us")] = std::chrono::duration<double, std::micro>(spent).count() /
+                                         static_cast<double>(state.iterations());
 }
-BENCHMARK(round)->Name("round")->Iterations(ROUNDS)->Unit(benchmark::kMicrosecond)
+BENCHMARK(round)
+    ->Name("round")
+    ->Iterations(ROUNDS)
+    ->Unit(benchmark::kMicrosecond)
     ->Repetitions(slow_figure_repetitions);
 
 constexpr int STEADY_ROUNDS = 60;  // rounds of one game; the first is left out
@@ -156,7 +165,9 @@ void peak_rss_40_levels(benchmark::State& state) {
     state.counters[figure_counter("MiB")] = played["peak_rss_mib"];
   }
 }
-BENCHMARK(peak_rss_40_levels)->Name("peak_rss_40_levels")->Iterations(1)
+BENCHMARK(peak_rss_40_levels)
+    ->Name("peak_rss_40_levels")
+    ->Iterations(1)
     ->Repetitions(slow_figure_repetitions);
 
 void growth_round_actors(benchmark::State& state) {
@@ -164,7 +175,8 @@ void growth_round_actors(benchmark::State& state) {
   std::vector<double> costs;
   for (auto _ : state) {
     for (int levels : {5, 10, 20}) {
-      const probe_result played = played_game(generated_dungeon(levels, default_width, default_height));
+      const probe_result played =
+          played_game(generated_dungeon(levels, default_width, default_height));
       actors.push_back(played["actors"]);
       costs.push_back(played["steady_round_us"]);
       state.counters["us_" + std::to_string(levels) + "_levels"] = costs.back();
@@ -172,7 +184,9 @@ void growth_round_actors(benchmark::State& state) {
   }
   state.counters[figure_counter("")] = growth_exponent(actors, costs);
 }
-BENCHMARK(growth_round_actors)->Name("growth_round_actors")->Iterations(1)
+BENCHMARK(growth_round_actors)
+    ->Name("growth_round_actors")
+    ->Iterations(1)
     ->Repetitions(slow_figure_repetitions);
 
 }  // namespace

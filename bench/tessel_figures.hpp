@@ -33,5 +33,6 @@ inline std::string figure_counter(const std::string& unit, const std::string& na
 
 // Nanoseconds per call of a run that made `calls` calls in all of its iterations.
 inline benchmark::Counter per_call_ns(double calls) {
-  return benchmark::Counter(calls * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  return benchmark::Counter(calls * 1e-9,
+                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tessel/tessel.hpp"
 #include "dijkstra_race.hpp"
+#include "tessel/tessel.hpp"
 #include "tessel_figures.hpp"
 
 namespace {
@@ -132,8 +132,8 @@ void flood_vs_libtcod_dijkstra(benchmark::State& state) {
   const level_layout& level = dungeon().levels[0];
   const vec source = level.room_centres.front();
 
-  auto steps = std::make_shared<tessel::rectangle_topology<8>>(tessel::square8, 0, level_width,
-                                                               0, level_height);
+  auto steps = std::make_shared<tessel::rectangle_topology<8>>(tessel::square8, 0, level_width, 0,
+                                                               level_height);
   auto area = std::make_shared<tessel::aligned_grid>(level_width, level_height);
   tessel::distance_field<vec, dirN<8>, vec> field(steps, area);
   const auto passable = [&level](const position<vec>& p) { return level.is_floor(p); };
@@ -159,7 +159,9 @@ void flood_vs_libtcod_dijkstra(benchmark::State& state) {
   state.counters[figure_counter("x")] =
       std::chrono::duration<double>(ours_time) / std::chrono::duration<double>(theirs_time);
 }
-BENCHMARK(flood_vs_libtcod_dijkstra)->Name("flood_vs_libtcod_dijkstra")->Repetitions(figure_repetitions);
+BENCHMARK(flood_vs_libtcod_dijkstra)
+    ->Name("flood_vs_libtcod_dijkstra")
+    ->Repetitions(figure_repetitions);
 
 // One line from the viewer to every cell of a 24 x 19 view within range 10, each stopping at
 // the first wall, as a field of view traces them.
@@ -177,8 +179,8 @@ void line_walk_view(benchmark::State& state) {
         const int dx = vx - view_width / 2;
         const int dy = vy - view_height / 2;
         if (std::max(std::abs(dx), std::abs(dy)) > range) continue;
-        benchmark::DoNotOptimize(pather.walk(*d.space, viewer, dx, dy,
-                                             [&](const position<map_pos>& p) { return d.is_floor(p); }));
+        benchmark::DoNotOptimize(pather.walk(
+            *d.space, viewer, dx, dy, [&](const position<map_pos>& p) { return d.is_floor(p); }));
         ++walks;
       }
     }

@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   figure_reporter reporter;
   {
-    const work_folder folder("default", generated_dungeon(default_levels, default_width,
-                                                          default_height));
+    const work_folder folder("default",
+                             generated_dungeon(default_levels, default_width, default_height));
     std::filesystem::current_path(folder.path());
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::filesystem::current_path(QUOTA_SOURCE_DIR);

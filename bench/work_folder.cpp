@@ -63,7 +63,8 @@ work_folder::work_folder(const std::string& name, const config_values& replaced)
     keys[key] = value;
   }
   std::ofstream(mPath / "config.json") << config.serialize(true);
-  for (const char* shared : {"Game", "assets"}) fs::create_directory_symlink(source / shared, mPath / shared);
+  for (const char* shared : {"Game", "assets"})
+    fs::create_directory_symlink(source / shared, mPath / shared);
 }
 
 work_folder::~work_folder() {

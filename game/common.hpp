@@ -71,7 +71,7 @@ class json_node {
  public:
   json_node(const picojson::value& value, std::string path);
 
-  bool has(const std::string& key) const;  // an object with that member
+  bool has(const std::string& key) const;              // an object with that member
   json_node operator[](const std::string& key) const;  // member of an object; missing fails
   json_node operator[](std::size_t index) const;       // element of an array; missing fails
 

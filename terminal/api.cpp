@@ -101,9 +101,7 @@ void terminal_refresh() {
 
 int terminal_has_input() { return open_session() ? open_session()->has_input() : 1; }
 
-int terminal_read() {
-  return open_session() ? open_session()->read() : terminal_keys::CLOSE;
-}
+int terminal_read() { return open_session() ? open_session()->read() : terminal_keys::CLOSE; }
 
 int terminal_read_ext(int) { return terminal_read(); }
 

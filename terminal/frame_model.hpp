@@ -1,8 +1,8 @@
 // terminal/frame_model.hpp — the drawing state of the terminal: 256 layers of recorded items.
 //
 // Contract: every drawing call is recorded as one item in the current layer, in call order,
-// with the current colour; nothing is rendered here. A put or print with composition off replaces the
-// items anchored in the same cell of that layer; clear_area removes the items anchored inside
+// with the current colour; nothing is rendered here. A put or print with composition off replaces
+// the items anchored in the same cell of that layer; clear_area removes the items anchored inside
 // the rectangle (a print is anchored at its first cell). Layer numbers outside 0..255 are
 // clamped. Both backends and the frame text and picture are built from this one model.
 // A print's text is kept beside its layer's items, so that items are plain values that a clear
@@ -20,15 +20,15 @@ namespace terminal_core {
 struct drawn_item {
   enum class kind { put, print };
   kind what = kind::put;
-  int x = 0, y = 0;    // the anchor cell
-  int dx = 0, dy = 0;  // pixel offset of a put
-  int code = 0;        // the tile or character of a put
+  int x = 0, y = 0;                  // the anchor cell
+  int dx = 0, dy = 0;                // pixel offset of a put
+  int code = 0;                      // the tile or character of a put
   std::uint32_t color = 0xFFFFFFFF;  // ARGB
-  int text = -1;       // a print's text: how many prints come before it in its layer
+  int text = -1;                     // a print's text: how many prints come before it in its layer
 
   bool operator==(const drawn_item& other) const {
-    return what == other.what && x == other.x && y == other.y && dx == other.dx &&
-           dy == other.dy && code == other.code && color == other.color && text == other.text;
+    return what == other.what && x == other.x && y == other.y && dx == other.dx && dy == other.dy &&
+           code == other.code && color == other.color && text == other.text;
   }
 };
 

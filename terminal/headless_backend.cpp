@@ -27,8 +27,7 @@ std::vector<script_event> events_of(const std::string& file) {
 
 headless_backend::headless_backend(const grid_geometry& grid, const tile_assets& assets,
                                    const std::string& script_file)
-    : mGrid(grid),
-      mAssets(assets),
+    : mGrid(grid), mAssets(assets),
       mScript(chosen_script(script_file), events_of(chosen_script(script_file)),
               [this](const std::string& name) { write_frame(name); }) {
   if (const char* dump = std::getenv("TERMINAL_DUMP")) mDumpFolder = dump;

@@ -76,10 +76,10 @@ std::optional<std::uint32_t> color_from_name(std::string_view name) {
     return value;
   }
   static const std::pair<const char*, std::uint32_t> names[] = {
-      {"white", 0xFFFFFFFF}, {"black", 0xFF000000},   {"red", 0xFFFF0000},
-      {"green", 0xFF00FF00}, {"blue", 0xFF0000FF},    {"yellow", 0xFFFFFF00},
-      {"orange", 0xFFFFA500}, {"cyan", 0xFF00FFFF},   {"magenta", 0xFFFF00FF},
-      {"gray", 0xFF808080},  {"grey", 0xFF808080}};
+      {"white", 0xFFFFFFFF},  {"black", 0xFF000000}, {"red", 0xFFFF0000},
+      {"green", 0xFF00FF00},  {"blue", 0xFF0000FF},  {"yellow", 0xFFFFFF00},
+      {"orange", 0xFFFFA500}, {"cyan", 0xFF00FFFF},  {"magenta", 0xFFFF00FF},
+      {"gray", 0xFF808080},   {"grey", 0xFF808080}};
   const std::string wanted = lower(name);
   for (const auto& [known, argb] : names)
     if (wanted == known) return argb;

@@ -18,10 +18,10 @@ struct renderer_deleter {
 
 }  // namespace
 
-void write_frame_png(const frame_model& frame, const grid_geometry& grid,
-                     const tile_assets& assets, const std::string& file) {
-  surface_ptr picture(SDL_CreateRGBSurfaceWithFormat(0, grid.pixel_width(), grid.pixel_height(),
-                                                     32, SDL_PIXELFORMAT_ARGB8888));
+void write_frame_png(const frame_model& frame, const grid_geometry& grid, const tile_assets& assets,
+                     const std::string& file) {
+  surface_ptr picture(SDL_CreateRGBSurfaceWithFormat(0, grid.pixel_width(), grid.pixel_height(), 32,
+                                                     SDL_PIXELFORMAT_ARGB8888));
   if (!picture) fail(file);
   std::unique_ptr<SDL_Renderer, renderer_deleter> renderer(
       SDL_CreateSoftwareRenderer(picture.get()));

@@ -11,7 +11,7 @@
 
 namespace terminal_core {
 
-void write_frame_png(const frame_model& frame, const grid_geometry& grid,
-                     const tile_assets& assets, const std::string& file);
+void write_frame_png(const frame_model& frame, const grid_geometry& grid, const tile_assets& assets,
+                     const std::string& file);
 
 }  // namespace terminal_core

@@ -2,10 +2,10 @@
 //
 // Contract: the file starts with the header lines given (each written as a '#' comment line),
 // then holds one script line per event the backend delivered, in order: "FRAME N" where the
-// event came after the Nth frame and the event before had come earlier, "CHECK DIGEST" where the last presented frame
-// differs from the one last checked, and the event itself ("UP", "MOUSE 4 7", "CLOSE"). Each
-// line is flushed as it is written, so a game that stops still leaves its recording. The
-// constructor throws std::runtime_error "FILE: cannot write" when the file cannot be made.
+// event came after the Nth frame and the event before had come earlier, "CHECK DIGEST" where the
+// last presented frame differs from the one last checked, and the event itself ("UP", "MOUSE 4 7",
+// "CLOSE"). Each line is flushed as it is written, so a game that stops still leaves its recording.
+// The constructor throws std::runtime_error "FILE: cannot write" when the file cannot be made.
 #pragma once
 
 #include <cstdint>

@@ -82,8 +82,7 @@ void frame_renderer::draw_code(int code, int pixel_x, int pixel_y, std::uint32_t
   const glyph& shape = glyph_of(static_cast<char32_t>(code));
   if (!shape.texture) return;
   const SDL_Rect target{pixel_x + (grid.cell_width - shape.width) / 2,
-                        pixel_y + (grid.cell_height - shape.height) / 2, shape.width,
-                        shape.height};
+                        pixel_y + (grid.cell_height - shape.height) / 2, shape.width, shape.height};
   tint(shape.texture.get(), argb);
   SDL_RenderCopy(mRenderer, shape.texture.get(), nullptr, &target);
 }

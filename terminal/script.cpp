@@ -117,8 +117,8 @@ line_result read_line(const std::vector<std::string_view>& words) {
   }
   if (auto code = key_code(head)) {
     if (words.size() != 1)
-      return {std::nullopt, "unexpected '" + std::string(words[1]) + "' after key " +
-                                std::string(head)};
+      return {std::nullopt,
+              "unexpected '" + std::string(words[1]) + "' after key " + std::string(head)};
     event.what = script_event::kind::key;
     event.code = *code;
     return {event, {}};

@@ -25,12 +25,12 @@ namespace terminal_core {
 struct script_event {
   enum class kind { key, mouse, wait, frame, snapshot, check };
   kind what = kind::key;
-  int code = 0;        // key: its code
-  int x = 0, y = 0;    // mouse: the cell
-  int refreshes = 0;   // wait: how many; frame: the number of the frame
-  std::string name;    // snapshot: the file name without extension
+  int code = 0;              // key: its code
+  int x = 0, y = 0;          // mouse: the cell
+  int refreshes = 0;         // wait: how many; frame: the number of the frame
+  std::string name;          // snapshot: the file name without extension
   std::uint64_t digest = 0;  // check: the frame's digest
-  int line = 0;        // where the event stands in the script
+  int line = 0;              // where the event stands in the script
 };
 
 struct script {

@@ -80,7 +80,8 @@ std::optional<input_event> terminal_session::filtered(input_event event) {
     mMouseY = event.mouse_y;
     return std::nullopt;
   }
-  const bool key = event.code != terminal_keys::MOUSE_MOVE_CODE && event.code != terminal_keys::CLOSE;
+  const bool key =
+      event.code != terminal_keys::MOUSE_MOVE_CODE && event.code != terminal_keys::CLOSE;
   if (key && !mKeypressEvents) return std::nullopt;
   return event;
 }

@@ -51,7 +51,7 @@ class terminal_session {
   frame_model mFrame;
   int mFrameCount = 0;
   bool mKeypressEvents = true, mMouseMoveEvents = false, mStickyClose = false;
-  bool mClosed = false;  // the close event was read
+  bool mClosed = false;                 // the close event was read
   std::optional<input_event> mPending;  // polled by has_input, not read yet
   int mMouseX = 0, mMouseY = 0;
   std::unique_ptr<backend> mBackend;

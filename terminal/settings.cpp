@@ -152,8 +152,10 @@ std::optional<setting> window_from(const fields& f) {
 
 std::optional<tile_align> align_from(std::string_view text) {
   static const std::map<std::string_view, tile_align> names = {
-      {"top-left", tile_align::top_left},       {"top-right", tile_align::top_right},
-      {"bottom-left", tile_align::bottom_left}, {"bottom-right", tile_align::bottom_right},
+      {"top-left", tile_align::top_left},
+      {"top-right", tile_align::top_right},
+      {"bottom-left", tile_align::bottom_left},
+      {"bottom-right", tile_align::bottom_right},
       {"center", tile_align::center}};
   auto found = names.find(text);
   if (found == names.end()) return std::nullopt;

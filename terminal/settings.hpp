@@ -19,8 +19,8 @@
 namespace terminal_core {
 
 struct window_setting {
-  std::optional<int> columns, rows;             // the grid in cells
-  std::optional<int> cell_width, cell_height;   // one cell in pixels
+  std::optional<int> columns, rows;            // the grid in cells
+  std::optional<int> cell_width, cell_height;  // one cell in pixels
   std::optional<std::string> title;
 };
 

@@ -80,10 +80,10 @@ void terminal_put_ext(int x, int y, int dx, int dy, int code, const std::uint32_
 void terminal_print8(int x, int y, const char* text);  // UTF-8 with [color=...] markup
 void terminal_refresh();
 
-int terminal_has_input();        // non-zero when an event waits; never blocks
-int terminal_read();             // waits for the next event and returns its code
+int terminal_has_input();          // non-zero when an event waits; never blocks
+int terminal_read();               // waits for the next event and returns its code
 int terminal_read_ext(int flags);  // the same; flags are accepted and ignored
-int terminal_state(int slot);    // TK_MOUSE_X (208) and TK_MOUSE_Y (209): the mouse cell
+int terminal_state(int slot);      // TK_MOUSE_X (208) and TK_MOUSE_Y (209): the mouse cell
 
 constexpr int TK_MOUSE_X = 208;
 constexpr int TK_MOUSE_Y = 209;

@@ -19,8 +19,7 @@ std::string tile_assets::load_tileset(const tileset_setting& setting) {
   if (!image) return "cannot convert tileset '" + setting.file + "': " + SDL_GetError();
   const int columns = image->w / setting.tile_width;
   const int rows = image->h / setting.tile_height;
-  if (columns == 0 || rows == 0)
-    return "tileset '" + setting.file + "' is smaller than one tile";
+  if (columns == 0 || rows == 0) return "tileset '" + setting.file + "' is smaller than one tile";
   tileset loaded_set{setting, columns, columns * rows, std::move(image)};
   // A tileset loaded again at the same code replaces the old one; otherwise the newest is
   // looked up first, so it wins where ranges overlap.

@@ -33,7 +33,9 @@ struct tileset {
   int columns = 0, count = 0;
   surface_ptr image;  // RGBA, 8 bits per channel
 
-  bool covers(int code) const { return code >= setting.base_code && code < setting.base_code + count; }
+  bool covers(int code) const {
+    return code >= setting.base_code && code < setting.base_code + count;
+  }
   SDL_Rect source_of(int code) const;
 };
 

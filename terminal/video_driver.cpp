@@ -41,8 +41,8 @@ std::string display_drivers() {
 
 [[noreturn]] void no_display(const std::string& drivers) {
   const char* display = SDL_getenv("DISPLAY");
-  const std::string where = set("DISPLAY") ? "DISPLAY is '" + std::string(display) + "'"
-                                           : "DISPLAY is not set";
+  const std::string where =
+      set("DISPLAY") ? "DISPLAY is '" + std::string(display) + "'" : "DISPLAY is not set";
   throw std::runtime_error("terminal: no display is available: none of the video drivers '" +
                            drivers + "' could start (" + where +
                            "); set TERMINAL_BACKEND=headless to run without a window");

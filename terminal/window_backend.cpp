@@ -42,8 +42,8 @@ void limit_window(SDL_Window* window, const grid_geometry& grid) {
 window_backend::window_backend(const grid_geometry& grid, const tile_assets& assets)
     : mGrid(grid), mAssets(assets) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  mWindow = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             grid.pixel_width(), grid.pixel_height(),
+  mWindow = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, grid.pixel_width(),
+                             grid.pixel_height(),
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (mWindow == nullptr)
     throw std::runtime_error(std::string("terminal: cannot open the window: ") + SDL_GetError());
@@ -51,8 +51,7 @@ window_backend::window_backend(const grid_geometry& grid, const tile_assets& ass
   if (mRenderer == nullptr) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
   if (mRenderer == nullptr) {
     SDL_DestroyWindow(mWindow);
-    throw std::runtime_error(std::string("terminal: cannot draw in the window: ") +
-                             SDL_GetError());
+    throw std::runtime_error(std::string("terminal: cannot draw in the window: ") + SDL_GetError());
   }
   limit_window(mWindow, grid);
   fit_picture(mRenderer, grid);
@@ -106,15 +105,13 @@ void window_backend::show_last_frame() {
 void window_backend::pace() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double elapsed = (SDL_GetPerformanceCounter() - mLastPresent) / frequency;
-  if (elapsed < FRAME_SECONDS)
-    SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - elapsed) * 1000.0));
+  if (elapsed < FRAME_SECONDS) SDL_Delay(static_cast<Uint32>((FRAME_SECONDS - elapsed) * 1000.0));
   mLastPresent = SDL_GetPerformanceCounter();
 }
 
 std::optional<input_event> window_backend::translate(const SDL_Event& event) {
   switch (event.type) {
-    case SDL_QUIT:
-      return input_event{terminal_keys::CLOSE};
+    case SDL_QUIT: return input_event{terminal_keys::CLOSE};
     case SDL_KEYDOWN:
       if (int code = key_code_of(event.key.keysym.scancode)) return input_event{code};
       return std::nullopt;
@@ -146,8 +143,7 @@ std::optional<input_event> window_backend::translate(const SDL_Event& event) {
           event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
         show_last_frame();
       return std::nullopt;
-    default:
-      return std::nullopt;
+    default: return std::nullopt;
   }
 }
 

@@ -50,7 +50,8 @@ class bounded_grid : public chart<vec> {
  public:
   bounded_grid(int left_, int right_, int top_, int bottom_)
       : left(left_), right(right_), top(top_), bottom(bottom_),
-        width(static_cast<int>(span(left_, right_))), height(static_cast<int>(span(top_, bottom_))) {
+        width(static_cast<int>(span(left_, right_))),
+        height(static_cast<int>(span(top_, bottom_))) {
     TESSEL_CHECK(left < right && top < bottom);
     // Every cell needs an int index.
     TESSEL_CHECK(span(left, right) <= INT_MAX / span(top, bottom));
@@ -277,7 +278,9 @@ class chart_finder<map_pos> {
         mCells(mPlain ? static_cast<const augmented_chart<level_pos, symN<8>>&>(*c).mBase
                       : nullptr) {}
 
-  int operator()(const map_pos& p) const { return mPlain ? mCells(p.first) : index_through_chart(*mChart, p); }
+  int operator()(const map_pos& p) const {
+    return mPlain ? mCells(p.first) : index_through_chart(*mChart, p);
+  }
 
  private:
   const chart<map_pos>* mChart;

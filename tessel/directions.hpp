@@ -300,9 +300,7 @@ struct position : P {
   const P& value() const { return *this; }
   P& value() { return *this; }
 
-  virtual bool equals(const position& o) const {
-    return !none && !o.none && value() == o.value();
-  }
+  virtual bool equals(const position& o) const { return !none && !o.none && value() == o.value(); }
   // The value order; o's none flag is not looked at.
   virtual bool less(const position& o) const { return !none && value() < o.value(); }
 

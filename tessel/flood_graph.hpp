@@ -42,8 +42,8 @@ class flood_graph {
 
   // The callbacks are called directly while the graph is compiled, and kept as copies.
   template <class Passable, class Expand, class Key>
-  flood_graph(const topology<P, D>& steps, std::shared_ptr<const chart<K>> area,
-              Passable passable, Expand expand, Key key)
+  flood_graph(const topology<P, D>& steps, std::shared_ptr<const chart<K>> area, Passable passable,
+              Expand expand, Key key)
       : mSteps(&steps), mArea(std::move(area)), mPassable(passable), mExpand(expand), mKey(key),
         mNodeOfSlot(static_cast<std::size_t>(mArea->size()), -1) {
     const chart_finder<K> find(mArea.get());
@@ -127,8 +127,8 @@ class flood_graph {
   std::vector<int> mSlots;           // per node: its chart index
   std::vector<int> mFirstEdge;       // per node, and one past the last: its edges in mEdges
   std::vector<edge> mEdges;
-  std::vector<int> mNodeOfSlot;      // per chart index: the first node of that cell, or -1
-  std::map<K, int> mOtherValues;     // nodes that are not the first of their cell
+  std::vector<int> mNodeOfSlot;   // per chart index: the first node of that cell, or -1
+  std::map<K, int> mOtherValues;  // nodes that are not the first of their cell
 };
 
 }  // namespace tessel

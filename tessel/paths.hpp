@@ -40,8 +40,7 @@ class distance_field {
  public:
   distance_field(std::shared_ptr<const topology<P, D>> steps, std::shared_ptr<const chart<K>> area)
       : mSteps(std::move(steps)), mArea(std::move(area)),
-        mDistance(mArea.get(), unreached_distance),
-        mPrevious(mArea.get()),
+        mDistance(mArea.get(), unreached_distance), mPrevious(mArea.get()),
         mPreviousNode(static_cast<std::size_t>(mArea->size()), -1) {}
 
   // Clears the slots that add_source and propagate wrote since the last reset; those are the
@@ -190,8 +189,8 @@ class distance_field {
   // position being expanded; their capacity is kept between floods.
   std::vector<int> mWritten;
   std::vector<waiting> mFlood;
-  std::vector<int> mNodeQueue;  // the compiled flood's queue, of graph nodes
-  std::vector<int> mPreviousNode;  // per chart index: see previous_nodes
+  std::vector<int> mNodeQueue;                     // the compiled flood's queue, of graph nodes
+  std::vector<int> mPreviousNode;                  // per chart index: see previous_nodes
   const flood_graph<P, D, K>* mNodesOf = nullptr;  // the graph mPreviousNode's nodes belong to
   std::vector<position<P>> mNeighbours;
 };

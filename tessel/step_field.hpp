@@ -37,8 +37,7 @@ class step_field {
   class steps {
    public:
     steps(const distance_field<P, D, K>& flooded, std::shared_ptr<const graph_type> graph)
-        : mGraph(std::move(graph)), mFind(&mGraph->area()),
-          mCodes(mGraph->size(), unreached) {
+        : mGraph(std::move(graph)), mFind(&mGraph->area()), mCodes(mGraph->size(), unreached) {
       TESSEL_CHECK(flooded.mArea.get() == &mGraph->area());
       const std::vector<position<K>>& previous = flooded.mPrevious.mValues;
       const unsigned* const distance = flooded.mDistance.mValues.data();
@@ -77,9 +76,9 @@ class step_field {
       if (code == unreached) return {false, position<K>()};
       if (code == source) return {true, position<K>()};
       if (code == elsewhere) {
-        const auto kept = std::lower_bound(
-            mElsewhere.begin(), mElsewhere.end(), slot,
-            [](const std::pair<int, position<K>>& entry, int wanted) { return entry.first < wanted; });
+        const auto kept = std::lower_bound(mElsewhere.begin(), mElsewhere.end(), slot,
+                                           [](const std::pair<int, position<K>>& entry,
+                                              int wanted) { return entry.first < wanted; });
         if (kept == mElsewhere.end() || kept->first != slot) return {false, position<K>()};
         return {true, kept->second};
       }
@@ -124,7 +123,7 @@ class step_field {
 
     std::shared_ptr<const graph_type> mGraph;
     chart_finder<K> mFind;
-    std::vector<std::uint8_t> mCodes;                    // per graph node: its step's code
+    std::vector<std::uint8_t> mCodes;                     // per graph node: its step's code
     std::vector<std::pair<int, position<K>>> mElsewhere;  // by slot: steps kept whole
   };
 

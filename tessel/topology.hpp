@@ -46,8 +46,8 @@ class topology {
   }
 
   // The same walk for a callback that returns nothing: every neighbour is visited.
-  template <class F, class = std::enable_if_t<
-                         std::is_void_v<std::invoke_result_t<F&, position<P>>>>>
+  template <class F,
+            class = std::enable_if_t<std::is_void_v<std::invoke_result_t<F&, position<P>>>>>
   void for_each_neighbour(position<P> p, F&& f) const {
     for_each_neighbour(p, visitor([&f](position<P> q) {
                          f(q);

@@ -24,15 +24,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/run_content.hpp"
 #include "game/data/actor.hpp"
+#include "game/data/config.hpp"
+#include "game/data/content.hpp"
 #include "game/dungeon/dungeon_text.hpp"
 #include "game/dungeon/game_map.hpp"
 #include "game/rules/game.hpp"
-#include "game/view/game_view.hpp"
-#include "bench/run_content.hpp"
-#include "game/data/config.hpp"
-#include "game/data/content.hpp"
 #include "game/shell/terminal_setup.hpp"
+#include "game/view/game_view.hpp"
 #include "terminal/terminal.hpp"
 
 namespace {
@@ -66,10 +66,10 @@ void map_task() {
   const quota::configuration settings = quota::read_configuration(quota::content_files());
   if (std::system(settings.DUNGEON_GENERATOR.c_str()) != 0)
     throw std::runtime_error("the generator failed: " + settings.DUNGEON_GENERATOR);
-  const quota::dungeon_text text = quota::read_dungeon_file(
-      settings.DUNGEON_FILENAME, settings.FALLBACK_DUNGEON_FILENAME,
-      static_cast<std::size_t>(settings.DUNGEON_LEVELS) * settings.LEVEL_WIDTH_TRIM *
-          settings.LEVEL_HEIGHT_TRIM);
+  const quota::dungeon_text text =
+      quota::read_dungeon_file(settings.DUNGEON_FILENAME, settings.FALLBACK_DUNGEON_FILENAME,
+                               static_cast<std::size_t>(settings.DUNGEON_LEVELS) *
+                                   settings.LEVEL_WIDTH_TRIM * settings.LEVEL_HEIGHT_TRIM);
   const long faults_before = usage().ru_minflt;
   const double cpu_start = cpu_seconds();
   const auto start = clock_type::now();
@@ -137,8 +137,8 @@ void fov_task(int calls) {
     // The game's space is glued, so libtcod would get the view's cells afresh for every pass.
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
-        const tessel::map_pos cell(
-            tessel::level_pos(at.cell().x + x - width / 2, at.cell().y + y - height / 2, at.level()));
+        const tessel::map_pos cell(tessel::level_pos(at.cell().x + x - width / 2,
+                                                     at.cell().y + y - height / 2, at.level()));
         const bool open = !g.mMap.is_blocked(cell);
         TCOD_map_set_properties(view, x, y, open, open);
       }

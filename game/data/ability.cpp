@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 
-
 namespace quota {
 
 namespace {
@@ -12,8 +11,8 @@ namespace {
 // recompute the user, so the cost of a use grows with the square of the count.
 constexpr int MAX_REPEAT = 10;
 
-void read_optional(const json_node& value, const char* key, int& field,
-                   int least = -DATA_MAGNITUDE, int most = DATA_MAGNITUDE) {
+void read_optional(const json_node& value, const char* key, int& field, int least = -DATA_MAGNITUDE,
+                   int most = DATA_MAGNITUDE) {
   if (value.has(key)) field = value[key].integer_in(least, most);
 }
 

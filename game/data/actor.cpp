@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstddef>
 
-
 namespace quota {
 
 namespace {
@@ -62,10 +61,8 @@ class record_builder {
 }  // namespace
 
 actor::actor(const content& data, object_ids& ids, bool with_view, const std::string& name)
-    : tessel::locateable<map_pos, actor>(ids.mMapObjects),
-      mContent(data),
-      mOffsetX(data.mConfig.HALF_LIFE),
-      mOffsetY(data.mConfig.HALF_LIFE),
+    : tessel::locateable<map_pos, actor>(ids.mMapObjects), mContent(data),
+      mOffsetX(data.mConfig.HALF_LIFE), mOffsetY(data.mConfig.HALF_LIFE),
       mInventory(data.mInventory.mInventoryChart.get()) {
   mBase = data.mActorTemplates.at(name);
   if (name == "WIZARD") {

@@ -13,15 +13,15 @@ namespace {
 // takes a size of 0 or below as it stands (an empty view, a level without floor); they are
 // there to keep memory and the int arithmetic of sizes in reach.
 constexpr int MAX_FONT_SIZE = 256;
-constexpr int MAX_LEVEL_SIDE = 1024;      // used width or height of a level, in tiles
+constexpr int MAX_LEVEL_SIDE = 1024;  // used width or height of a level, in tiles
 constexpr int MAX_LEVEL_PADDING = 64;
 constexpr long long MAX_MAP_CELLS = 1 << 18;  // every padded level together: about 1 kB each
-constexpr int MAX_DISTANCE = 65536;       // PATHING_MAX_DISTANCE and FOV_MAX_RANGE, in tiles
-constexpr int MAX_FOV_SIDE = 256;         // the visible map area, in tiles
-constexpr int MAX_FOV_SPARE = 16;         // at least 0: the mouse maps onto the ring around it
-constexpr int MAX_UI_SIDE = 256;          // each margin around the map, in tiles
-constexpr int MAX_CHAR_SIDE = 256;        // a terminal cell, in pixels
-constexpr int MAX_REL_TILE_SIDE = 16;     // a map tile, in terminal cells
+constexpr int MAX_DISTANCE = 65536;           // PATHING_MAX_DISTANCE and FOV_MAX_RANGE, in tiles
+constexpr int MAX_FOV_SIDE = 256;             // the visible map area, in tiles
+constexpr int MAX_FOV_SPARE = 16;             // at least 0: the mouse maps onto the ring around it
+constexpr int MAX_UI_SIDE = 256;              // each margin around the map, in tiles
+constexpr int MAX_CHAR_SIDE = 256;            // a terminal cell, in pixels
+constexpr int MAX_REL_TILE_SIDE = 16;         // a map tile, in terminal cells
 constexpr int MAX_TILESET_COLUMNS = 65536;
 constexpr int MAX_WINDOW_CELLS = 1024;    // each side of the window, in terminal cells
 constexpr int MAX_WINDOW_PIXELS = 16384;  // each side of the window, in pixels
@@ -133,10 +133,14 @@ configuration::configuration(const json_node& root) {
   if (LEVEL_WIDTH > 0 && LEVEL_HEIGHT > 0 && DUNGEON_LEVELS > 0)
     require_within(1LL * LEVEL_WIDTH * LEVEL_HEIGHT * DUNGEON_LEVELS,
                    "the map cells, padded level width x height x DUNGEON_LEVELS", MAX_MAP_CELLS);
-  require_within(WINDOW_WIDTH_CELLS, "the window width, (UI_RIGHT + UI_LEFT + FOV_WIDTH) x "
-                 "REL_TILE_WIDTH cells", MAX_WINDOW_CELLS);
-  require_within(WINDOW_HEIGHT_CELLS, "the window height, (UI_BOTTOM + UI_TOP + FOV_HEIGHT) x "
-                 "REL_TILE_HEIGHT cells", MAX_WINDOW_CELLS);
+  require_within(WINDOW_WIDTH_CELLS,
+                 "the window width, (UI_RIGHT + UI_LEFT + FOV_WIDTH) x "
+                 "REL_TILE_WIDTH cells",
+                 MAX_WINDOW_CELLS);
+  require_within(WINDOW_HEIGHT_CELLS,
+                 "the window height, (UI_BOTTOM + UI_TOP + FOV_HEIGHT) x "
+                 "REL_TILE_HEIGHT cells",
+                 MAX_WINDOW_CELLS);
   require_within(1LL * WINDOW_WIDTH_CELLS * CHAR_WIDTH,
                  "the window width in pixels, cells x CHAR_WIDTH", MAX_WINDOW_PIXELS);
   require_within(1LL * WINDOW_HEIGHT_CELLS * CHAR_HEIGHT,

@@ -18,8 +18,7 @@ content::content(const content_files& files, const effect_kind_lookup& kinds)
     : mSpecials(load_specials(abilities_file(files), kinds, files)),
       mConfig(read_configuration(files)),
       mActorTemplates("Game/actors.json", template_sources(), files),
-      mInventory(INVENTORY_FILE, files),
-      mItemTemplates("Game/items.json", item_sources(), files),
+      mInventory(INVENTORY_FILE, files), mItemTemplates("Game/items.json", item_sources(), files),
       mTemps("Game/temps.json", template_sources(), files),
       mLevelups("Game/levelups.json", template_sources(), files) {
   require_prices(mLevelups);

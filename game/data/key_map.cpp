@@ -5,7 +5,7 @@
 namespace quota {
 
 key_map::key_map()
-    : mCommandNames{{CMD_NONE, "none"},          {CMD_NORTH, "north"},
+    : mCommandNames{{CMD_NONE, "none"},           {CMD_NORTH, "north"},
                     {CMD_NORTHEAST, "northeast"}, {CMD_EAST, "east"},
                     {CMD_SOUTHEAST, "southeast"}, {CMD_SOUTH, "south"},
                     {CMD_SOUTHWEST, "southwest"}, {CMD_WEST, "west"},

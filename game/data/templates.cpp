@@ -58,8 +58,7 @@ stats& stats::operator+=(const stats& other) {
 
 bool operator==(const stats& a, const stats& b) {
   return a.attack == b.attack && a.defence == b.defence && a.damage == b.damage &&
-         a.resistance == b.resistance && a.max_health == b.max_health &&
-         a.max_mana == b.max_mana;
+         a.resistance == b.resistance && a.max_health == b.max_health && a.max_mana == b.max_mana;
 }
 
 temp temp::from_json(const json_node& value, const record_sources& sources) {

@@ -1,9 +1,10 @@
 // game/dungeon/discrete_distribution.hpp — a weighted choice of an index.
 //
 // Built from a list of non-negative weights; a draw takes exactly one 32-bit output x of the
-// population stream of the given random source, u = x × 2^-32, and returns the smallest index whose cumulative probability is
-// at least u. When no weight is positive there is nothing to choose: `draw` returns nothing and
-// takes no number from the engine. An empty list of weights behaves as one certain index 0.
+// population stream of the given random source, u = x × 2^-32, and returns the smallest index whose
+// cumulative probability is at least u. When no weight is positive there is nothing to choose:
+// `draw` returns nothing and takes no number from the engine. An empty list of weights behaves as
+// one certain index 0.
 #pragma once
 
 #include <cstddef>

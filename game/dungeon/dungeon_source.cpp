@@ -15,8 +15,8 @@ dungeon_text fetch_dungeon(const dungeon_source& source, std::size_t cells, std:
             << source.mTimeLimit.count() << " ms and was stopped; playing the fallback dungeon \""
             << source.mFallback << "\"" << std::endl;
   // Whatever a stopped generator left behind may be half a dungeon: only the fallback is read.
-  dungeon_text text = read_dungeon_file(finished ? source.mFile : source.mFallback,
-                                        source.mFallback, cells);
+  dungeon_text text =
+      read_dungeon_file(finished ? source.mFile : source.mFallback, source.mFallback, cells);
   if (source.mDelete) std::remove(source.mFile.c_str());
   return text;
 }

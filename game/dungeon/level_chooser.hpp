@@ -3,9 +3,9 @@
 //
 // A template's weight on level k is frequency × (range − |k − depth|) when both factors are
 // positive, else 0. A chooser is built for one level from the actor and item tables (consuming
-// no random numbers) and each choose_* call takes exactly one number from the population stream of the random source
-// and names a template. When no template has a positive weight on the level the choice is
-// skipped: nothing is returned and no number is taken.
+// no random numbers) and each choose_* call takes exactly one number from the population stream of
+// the random source and names a template. When no template has a positive weight on the level the
+// choice is skipped: nothing is returned and no number is taken.
 #pragma once
 
 #include <optional>

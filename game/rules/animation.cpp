@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/data/actor.hpp"
+#include "game/data/config.hpp"
 #include "game/data/fading_offset.hpp"
 #include "game/rules/game.hpp"
-#include "game/data/config.hpp"
 
 namespace quota {
 

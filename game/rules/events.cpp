@@ -39,8 +39,8 @@ static_assert(STRIKE_RESOLVE == STRIKE_CHECK + 1 && STRUCK_RESOLVE == STRUCK_CHE
               "run_two_parties finds a resolve hook right after its check hook");
 
 void game_event::run_two_parties(const std::shared_ptr<actor>& first, std::int32_t first_check,
-                                 const std::shared_ptr<actor>& second,
-                                 std::int32_t second_check, const bool& gate, game& g) {
+                                 const std::shared_ptr<actor>& second, std::int32_t second_check,
+                                 const bool& gate, game& g) {
   run_hooks(first->mStats.specials, first_check, g);
   run_hooks(second->mStats.specials, second_check, g);
   if (gate) {

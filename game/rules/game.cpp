@@ -71,8 +71,8 @@ game::game(const content& data, random_source& random, int mode, const dungeon_t
   mBoss->mWaypoint = static_cast<int>(mRandom.below(4));
   mBoss->mHomeLevel = static_cast<int>(last_level);
   mMap.mActors->acquire(mBoss);
-  mMap.mActors->place(
-      mBoss, unlimited_search(mMap, free_cell_on(mMap, last_level), "dragon", last_level));
+  mMap.mActors->place(mBoss,
+                      unlimited_search(mMap, free_cell_on(mMap, last_level), "dragon", last_level));
 
   for (unsigned level = 0; level < levels; ++level) {
     const level_chooser chooser(mContent.mActorTemplates, mContent.mItemTemplates,
@@ -110,7 +110,8 @@ game::game(const content& data, random_source& random, int mode, const dungeon_t
       if (!item_cell(cell)) continue;
       const std::optional<std::string> name = chooser.choose_item(mRandom);
       if (!name) continue;
-      auto thing = std::make_shared<item<map_pos>>(mIds.mMapObjects, mContent.mItemTemplates.at(*name));
+      auto thing =
+          std::make_shared<item<map_pos>>(mIds.mMapObjects, mContent.mItemTemplates.at(*name));
       mMap.mItems->acquire(thing);
       mMap.mItems->place(thing, cell);
     }

@@ -75,7 +75,6 @@ class game {
   // which the constructor makes).
   void note_level_change();
 
-
   const content& mContent;
   // The player's experience level for an amount of experience.
   const level_table mLevels;

@@ -1,6 +1,5 @@
 #include "game/rules/level_table.hpp"
 
-
 namespace quota {
 
 level_table make_level_table(int levels) {

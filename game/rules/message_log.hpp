@@ -9,8 +9,8 @@
 #pragma once
 
 #include <cstdarg>
-#include <ctime>
 #include <cstddef>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -27,7 +27,8 @@ int message_area_width(const configuration& c);
 std::size_t message_limit(int width);
 
 // Formats into at most `limit` characters and appends the result.
-void append_message(message_log& log, std::size_t limit, const char* format, std::va_list arguments);
+void append_message(message_log& log, std::size_t limit, const char* format,
+                    std::va_list arguments);
 
 // Formats and appends one line cut to message_limit(message_area_width(settings)).
 void add_message(message_log& log, const configuration& settings, const char* format, ...)

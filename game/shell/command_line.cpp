@@ -25,8 +25,8 @@ unsigned parse_seed(const std::string& text) {
 
 // The value of option `name` at argv[i], given as "NAME VALUE" or "NAME=VALUE"; advances i past
 // it. None when argv[i] is another argument.
-std::optional<std::string> option_value(const std::string& name, int argc,
-                                        const char* const* argv, int& i) {
+std::optional<std::string> option_value(const std::string& name, int argc, const char* const* argv,
+                                        int& i) {
   const std::string argument = argv[i];
   if (argument == name) {
     if (i + 1 == argc) throw usage_error(name + " needs a value");

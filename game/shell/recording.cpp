@@ -47,7 +47,10 @@ recorded_run read_recording_header(const std::string& file) {
   }
   if (!titled || !seeded || !dated)
     throw fatal_error(file + ": not a Quota recording (its first lines give no " +
-                      (!titled ? "title" : !seeded ? "seed" : "date") + ")");
+                      (!titled   ? "title"
+                       : !seeded ? "seed"
+                                 : "date") +
+                      ")");
   return run;
 }
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "game/shell/recording.hpp"
 #include "game/rules/message_log.hpp"
+#include "game/shell/recording.hpp"
 
 namespace quota {
 

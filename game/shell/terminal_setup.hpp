@@ -1,9 +1,9 @@
 // game/shell/terminal_setup.hpp — opening the game's window as the configuration describes it.
 //
-// Contract: called once, before any drawing, with the run's configuration. The title and the file names are sent in quotes, so any of them
-// arrives whole. A tileset or font that cannot be loaded stops the program with a fatal_error
-// naming config.json, the key and the file, before the window shows; the terminal's other
-// answers are not checked: a window it cannot set up shows what it can.
+// Contract: called once, before any drawing, with the run's configuration. The title and the file
+// names are sent in quotes, so any of them arrives whole. A tileset or font that cannot be loaded
+// stops the program with a fatal_error naming config.json, the key and the file, before the window
+// shows; the terminal's other answers are not checked: a window it cannot set up shows what it can.
 #pragma once
 
 #include "game/data/config.hpp"

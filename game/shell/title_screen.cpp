@@ -16,16 +16,12 @@ namespace {
 int mode_for_key(int code) {
   switch (code) {
     case terminal_keys::CLOSE:
-    case ESCAPE:
-      return MODE_QUIT;
+    case ESCAPE: return MODE_QUIT;
     case DIGIT_1:
-    case NUMPAD_1:
-      return MODE_EASY;
+    case NUMPAD_1: return MODE_EASY;
     case DIGIT_2:
-    case NUMPAD_2:
-      return MODE_NORMAL;
-    default:
-      return 0;
+    case NUMPAD_2: return MODE_NORMAL;
+    default: return 0;
   }
 }
 

@@ -3,9 +3,9 @@
 // that no message runs out of the window; a wrapped message keeps its rows together, newest at
 // the bottom.
 #include "game/data/config.hpp"
+#include "game/rules/message_log.hpp"
 #include "game/view/formatted.hpp"
 #include "game/view/game_view.hpp"
-#include "game/rules/message_log.hpp"
 #include "game/view/view_layers.hpp"
 #include "game/view/wrap_text.hpp"
 #include "terminal/terminal.hpp"

@@ -57,10 +57,10 @@ cell_box box_over_map(const page_text& text, const configuration& c) {
   const cell_box map = map_box(c);
   std::size_t longest = std::max(text.title.size(), text.footer.size());
   for (const std::string& line : text.lines) longest = std::max(longest, line.size());
-  const int width = std::min(map.width, whole_tiles(static_cast<int>(longest) + 2 * MARGIN,
-                                                    c.REL_TILE_WIDTH));
-  const int height = std::min(map.height, whole_tiles(static_cast<int>(text.lines.size()) + 2,
-                                                      c.REL_TILE_HEIGHT));
+  const int width =
+      std::min(map.width, whole_tiles(static_cast<int>(longest) + 2 * MARGIN, c.REL_TILE_WIDTH));
+  const int height =
+      std::min(map.height, whole_tiles(static_cast<int>(text.lines.size()) + 2, c.REL_TILE_HEIGHT));
   // Centred in whole tiles, so that the background tiles cover the box exactly.
   const int left = (map.width - width) / 2 / c.REL_TILE_WIDTH * c.REL_TILE_WIDTH;
   const int top = (map.height - height) / 2 / c.REL_TILE_HEIGHT * c.REL_TILE_HEIGHT;

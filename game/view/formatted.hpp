@@ -25,7 +25,6 @@ class formatted_text {
 };
 
 void set_formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void print_formatted(int x, int y, const char* format, ...)
-    __attribute__((format(printf, 3, 4)));
+void print_formatted(int x, int y, const char* format, ...) __attribute__((format(printf, 3, 4)));
 
 }  // namespace quota

@@ -11,15 +11,15 @@ namespace {
 
 std::vector<std::string> explanations() {
   return {
-    "Mouse: point at a cell to see it in the panel; ability1/2 act on it. Click a special in "
-    "the panel to choose it.",
-    "Panel: " + coloured("blue", LEFT_ABILITY) + " = left-click ability, " +
-        coloured("red", RIGHT_ABILITY) + " = right-click, " + coloured("green", BOTH_ABILITIES) +
-        " = both, " + coloured("grey", PASSIVE) + " = passive.",
-    "Map: heart = friendly, [color=red]![color=white] = alert enemy, bar = health, dimmed "
-    "cells = remembered, out of sight.",
-    "Licence: 20 kills, counted when a ranger (VEVUVAD) sees them; the 21st, a ranger or the "
-    "dragon makes you a poacher."};
+      "Mouse: point at a cell to see it in the panel; ability1/2 act on it. Click a special in "
+      "the panel to choose it.",
+      "Panel: " + coloured("blue", LEFT_ABILITY) + " = left-click ability, " +
+          coloured("red", RIGHT_ABILITY) + " = right-click, " + coloured("green", BOTH_ABILITIES) +
+          " = both, " + coloured("grey", PASSIVE) + " = passive.",
+      "Map: heart = friendly, [color=red]![color=white] = alert enemy, bar = health, dimmed "
+      "cells = remembered, out of sight.",
+      "Licence: 20 kills, counted when a ranger (VEVUVAD) sees them; the 21st, a ranger or the "
+      "dragon makes you a poacher."};
 }
 
 // "name: KEY, KEY" for every command but "none", in command order.

@@ -4,14 +4,14 @@
 // the player is dead.
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
+#include "game/data/config.hpp"
+#include "game/data/fov.hpp"
 #include "game/rules/effects/effect_kind.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/hooks.hpp"
-#include "game/data/config.hpp"
+#include "game/rules/message_log.hpp"
 #include "game/view/fixed_keys.hpp"
 #include "game/view/game_view.hpp"
-#include "game/data/fov.hpp"
-#include "game/rules/message_log.hpp"
 #include "game/view/panel_rows.hpp"
 #include "terminal/key_codes.hpp"
 #include "terminal/terminal.hpp"
@@ -72,7 +72,8 @@ bool game_view::handle_input(const std::shared_ptr<actor>& player) {
   while (terminal_has_input()) {
     if (mGame.mOver) return false;
     const int code = terminal_read_ext(TK_READ_FLAGS);
-    if (code == terminal_keys::CLOSE) mGame.mOver = true;  // and still looked up: the key map may bind it
+    if (code == terminal_keys::CLOSE)
+      mGame.mOver = true;  // and still looked up: the key map may bind it
     const int command = config().mKeys.command_for(code);
     if (command != CMD_NONE) player->mTravelling = false;
     // A page takes the keys while it is open; opening one costs no turn either.

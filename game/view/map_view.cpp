@@ -93,7 +93,8 @@ void game_view::draw_items() {
   for (const tessel::vec& cell : *c.mViewCells) {
     if (const auto& seen = view[cell]; mGame.mMap.contains(seen)) {
       const pixel_offset at = placement.cell_offset(cell);
-      for (const auto& thing : mGame.mMap.mItems->pile(seen)) placement.put(at, thing->mTemplate->tile);
+      for (const auto& thing : mGame.mMap.mItems->pile(seen))
+        placement.put(at, thing->mTemplate->tile);
     }
     ink.colour(IN_VIEW);
   }

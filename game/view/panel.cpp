@@ -6,13 +6,13 @@
 
 #include "game/data/ability.hpp"
 #include "game/data/actor.hpp"
+#include "game/data/config.hpp"
 #include "game/rules/effects/effect_kind.hpp"
 #include "game/rules/hooks.hpp"
-#include "game/data/config.hpp"
 #include "game/view/formatted.hpp"
 #include "game/view/game_view.hpp"
-#include "game/view/panel_rows.hpp"
 #include "game/view/panel_colours.hpp"
+#include "game/view/panel_rows.hpp"
 #include "game/view/view_layers.hpp"
 #include "terminal/terminal.hpp"
 
@@ -91,8 +91,8 @@ void print_statistics(const panel_printer& out, const actor& shown) {
   out.line(r.row(ATTACK_LINE), "ATT: " + n(s.attack) + " DEF: " + n(s.defence));
   out.line(r.row(DAMAGE_LINE), "DAM: " + n(s.damage) + " RES: " + n(s.resistance));
   if (shown.mIsPlayer)
-    out.line(r.row(LEVEL_LINE), "Level: " + n(shown.mLevel) + " CP: " + n(shown.mCP) +
-                                    " XP: " + n(shown.mXP));
+    out.line(r.row(LEVEL_LINE),
+             "Level: " + n(shown.mLevel) + " CP: " + n(shown.mCP) + " XP: " + n(shown.mXP));
 }
 
 // One line of the specials list: the player's usable specials show which button uses them
@@ -107,8 +107,8 @@ void print_special(const panel_printer& out, int row, const special& s, bool pla
     const bool right = id == shown.mRightClick;
     if (left && right) {
       terminal_color(BOTH_ABILITIES);
-      out.first_fitting(row, {label + ": Left/Right click", label + ": Left/Right",
-                              label + " L/R"});
+      out.first_fitting(row,
+                        {label + ": Left/Right click", label + ": Left/Right", label + " L/R"});
     } else if (left) {
       terminal_color(LEFT_ABILITY);
       out.first_fitting(row, {label + ": Left click", label + ": Left", label + " L"});
@@ -153,8 +153,8 @@ void game_view::draw_panel() {
   print_statistics(out, *shown);
 
   const bool player_shown = shown == mGame.mPlayer;
-  const auto specials = player_shown ? in_kept_order(mPanelOrder, shown->mStats.specials)
-                                     : shown->mStats.specials;
+  const auto specials =
+      player_shown ? in_kept_order(mPanelOrder, shown->mStats.specials) : shown->mStats.specials;
   const specials_page page =
       page_of(specials.size(), rows.special_rows, player_shown ? mPanelPage : 0);
   if (player_shown) mPanelPage = page.page;
@@ -163,9 +163,9 @@ void game_view::draw_panel() {
                   player_shown, *shown);
   if (page.more()) {
     terminal_color(PASSIVE);
-    out.line(rows.first_special + rows.special_rows - 1,
-             "-- more (" + std::to_string(page.page + 1) + "/" + std::to_string(page.pages) +
-                 ") --");
+    out.line(
+        rows.first_special + rows.special_rows - 1,
+        "-- more (" + std::to_string(page.page + 1) + "/" + std::to_string(page.pages) + ") --");
     terminal_color(WHITE);
   }
 }

@@ -9,8 +9,7 @@ namespace quota {
 
 panel_rows::panel_rows(const configuration& c)
     : column((c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH),
-      width(std::max(1, c.WINDOW_WIDTH_CELLS - column)),
-      top(c.UI_TOP * c.REL_TILE_HEIGHT),
+      width(std::max(1, c.WINDOW_WIDTH_CELLS - column)), top(c.UI_TOP * c.REL_TILE_HEIGHT),
       first_special(top + FIRST_SPECIAL_LINE),
       special_rows(std::max(1, c.WINDOW_HEIGHT_CELLS - first_special)) {}
 

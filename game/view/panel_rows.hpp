@@ -32,8 +32,17 @@ struct panel_rows {
 };
 
 // Lines of the panel, counted from its top row.
-enum panel_line { LOCATION_LINE, LOOKING_LINE, ITEMS_LINE, NAME_LINE, HEALTH_LINE,
-                  ATTACK_LINE, DAMAGE_LINE, LEVEL_LINE, FIRST_SPECIAL_LINE = LEVEL_LINE + 2 };
+enum panel_line {
+  LOCATION_LINE,
+  LOOKING_LINE,
+  ITEMS_LINE,
+  NAME_LINE,
+  HEALTH_LINE,
+  ATTACK_LINE,
+  DAMAGE_LINE,
+  LEVEL_LINE,
+  FIRST_SPECIAL_LINE = LEVEL_LINE + 2
+};
 
 // The kept order of rows: the specials shown, first row first.
 using panel_order = std::vector<std::weak_ptr<special>>;
@@ -45,9 +54,9 @@ std::vector<std::shared_ptr<special>> in_kept_order(
 
 // One page of a specials list of `count` entries in `rows` rows.
 struct specials_page {
-  std::size_t first = 0;   // index of the first special shown
-  std::size_t shown = 0;   // how many are shown
-  int page = 0;            // clamped into [0, pages)
+  std::size_t first = 0;  // index of the first special shown
+  std::size_t shown = 0;  // how many are shown
+  int page = 0;           // clamped into [0, pages)
   int pages = 1;
   bool more() const { return pages > 1; }  // the last row then offers the next page
 };

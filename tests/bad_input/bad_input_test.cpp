@@ -47,7 +47,8 @@ std::function<void(const game_folder&)> set(const std::string& file, const std::
       }
       // A new member: the parent must exist.
       const std::size_t dot = path.rfind('.');
-      picojson::value* parent = dot == std::string::npos ? &root : at_path(root, path.substr(0, dot));
+      picojson::value* parent =
+          dot == std::string::npos ? &root : at_path(root, path.substr(0, dot));
       ASSERT_NE(parent, nullptr) << path;
       parent->get<picojson::object>()[path.substr(dot + 1)] = json(value);
     });
@@ -56,7 +57,8 @@ std::function<void(const game_folder&)> set(const std::string& file, const std::
 
 std::function<void(const game_folder&)> erase(const std::string& file, const std::string& path) {
   return [=](const game_folder& folder) {
-    folder.edit_json(file, [&](picojson::value& root) { ASSERT_TRUE(erase_path(root, path)) << path; });
+    folder.edit_json(file,
+                     [&](picojson::value& root) { ASSERT_TRUE(erase_path(root, path)) << path; });
   };
 }
 
@@ -81,28 +83,35 @@ picojson::value shipped(const std::string& file) {
 }
 
 // Missing file, not JSON, and every listed key of `record` missing or of another type.
-void add_key_cases(std::vector<bad_case>& cases, const std::string& file,
-                   const std::string& record, const std::vector<std::string>& keys) {
+void add_key_cases(std::vector<bad_case>& cases, const std::string& file, const std::string& record,
+                   const std::vector<std::string>& keys) {
   picojson::value root = shipped(file);
   for (const std::string& key : keys) {
     const std::string path = record.empty() ? key : record + "." + key;
     const picojson::value* value = at_path(root, path);
     if (value == nullptr) throw std::logic_error(file + " has no " + path);
-    cases.push_back({file + " without " + path, erase(file, path), outcome::rejected_at_start,
+    cases.push_back({file + " without " + path,
+                     erase(file, path),
+                     outcome::rejected_at_start,
                      {file, "\"" + path + "\"", "missing"}});
     cases.push_back({file + " with " + path + " of another type",
-                     set(file, path, other_type(*value)), outcome::rejected_at_start,
+                     set(file, path, other_type(*value)),
+                     outcome::rejected_at_start,
                      {file, "\"" + path + "\"", "type mismatch"}});
   }
 }
 
 void add_file_cases(std::vector<bad_case>& cases, const std::string& file) {
-  cases.push_back({file + " missing", [=](const game_folder& f) { f.remove(file); },
-                   outcome::rejected_at_start, {file, "in.good()"}});
-  cases.push_back({file + " not JSON", replace(file, "{\"no\": json"), outcome::rejected_at_start,
+  cases.push_back({file + " missing",
+                   [=](const game_folder& f) { f.remove(file); },
+                   outcome::rejected_at_start,
+                   {file, "in.good()"}});
+  cases.push_back({file + " not JSON",
+                   replace(file, "{\"no\": json"),
+                   outcome::rejected_at_start,
                    {file, "not valid JSON"}});
-  cases.push_back({file + " empty", replace(file, ""), outcome::rejected_at_start,
-                   {file, "not valid JSON"}});
+  cases.push_back(
+      {file + " empty", replace(file, ""), outcome::rejected_at_start, {file, "not valid JSON"}});
 }
 
 std::vector<std::string> member_names(const picojson::value& object) {
@@ -118,14 +127,17 @@ void add_size_cases(std::vector<bad_case>& cases) {
   const std::string file = "config.json";
   for (const char* key : {"LEVEL_WIDTH_TRIM", "LEVEL_HEIGHT_TRIM", "DUNGEON_LEVELS"})
     for (const char* value : {"0", "-1"})
-      cases.push_back({std::string(key) + " " + value, set(file, key, value),
-                       outcome::rejected_in_game, {"no free floor cell", "level 0"}});
+      cases.push_back({std::string(key) + " " + value,
+                       set(file, key, value),
+                       outcome::rejected_in_game,
+                       {"no free floor cell", "level 0"}});
   for (const char* key :
        {"LEVEL_PADDING", "PATHING_MAX_DISTANCE", "FOV_WIDTH", "FOV_HEIGHT", "FOV_MAX_RANGE",
-        "UI_TOP", "UI_BOTTOM", "UI_LEFT", "UI_RIGHT", "CHAR_WIDTH", "CHAR_HEIGHT",
-        "REL_TILE_WIDTH", "REL_TILE_HEIGHT", "TILESET_COLUMNS", "FONT_SIZE"})
+        "UI_TOP", "UI_BOTTOM", "UI_LEFT", "UI_RIGHT", "CHAR_WIDTH", "CHAR_HEIGHT", "REL_TILE_WIDTH",
+        "REL_TILE_HEIGHT", "TILESET_COLUMNS", "FONT_SIZE"})
     for (const char* value : {"0", "-1"})
-      cases.push_back({std::string(key) + " " + value, set(file, key, value), outcome::accepted, {}});
+      cases.push_back(
+          {std::string(key) + " " + value, set(file, key, value), outcome::accepted, {}});
 }
 
 std::vector<bad_case> configuration_cases() {
@@ -138,22 +150,39 @@ std::vector<bad_case> configuration_cases() {
     keys.push_back(tile);
   add_key_cases(cases, file, "", keys);
   const std::vector<bad_case> more = {
-      {"a tile of one number", set(file, "TILES.1", "[0]"), outcome::rejected_at_start,
+      {"a tile of one number",
+       set(file, "TILES.1", "[0]"),
+       outcome::rejected_at_start,
        {file, "\"TILES.1\"", "2 elements"}},
-      {"a health level that is not a number", set(file, "HEALTH.0", "\"x\""),
-       outcome::rejected_at_start, {file, "\"HEALTH.0\"", "type mismatch"}},
-      {"a tile key beyond 32 bits", set(file, "TILES.99999999999", "[0, 0]"),
-       outcome::rejected_at_start, {file, "99999999999"}},
+      {"a health level that is not a number",
+       set(file, "HEALTH.0", "\"x\""),
+       outcome::rejected_at_start,
+       {file, "\"HEALTH.0\"", "type mismatch"}},
+      {"a tile key beyond 32 bits",
+       set(file, "TILES.99999999999", "[0, 0]"),
+       outcome::rejected_at_start,
+       {file, "99999999999"}},
       {"a tile name that is no number", set(file, "TILES.WATER", "[0, 0]"), outcome::accepted, {}},
-      {"an unknown key name in COMMANDS", set(file, "COMMANDS.FLY", "\"north\""),
-       outcome::accepted, {}},
-      {"an unknown command in COMMANDS", set(file, "COMMANDS.UP", "\"teleport\""),
-       outcome::accepted, {}},
+      {"an unknown key name in COMMANDS",
+       set(file, "COMMANDS.FLY", "\"north\""),
+       outcome::accepted,
+       {}},
+      {"an unknown command in COMMANDS",
+       set(file, "COMMANDS.UP", "\"teleport\""),
+       outcome::accepted,
+       {}},
       {"an unknown key name in KEYMAPS", set(file, "KEYMAPS.ZZ", "\"UP\""), outcome::accepted, {}},
-      {"an unknown bound key in KEYMAPS", set(file, "KEYMAPS.K", "\"NOPE\""), outcome::accepted, {}},
-      {"no floor tile", erase(file, "TILES.1"), outcome::rejected_in_game,
+      {"an unknown bound key in KEYMAPS",
+       set(file, "KEYMAPS.K", "\"NOPE\""),
+       outcome::accepted,
+       {}},
+      {"no floor tile",
+       erase(file, "TILES.1"),
+       outcome::rejected_in_game,
        {"config.json: invalid map<K, T> key: 1"}},
-      {"no health-bar tile", erase(file, "TILES.108"), outcome::rejected_in_game,
+      {"no health-bar tile",
+       erase(file, "TILES.108"),
+       outcome::rejected_in_game,
        {"config.json: invalid map<K, T> key: 108"}},
   };
   cases.insert(cases.end(), more.begin(), more.end());
@@ -188,20 +217,28 @@ std::vector<bad_case> data_cases() {
     add_key_cases(cases, table.file, record, table.keys);
     cases.push_back({table.file + " naming an unknown special",
                      set(table.file, record + ".Specials", "[\"NO_SUCH_SPECIAL\"]"),
-                     outcome::rejected_at_start, {table.file, "NO_SUCH_SPECIAL"}});
-    cases.push_back({table.file + " with an unknown key", set(table.file, record + ".Colour", "1"),
-                     outcome::accepted, {}});
+                     outcome::rejected_at_start,
+                     {table.file, "NO_SUCH_SPECIAL"}});
+    cases.push_back({table.file + " with an unknown key",
+                     set(table.file, record + ".Colour", "1"),
+                     outcome::accepted,
+                     {}});
   }
   for (const char* file : {"Game/actors.json", "Game/items.json"}) {
     const std::string record = member_names(shipped(file)).front();
     cases.push_back({std::string(file) + " with a Tile of one number",
-                     set(file, record + ".Tile", "[3]"), outcome::rejected_at_start,
+                     set(file, record + ".Tile", "[3]"),
+                     outcome::rejected_at_start,
                      {file, "\"" + record + ".Tile\"", "2 elements"}});
   }
-  cases.push_back({"no Hand slot", erase("Game/inventory.json", "2"), outcome::rejected_at_start,
+  cases.push_back({"no Hand slot",
+                   erase("Game/inventory.json", "2"),
+                   outcome::rejected_at_start,
                    {"Game/items.json", "invalid map<K, T> key: Hand"}});
-  cases.push_back({"an item of an unknown slot", set("Game/items.json", "MAGIC_WAND.Slot", "\"Tail\""),
-                   outcome::rejected_at_start, {"Game/items.json", "Tail"}});
+  cases.push_back({"an item of an unknown slot",
+                   set("Game/items.json", "MAGIC_WAND.Slot", "\"Tail\""),
+                   outcome::rejected_at_start,
+                   {"Game/items.json", "Tail"}});
   // Names the game itself asks for when a game starts; the lookup error names the missing one.
   const struct {
     const char* file;
@@ -213,45 +250,68 @@ std::vector<bad_case> data_cases() {
                 {"Game/actors.json", "SCEDI", "SCEDI"},
                 {"Game/items.json", "ROAST_CHICKEN", "ROAST_CHICKEN"}};
   for (const auto& n : needed)
-    cases.push_back({std::string(n.file) + " without " + n.name, erase(n.file, n.path),
-                     outcome::rejected_in_game, {std::string(n.file) + ": invalid map<K, T> key: " + n.name}});
+    cases.push_back({std::string(n.file) + " without " + n.name,
+                     erase(n.file, n.path),
+                     outcome::rejected_in_game,
+                     {std::string(n.file) + ": invalid map<K, T> key: " + n.name}});
 
   const std::string specials = "Game/abilities.json";
   add_file_cases(cases, specials);
   add_key_cases(cases, specials, "Strike", {"effect"});
   const std::vector<bad_case> more = {
-      {"a special of an unknown kind", set(specials, "Strike.effect", "\"Teleport\""),
-       outcome::rejected_at_start, {specials, "Teleport"}},
-      {"a special with a number of another type", set(specials, "Snack.use_cost", "\"x\""),
-       outcome::rejected_at_start, {specials, "\"Snack.use_cost\"", "type mismatch"}},
-      {"a special with a flag of another type", set(specials, "Strike.stacks", "1"),
-       outcome::rejected_at_start, {specials, "\"Strike.stacks\"", "type mismatch"}},
-      {"a special with an unknown key", set(specials, "Strike.colour", "\"red\""),
-       outcome::accepted, {}},
+      {"a special of an unknown kind",
+       set(specials, "Strike.effect", "\"Teleport\""),
+       outcome::rejected_at_start,
+       {specials, "Teleport"}},
+      {"a special with a number of another type",
+       set(specials, "Snack.use_cost", "\"x\""),
+       outcome::rejected_at_start,
+       {specials, "\"Snack.use_cost\"", "type mismatch"}},
+      {"a special with a flag of another type",
+       set(specials, "Strike.stacks", "1"),
+       outcome::rejected_at_start,
+       {specials, "\"Strike.stacks\"", "type mismatch"}},
+      {"a special with an unknown key",
+       set(specials, "Strike.colour", "\"red\""),
+       outcome::accepted,
+       {}},
       // A data folder made before the file had its present name is read under its old one.
-      {"the abilities under their earlier file name", under_earlier_name(specials),
-       outcome::accepted, {}},
+      {"the abilities under their earlier file name",
+       under_earlier_name(specials),
+       outcome::accepted,
+       {}},
       {"broken abilities under their earlier file name",
        [=](const game_folder& folder) {
          set(specials, "Strike.effect", "\"Teleport\"")(folder);
          under_earlier_name(specials)(folder);
        },
-       outcome::rejected_at_start, {"Game/specials.json", "Teleport"}},
+       outcome::rejected_at_start,
+       {"Game/specials.json", "Teleport"}},
   };
   cases.insert(cases.end(), more.begin(), more.end());
 
   const std::string slots = "Game/inventory.json";
   add_file_cases(cases, slots);
   const std::vector<bad_case> inventory = {
-      {"a slot size below 0", set(slots, "0.1", "-1"), outcome::rejected_at_start,
+      {"a slot size below 0",
+       set(slots, "0.1", "-1"),
+       outcome::rejected_at_start,
        {slots, "negative slot size"}},
-      {"a slot size that is no number", set(slots, "0.1", "\"five\""), outcome::rejected_at_start,
+      {"a slot size that is no number",
+       set(slots, "0.1", "\"five\""),
+       outcome::rejected_at_start,
        {slots, "\"0.1\"", "type mismatch"}},
-      {"a slot that is no pair", set(slots, "0", "\"Body\""), outcome::rejected_at_start,
+      {"a slot that is no pair",
+       set(slots, "0", "\"Body\""),
+       outcome::rejected_at_start,
        {slots, "\"0\"", "type mismatch"}},
-      {"a slot without its size", erase(slots, "0.1"), outcome::rejected_at_start,
+      {"a slot without its size",
+       erase(slots, "0.1"),
+       outcome::rejected_at_start,
        {slots, "\"0\"", "2 elements"}},
-      {"inventory not an array", replace(slots, "{}"), outcome::rejected_at_start,
+      {"inventory not an array",
+       replace(slots, "{}"),
+       outcome::rejected_at_start,
        {slots, "type mismatch"}},
   };
   cases.insert(cases.end(), inventory.begin(), inventory.end());
@@ -291,40 +351,48 @@ std::string slot_list(int count, int size) {
 }
 
 std::vector<bad_case> extreme_value_cases() {
-  const std::string config = "config.json", actors = "Game/actors.json",
-                    items = "Game/items.json", temps = "Game/temps.json",
-                    levelups = "Game/levelups.json", specials = "Game/abilities.json",
-                    slots = "Game/inventory.json";
+  const std::string config = "config.json", actors = "Game/actors.json", items = "Game/items.json",
+                    temps = "Game/temps.json", levelups = "Game/levelups.json",
+                    specials = "Game/abilities.json", slots = "Game/inventory.json";
   const std::string data_range = " is outside the range -1000000 to 1000000";
   const std::string level_range = " is outside the range -100 to 100";
   const std::string side_range = " is outside the range -256 to 256";
   const extreme_value rows[] = {
       // Numbers that the game's int arithmetic adds up.
-      {actors, {{"WIZARD.Stats.attack", "2147483647"}},
+      {actors,
+       {{"WIZARD.Stats.attack", "2147483647"}},
        "\"WIZARD.Stats.attack\": 2147483647" + data_range},
-      {actors, {{"KOBOLD.Stats.defence", "-2147483648"}},
+      {actors,
+       {{"KOBOLD.Stats.defence", "-2147483648"}},
        "\"KOBOLD.Stats.defence\": -2147483648" + data_range},
       {actors, {{"KOBOLD.Value", "1e7"}}, "\"KOBOLD.Value\": 10000000" + data_range},
       {actors, {{"KOBOLD.Frequency", "2e9"}}, "\"KOBOLD.Frequency\": 2000000000" + data_range},
       {actors, {{"KOBOLD.Depth", "1000"}}, "\"KOBOLD.Depth\": 1000" + level_range},
       {actors, {{"WIZARD.Stats.attack", "1000000"}, {"WIZARD.Stats.defence", "-1000000"}}, ""},
-      {items, {{"MAGIC_WAND.Stats.max_health", "2147483647"}},
+      {items,
+       {{"MAGIC_WAND.Stats.max_health", "2147483647"}},
        "\"MAGIC_WAND.Stats.max_health\": 2147483647" + data_range},
       {items, {{"MAGIC_WAND.Range", "-1000"}}, "\"MAGIC_WAND.Range\": -1000" + level_range},
-      {temps, {{"BLESSED.Stats.attack", "-1e9"}},
+      {temps,
+       {{"BLESSED.Stats.attack", "-1e9"}},
        "\"BLESSED.Stats.attack\": -1000000000" + data_range},
       {levelups, {{"VIGOUR.Value", "2147483647"}}, "\"VIGOUR.Value\": 2147483647" + data_range},
       {levelups, {{"VIGOUR.Value", "0"}}, "\"VIGOUR.Value\": a level-up's price 0 is below 1"},
-      {levelups, {{"VIGOUR.Value", "-1e6"}},
+      {levelups,
+       {{"VIGOUR.Value", "-1e6"}},
        "\"VIGOUR.Value\": a level-up's price -1000000 is below 1"},
       {levelups, {{"VIGOUR.Value", "1e6"}, {"VIGOUR.Stats.attack", "1e6"}}, ""},
-      {levelups, {{"VIGOUR.Stats.max_health", "2e6"}},
+      {levelups,
+       {{"VIGOUR.Stats.max_health", "2e6"}},
        "\"VIGOUR.Stats.max_health\": 2000000" + data_range},
-      {specials, {{"Upgrade.use_cost", "2147483647"}},
+      {specials,
+       {{"Upgrade.use_cost", "2147483647"}},
        "\"Upgrade.use_cost\": 2147483647" + data_range},
-      {specials, {{"Snack.current_charge", "-2147483648"}},
+      {specials,
+       {{"Snack.current_charge", "-2147483648"}},
        "\"Snack.current_charge\": -2147483648" + data_range},
-      {specials, {{"Spark.recharge_rate", "2147483647"}},
+      {specials,
+       {{"Spark.recharge_rate", "2147483647"}},
        "\"Spark.recharge_rate\": 2147483647" + data_range},
       {specials, {{"Spark.max_charge", "1e9"}}, "\"Spark.max_charge\": 1000000000" + data_range},
       {specials, {{"Fireball.attack", "1e9"}}, "\"Fireball.attack\": 1000000000" + data_range},
@@ -335,35 +403,44 @@ std::vector<bad_case> extreme_value_cases() {
       {config, {{"HALF_LIFE", "0"}}, ""},
       {config, {{"TILES.FIRST_HEALTHBAR", "2147483647"}}, "the last health-bar tile"},
       // Sizes that a machine cannot hold.
-      {config, {{"LEVEL_WIDTH_TRIM", "1e6"}},
+      {config,
+       {{"LEVEL_WIDTH_TRIM", "1e6"}},
        "\"LEVEL_WIDTH_TRIM\": 1000000 is outside the range -1024 to 1024"},
-      {config, {{"LEVEL_WIDTH_TRIM", "1e5"}, {"LEVEL_HEIGHT_TRIM", "1e5"}},
+      {config,
+       {{"LEVEL_WIDTH_TRIM", "1e5"}, {"LEVEL_HEIGHT_TRIM", "1e5"}},
        "\"LEVEL_WIDTH_TRIM\": 100000"},
       {config, {{"LEVEL_HEIGHT_TRIM", "2e9"}}, "\"LEVEL_HEIGHT_TRIM\": 2000000000"},
-      {config, {{"LEVEL_PADDING", "1e4"}},
+      {config,
+       {{"LEVEL_PADDING", "1e4"}},
        "\"LEVEL_PADDING\": 10000 is outside the range -64 to 64"},
-      {config, {{"LEVEL_WIDTH_TRIM", "1000"}, {"LEVEL_HEIGHT_TRIM", "1000"}},
+      {config,
+       {{"LEVEL_WIDTH_TRIM", "1000"}, {"LEVEL_HEIGHT_TRIM", "1000"}},
        "the map cells, padded level width x height x DUNGEON_LEVELS = 5040080, beyond the limit "
        "of 262144"},
       {config, {{"DUNGEON_LEVELS", "2e9"}}, "\"DUNGEON_LEVELS\": 2000000000" + level_range},
-      {config, {{"PATHING_MAX_DISTANCE", "1e9"}},
+      {config,
+       {{"PATHING_MAX_DISTANCE", "1e9"}},
        "\"PATHING_MAX_DISTANCE\": 1000000000 is outside the range -65536 to 65536"},
       {config, {{"FOV_MAX_RANGE", "-1e9"}}, "\"FOV_MAX_RANGE\": -1000000000"},
       {config, {{"FOV_WIDTH", "1e4"}}, "\"FOV_WIDTH\": 10000" + side_range},
       {config, {{"FOV_HEIGHT", "1e5"}}, "\"FOV_HEIGHT\": 100000" + side_range},
       {config, {{"FOV_WIDTH", "256"}, {"FOV_SPARE", "16"}}, ""},
       {config, {{"UI_TOP", "1e9"}}, "\"UI_TOP\": 1000000000" + side_range},
-      {config, {{"UI_RIGHT", "256"}, {"CHAR_WIDTH", "256"}},
+      {config,
+       {{"UI_RIGHT", "256"}, {"CHAR_WIDTH", "256"}},
        "the window width in pixels, cells x CHAR_WIDTH = 142848, beyond the limit of 16384"},
-      {config, {{"UI_BOTTOM", "256"}, {"REL_TILE_HEIGHT", "16"}},
+      {config,
+       {{"UI_BOTTOM", "256"}, {"REL_TILE_HEIGHT", "16"}},
        "the window height, (UI_BOTTOM + UI_TOP + FOV_HEIGHT) x REL_TILE_HEIGHT cells = 4384, "
        "beyond the limit of 1024"},
       {config, {{"CHAR_HEIGHT", "1e6"}}, "\"CHAR_HEIGHT\": 1000000" + side_range},
-      {config, {{"REL_TILE_WIDTH", "1e3"}},
+      {config,
+       {{"REL_TILE_WIDTH", "1e3"}},
        "\"REL_TILE_WIDTH\": 1000 is outside the range -16 to 16"},
       {config, {{"FONT_SIZE", "1e6"}}, "\"FONT_SIZE\": 1000000" + side_range},
       {slots, {{"0.1", "1e6"}}, "\"0.1\": 1000000 is outside the range 0 to 64"},
-      {slots, {{"", slot_list(5, 64)}},
+      {slots,
+       {{"", slot_list(5, 64)}},
        "\"4.1\": the slot sizes add up to 320, more than 256 positions"},
       {slots, {{"", slot_list(63, 1)}}, "65 slot entries, more than 64"},
       // A number beyond the range of a double.
@@ -373,14 +450,17 @@ std::vector<bad_case> extreme_value_cases() {
       {config, {{"FOV_SPARE", "-1"}}, "\"FOV_SPARE\": -1 is outside the range 0 to 16"},
       {config, {{"FOV_SPARE", "-2"}}, "\"FOV_SPARE\": -2 is outside the range 0 to 16"},
       {config, {{"FOV_SPARE", "0"}}, ""},
-      {slots, {{"0.1", "0"}},
+      {slots,
+       {{"0.1", "0"}},
        "\"0.1\": the first entry's size 0 leaves slot \"Body\" without place 0"},
-      {slots, {{"0.1", "4"}},
+      {slots,
+       {{"0.1", "4"}},
        "\"0.1\": the first entry's size 4 leaves slot \"Neck\" without place 0; it must be at "
        "least the number of entries, 5"},
       {slots, {{"4.1", "0"}}, ""},
       // Counts that the game loops over.
-      {specials, {{"Upgrade.repeat", "100000"}},
+      {specials,
+       {{"Upgrade.repeat", "100000"}},
        "\"Upgrade.repeat\": 100000 is outside the range 0 to 10"},
       {specials, {{"Upgrade.repeat", "-1"}}, "\"Upgrade.repeat\": -1 is outside the range 0 to 10"},
       {specials, {{"Upgrade.repeat", "10"}}, ""},
@@ -419,13 +499,18 @@ std::vector<bad_case> dungeon_cases() {
       {"an empty dungeon file", dungeon(""), outcome::rejected_in_game, {"dungeon", "floor"}},
       {"a binary dungeon file", dungeon(binary), outcome::accepted, {}},
       {"a dungeon file that ends early", dungeon("#..#\n.."), outcome::accepted, {}},
-      {"a dungeon without floor on level 0", dungeon(level + std::string(4 * 60 * 30, '.')),
-       outcome::rejected_in_game, {"dungeon", "level 0"}},
-      {"neither dungeon file", [](const game_folder& folder) {
+      {"a dungeon without floor on level 0",
+       dungeon(level + std::string(4 * 60 * 30, '.')),
+       outcome::rejected_in_game,
+       {"dungeon", "level 0"}},
+      {"neither dungeon file",
+       [](const game_folder& folder) {
          dungeon("")(folder);
          folder.remove("dungeon.txt");
          folder.remove("Game/fallback_dungeon.txt");
-       }, outcome::rejected_in_game, {"dungeon.txt", "Game/fallback_dungeon.txt"}},
+       },
+       outcome::rejected_in_game,
+       {"dungeon.txt", "Game/fallback_dungeon.txt"}},
   };
 }
 
@@ -444,7 +529,8 @@ std::vector<bad_case> terminal_file_cases() {
                 {"a missing font", "FONT_FILE_STR", "none.ttf"}};
   std::vector<bad_case> cases;
   for (const auto& b : broken)
-    cases.push_back({b.name, set(file, b.key, picojson::value(b.value).serialize()),
+    cases.push_back({b.name,
+                     set(file, b.key, picojson::value(b.value).serialize()),
                      outcome::rejected_at_start,
                      {file, "\"" + std::string(b.key) + "\"", "'" + std::string(b.value) + "'"}});
   return cases;
@@ -463,16 +549,19 @@ std::vector<bad_case> odd_dungeon_file_cases() {
   return {
       {"a dungeon file that is a folder",
        in_place_of_the_file([](const fs::path& file) { fs::create_directory(file); }),
-       outcome::rejected_in_game, {"\"dungeon.txt\"", "not a regular file"}},
+       outcome::rejected_in_game,
+       {"\"dungeon.txt\"", "not a regular file"}},
       {"a dungeon file that is a pipe",
        in_place_of_the_file([](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }),
-       outcome::rejected_in_game, {"\"dungeon.txt\"", "not a regular file"}},
+       outcome::rejected_in_game,
+       {"\"dungeon.txt\"", "not a regular file"}},
       {"a device as the dungeon file",
        [](const game_folder& folder) {
          dungeon("")(folder);
          set("config.json", "DUNGEON_FILENAME", "\"/dev/zero\"")(folder);
        },
-       outcome::rejected_in_game, {"\"/dev/zero\"", "not a regular file"}},
+       outcome::rejected_in_game,
+       {"\"/dev/zero\"", "not a regular file"}},
       {"a sparse dungeon file of 4 GB",
        [](const game_folder& folder) {
          dungeon("")(folder);
@@ -480,7 +569,8 @@ std::vector<bad_case> odd_dungeon_file_cases() {
                        fs::copy_options::overwrite_existing);
          fs::resize_file(folder.path() / "dungeon.txt", std::uintmax_t(4) << 30);
        },
-       outcome::accepted, {}},
+       outcome::accepted,
+       {}},
       // Sizes that cannot make a grid stop the game before the generator runs: its line on
       // stderr would make the report two lines.
       {"a padding that leaves no level",
@@ -488,7 +578,8 @@ std::vector<bad_case> odd_dungeon_file_cases() {
          set("config.json", "LEVEL_PADDING", "-40")(folder);
          set("config.json", "DUNGEON_GENERATOR", "\"echo the generator ran >&2\"")(folder);
        },
-       outcome::rejected_in_game, {"left < right && top < bottom", "tessel/chart.hpp"}},
+       outcome::rejected_in_game,
+       {"left < right && top < bottom", "tessel/chart.hpp"}},
   };
 }
 
@@ -508,7 +599,8 @@ TEST_P(BadInput, IsReportedOrAccepted) {
   EXPECT_NE(result.status, 0);
   EXPECT_NE(result.status, -1) << "stopped by a signal or the time limit";
   ASSERT_FALSE(result.errors.empty());
-  EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1) << "not one line: " << result.errors;
+  EXPECT_EQ(result.errors.find('\n'), result.errors.size() - 1)
+      << "not one line: " << result.errors;
   for (const std::string& fragment : c.report)
     EXPECT_NE(result.errors.find(fragment), std::string::npos)
         << "the report lacks \"" << fragment << "\": " << result.errors;
@@ -521,7 +613,8 @@ std::string case_name(const testing::TestParamInfo<bad_case>& info) {
   return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Configuration, BadInput, testing::ValuesIn(configuration_cases()), case_name);
+INSTANTIATE_TEST_SUITE_P(Configuration, BadInput, testing::ValuesIn(configuration_cases()),
+                         case_name);
 INSTANTIATE_TEST_SUITE_P(DataFiles, BadInput, testing::ValuesIn(data_cases()), case_name);
 INSTANTIATE_TEST_SUITE_P(ExtremeValues, BadInput, testing::ValuesIn(extreme_value_cases()),
                          case_name);

@@ -34,7 +34,8 @@ class game_folder {
   void write(const std::string& file, const std::string& content) const;
   void remove(const std::string& file) const;
   // Parses the file, lets `change` edit the value, and writes the result back.
-  void edit_json(const std::string& file, const std::function<void(picojson::value&)>& change) const;
+  void edit_json(const std::string& file,
+                 const std::function<void(picojson::value&)>& change) const;
 
   // Input "1" (easy mode) then the close event: a game starts and ends.
   run_result run(const std::string& script = "1\nCLOSE\n") const;

@@ -12,7 +12,7 @@
 namespace quota_catalog {
 
 struct catalog_section {
-  int first_line = 0;  // the line of its "seed N" header
+  int first_line = 0;              // the line of its "seed N" header
   std::vector<std::string> lines;  // the header included
 };
 
@@ -20,7 +20,6 @@ std::map<unsigned, catalog_section> read_sections(const std::string& text);
 
 // "" when the entry equals the section, else where they first part: the catalog's line
 // number, the line there and the line the entry has instead ("(none)" past either end).
-std::string first_difference(const catalog_section& section,
-                             const std::vector<std::string>& entry);
+std::string first_difference(const catalog_section& section, const std::vector<std::string>& entry);
 
 }  // namespace quota_catalog

@@ -43,10 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
         value_case{"window_height_in_cells", R"({"REL_TILE_HEIGHT": 2})",
                    [](const configuration& c) { return c.WINDOW_HEIGHT_CELLS; }, 38},
         value_case{"view_width", "{}", [](const configuration& c) { return c.VIEW_WIDTH; }, 24},
-        value_case{"view_height", "{}", [](const configuration& c) { return c.VIEW_HEIGHT; },
-                   19},
-        value_case{"padded_level_width", "{}",
-                   [](const configuration& c) { return c.LEVEL_WIDTH; }, 64},
+        value_case{"view_height", "{}", [](const configuration& c) { return c.VIEW_HEIGHT; }, 19},
+        value_case{"padded_level_width", "{}", [](const configuration& c) { return c.LEVEL_WIDTH; },
+                   64},
         value_case{"padded_level_height", "{}",
                    [](const configuration& c) { return c.LEVEL_HEIGHT; }, 34},
         value_case{"tile_pixel_width", "{}",
@@ -89,10 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         tiles_case{"column_then_row", R"(, "1": [2, 3])", {{1, 57394}}},
         tiles_case{"trailing_letters_ignored", R"(, "12abc": [0, 0])", {{12, 57344}}},
-        tiles_case{"leading_space_and_signs", R"(, " 7": [1, 0], "-4": [0, 1], "+5": [0, 2])",
+        tiles_case{"leading_space_and_signs",
+                   R"(, " 7": [1, 0], "-4": [0, 1], "+5": [0, 2])",
                    {{7, 57345}, {-4, 57360}, {5, 57376}}},
         tiles_case{"letter_names_skipped", R"(, "x1": [0, 0], "": [0, 0], "-": [0, 0])", {}},
-        tiles_case{"fractions_truncate_and_extra_elements_ignored", R"(, "3": [1.9, 2.9, 7])",
+        tiles_case{"fractions_truncate_and_extra_elements_ignored",
+                   R"(, "3": [1.9, 2.9, 7])",
                    {{3, 57345 + 32}}}),
     [](const testing::TestParamInfo<tiles_case>& info) { return info.param.name; });
 
@@ -162,8 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"FOV_WIDTH\": 2000000000 is outside the range -256 to 256"},
         failure_case{"command_not_a_string", R"({"COMMANDS": {"UP": 1}})",
                      "\"COMMANDS.UP\": type mismatch"},
-        failure_case{"keymaps_not_an_object", R"({"KEYMAPS": []})",
-                     "\"KEYMAPS\": type mismatch"},
+        failure_case{"keymaps_not_an_object", R"({"KEYMAPS": []})", "\"KEYMAPS\": type mismatch"},
         failure_case{"empty_view_breaks_the_grid", R"({"FOV_WIDTH": 0, "FOV_SPARE": 0})",
                      "Assertion failed"}),
     [](const testing::TestParamInfo<failure_case>& info) { return info.param.name; });
@@ -204,8 +204,8 @@ TEST(configuration_bounds, each_key_takes_its_limit_and_refuses_one_more) {
       build_configuration(patch(c.beyond));
       ADD_FAILURE() << "no failure for " << c.key << " " << c.beyond;
     } catch (const std::exception& failure) {
-      EXPECT_THAT(failure.what(), testing::HasSubstr("key \"" + std::string(c.key) + "\": " +
-                                                     c.report));
+      EXPECT_THAT(failure.what(),
+                  testing::HasSubstr("key \"" + std::string(c.key) + "\": " + c.report));
     }
   }
 }

@@ -103,6 +103,5 @@ TEST(ContentLoad, AFileThatNeitherTheTextsNorTheFolderHoldIsMissing) {
   EXPECT_NE(report.find("in.good()"), std::string::npos) << report;
 }
 
-
 }  // namespace
 }  // namespace quota

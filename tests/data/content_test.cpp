@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "game/data/actor.hpp"
+#include "game/data/config.hpp"
 #include "game/data/data_table.hpp"
 #include "game/rules/effects/effect_kind.hpp"
 #include "game/rules/hooks.hpp"
-#include "game/data/config.hpp"
 #include "shipped_content.hpp"
 
 namespace quota {
@@ -58,8 +58,7 @@ TEST_F(ShippedContent, EveryEffectKindIsUsed) {
   for (const auto& record : actor_templates().mEntries) note(record);
   for (const auto& record : item_templates().mEntries) note(record);
   for (const auto& record : levelups().mEntries) note(record);
-  for (const effect_kind* kind : all_effect_kinds())
-    EXPECT_EQ(used.count(kind), 1u) << kind->mName;
+  for (const effect_kind* kind : all_effect_kinds()) EXPECT_EQ(used.count(kind), 1u) << kind->mName;
 }
 
 TEST_F(ShippedContent, TheWizardCanDoWhatThePlayerNeeds) {
@@ -112,8 +111,8 @@ TEST_F(ShippedContent, CreaturesTravelOnlyBySpecialsNamedTravel) {
 // The "at COLUMN ROW" line of every tile source, as the tile code it draws.
 std::set<int> drawn_tiles(const configuration& c) {
   std::set<int> codes;
-  const std::filesystem::path folder = std::filesystem::path(QUOTA_SOURCE_DIR) / "tools" /
-                                       "tileset" / "tiles";
+  const std::filesystem::path folder =
+      std::filesystem::path(QUOTA_SOURCE_DIR) / "tools" / "tileset" / "tiles";
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     if (entry.path().extension() != ".tile") continue;
     std::ifstream in(entry.path());

@@ -23,8 +23,8 @@ class TableFile : public testing::fixture_files {
         "Walk": {"effect": "Travel"},
         "Zap": {"effect": "Missile Attack", "max_charge": 4, "current_charge": 4}})"),
                               registry.by_name());
-    mSlots = std::make_unique<inventory_table>(
-        write("inventory.json", R"([["Head", 2], ["Hand", 2]])"));
+    mSlots =
+        std::make_unique<inventory_table>(write("inventory.json", R"([["Head", 2], ["Hand", 2]])"));
     mSources.specials = &mSpecials;
     mSources.slots = mSlots.get();
     mSources.tile_base = 100;
@@ -67,7 +67,8 @@ TEST_F(TableFile, RecordsAreInNameOrderWithTruncatedNumbers) {
   EXPECT_EQ(kobold.stats, expected);
   EXPECT_EQ(table.at("BOSS").stats, stats());
   EXPECT_EQ(table.at("BOSS").tile, 100);
-  EXPECT_EQ(failure_of([&] { table.at("kobold"); }), table.mFile + ": invalid map<K, T> key: kobold");
+  EXPECT_EQ(failure_of([&] { table.at("kobold"); }),
+            table.mFile + ": invalid map<K, T> key: kobold");
 }
 
 TEST_F(TableFile, ItemsResolveTheirSlot) {
@@ -132,7 +133,8 @@ TEST_F(TableFile, BadRecordsAreReportedWithTheFileName) {
   // Each record replaces the good one below, member by member.
   const bad_case cases[] = {
       {R"({"Name": "H", "Value": 1, "Slot": "Head", "Tile": [1, 4], "Depth": 0, "Range": 2,
-           "Stats": {}, "Specials": []})", "key \"HAT.Frequency\": missing"},
+           "Stats": {}, "Specials": []})",
+       "key \"HAT.Frequency\": missing"},
       {R"({"Name": "H", "Value": 1, "Slot": "Head", "Tile": [1, 4], "Depth": 0, "Range": 2,
            "Frequency": "3", "Stats": {}, "Specials": []})",
        "key \"HAT.Frequency\": type mismatch, expected number"},
@@ -149,16 +151,20 @@ TEST_F(TableFile, BadRecordsAreReportedWithTheFileName) {
            "Frequency": 3, "Stats": {"attack": true}, "Specials": []})",
        "key \"HAT.Stats.attack\": type mismatch, expected number"},
       {R"({"Name": "H", "Value": 1, "Slot": "Head", "Tile": [1, 4], "Depth": 0, "Range": 2,
-           "Frequency": 3, "Stats": {}, "Specials": ["Fly"]})", "invalid map<K, T> key: Fly"},
+           "Frequency": 3, "Stats": {}, "Specials": ["Fly"]})",
+       "invalid map<K, T> key: Fly"},
       {R"({"Name": "H", "Value": 1, "Slot": "Feet", "Tile": [1, 4], "Depth": 0, "Range": 2,
-           "Frequency": 3, "Stats": {}, "Specials": []})", "invalid map<K, T> key: Feet"},
+           "Frequency": 3, "Stats": {}, "Specials": []})",
+       "invalid map<K, T> key: Feet"},
       {R"({"Value": 1, "Slot": "Head", "Tile": [1, 4], "Depth": 0, "Range": 2,
-           "Frequency": 3, "Stats": {}, "Specials": []})", "key \"HAT.Name\": missing"},
+           "Frequency": 3, "Stats": {}, "Specials": []})",
+       "key \"HAT.Name\": missing"},
   };
   for (const auto& c : cases) {
     const std::string file = write("items.json", std::string(R"({"A_GOOD": {"Name": "G",
         "Value": 1, "Slot": "Hand", "Tile": [0, 4], "Depth": 0, "Range": 1, "Frequency": 1,
-        "Stats": {}, "Specials": []}, "HAT": )") + c.record + "}");
+        "Stats": {}, "Specials": []}, "HAT": )") + c.record +
+                                                     "}");
     const std::string report = failure_of([&] { data_table<item_template> table(file, mSources); });
     EXPECT_EQ(report.rfind(file + ": ", 0), 0u) << report;
     EXPECT_NE(report.find(c.report), std::string::npos) << report;
@@ -167,12 +173,14 @@ TEST_F(TableFile, BadRecordsAreReportedWithTheFileName) {
 
 TEST_F(TableFile, UnreadableFilesAreReportedWithTheFileName) {
   const std::string absent = missing("temps.json");
-  EXPECT_EQ(failure_of([&] { data_table<temp> table(absent, mSources); }).rfind(
-                absent + ": Assertion failed: in.good()", 0),
+  EXPECT_EQ(failure_of([&] {
+              data_table<temp> table(absent, mSources);
+            }).rfind(absent + ": Assertion failed: in.good()", 0),
             0u);
   const std::string broken = write("temps.json", R"({"A": {"Name": "A",)");
-  EXPECT_NE(failure_of([&] { data_table<temp> table(broken, mSources); })
-                .find(broken + ": not valid JSON"),
+  EXPECT_NE(failure_of([&] {
+              data_table<temp> table(broken, mSources);
+            }).find(broken + ": not valid JSON"),
             std::string::npos);
 }
 

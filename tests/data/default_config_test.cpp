@@ -14,7 +14,10 @@ configuration shipped() { return configuration(json_document("config.json").root
 TEST(shipped_configuration, binds_arrows_keypad_and_vi_keys) {
   configuration settings = shipped();
   const key_map& keys = settings.mKeys;
-  struct binding { const char* key; int command; };
+  struct binding {
+    const char* key;
+    int command;
+  };
   const binding bindings[] = {
       {"UP", CMD_NORTH},         {"NUMPAD8", CMD_NORTH},     {"K", CMD_NORTH},
       {"PRIOR", CMD_NORTHEAST},  {"NUMPAD9", CMD_NORTHEAST}, {"U", CMD_NORTHEAST},

@@ -15,9 +15,9 @@ class fixture_files : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    mFolder = std::filesystem::temp_directory_path() /
-              ("quota_data_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" +
-               info->name());
+    mFolder =
+        std::filesystem::temp_directory_path() / ("quota_data_" + std::to_string(::getpid()) + "_" +
+                                                  info->test_suite_name() + "_" + info->name());
     std::filesystem::create_directories(mFolder);
   }
 

@@ -45,7 +45,8 @@ TEST_F(InventoryFile, EqualComponentsGiveEverySlotEveryPlace) {
   EXPECT_EQ(table.slot("Hand"), slot_t(1));
   const inventory_chart& chart = *table.mInventoryChart;
   EXPECT_EQ(chart.size(), 4);
-  EXPECT_EQ(positions_of(chart), (std::vector<inventory_pos>{at(0, 0), at(1, 0), at(0, 1), at(1, 1)}));
+  EXPECT_EQ(positions_of(chart),
+            (std::vector<inventory_pos>{at(0, 0), at(1, 0), at(0, 1), at(1, 1)}));
   EXPECT_EQ(chart.index(at(1, 1)), 3);
 }
 

@@ -16,7 +16,10 @@ using namespace quota;
 
 constexpr int UP = 38, NUMPAD8 = 104, A = 65, B = 66, C = 67, LBUTTON = 1, RBUTTON = 2;
 
-struct press { int code; int command; };
+struct press {
+  int code;
+  int command;
+};
 
 struct binding_case {
   const char* name;
@@ -41,21 +44,33 @@ INSTANTIATE_TEST_SUITE_P(
     cases, key_bindings,
     testing::Values(
         // NUMPAD8 sorts before UP, so UP takes "north" from it.
-        binding_case{"last_key_in_name_order_wins", R"({"UP": "north", "NUMPAD8": "north"})",
-                     "{}", {{UP, CMD_NORTH}, {NUMPAD8, CMD_NONE}}},
-        binding_case{"keymap_gives_a_second_key", R"({"UP": "north"})", R"({"NUMPAD8": "UP"})",
+        binding_case{"last_key_in_name_order_wins",
+                     R"({"UP": "north", "NUMPAD8": "north"})",
+                     "{}",
+                     {{UP, CMD_NORTH}, {NUMPAD8, CMD_NONE}}},
+        binding_case{"keymap_gives_a_second_key",
+                     R"({"UP": "north"})",
+                     R"({"NUMPAD8": "UP"})",
                      {{UP, CMD_NORTH}, {NUMPAD8, CMD_NORTH}}},
-        binding_case{"substitution_is_done_once", R"({"C": "rest", "B": "east"})",
-                     R"({"A": "B", "B": "C"})", {{A, CMD_EAST}, {B, CMD_REST}, {C, CMD_REST}}},
-        binding_case{"remapped_key_loses_its_own_binding", R"({"A": "west", "B": "east"})",
-                     R"({"A": "B"})", {{A, CMD_EAST}}},
-        binding_case{"mouse_buttons", R"({"LBUTTON": "ability1", "RBUTTON": "ability2"})", "{}",
+        binding_case{"substitution_is_done_once",
+                     R"({"C": "rest", "B": "east"})",
+                     R"({"A": "B", "B": "C"})",
+                     {{A, CMD_EAST}, {B, CMD_REST}, {C, CMD_REST}}},
+        binding_case{"remapped_key_loses_its_own_binding",
+                     R"({"A": "west", "B": "east"})",
+                     R"({"A": "B"})",
+                     {{A, CMD_EAST}}},
+        binding_case{"mouse_buttons",
+                     R"({"LBUTTON": "ability1", "RBUTTON": "ability2"})",
+                     "{}",
                      {{LBUTTON, CMD_ABILITY1}, {RBUTTON, CMD_ABILITY2}}},
         binding_case{"unknown_names_are_skipped",
                      R"({"BACKSPACE": 5, "ALT": "north", "up": "north", "UP": "jump"})",
                      R"({"ALT": "UP", "A": "up", "B": "UP"})",
                      {{UP, CMD_NONE}, {A, CMD_NONE}, {B, CMD_NONE}}},
-        binding_case{"unknown_code_gives_none", R"({"UP": "north"})", "{}",
+        binding_case{"unknown_code_gives_none",
+                     R"({"UP": "north"})",
+                     "{}",
                      {{0, CMD_NONE}, {-1, CMD_NONE}, {1000, CMD_NONE}}}),
     [](const testing::TestParamInfo<binding_case>& info) { return info.param.name; });
 
@@ -106,13 +121,22 @@ TEST(key_map, keys_for_a_command_follow_bindings_and_remaps) {
   };
   const case_t cases[] = {
       {"bound_key_alone", R"({"A": "rest"})", "{}", CMD_REST, {A}},
-      {"remapped_keys_join_it", R"({"UP": "north"})", R"({"NUMPAD8": "UP", "K": "UP"})",
-       CMD_NORTH, {UP, 75, NUMPAD8}},  // in code order: K is 75
+      {"remapped_keys_join_it",
+       R"({"UP": "north"})",
+       R"({"NUMPAD8": "UP", "K": "UP"})",
+       CMD_NORTH,
+       {UP, 75, NUMPAD8}},  // in code order: K is 75
       // One substitution: A gives B's binding (east), B stands for C and gives rest.
-      {"substitution_is_done_once", R"({"B": "east", "C": "rest"})", R"({"A": "B", "B": "C"})",
-       CMD_EAST, {A}},
-      {"substitution_is_done_once_too", R"({"B": "east", "C": "rest"})",
-       R"({"A": "B", "B": "C"})", CMD_REST, {B, C}},
+      {"substitution_is_done_once",
+       R"({"B": "east", "C": "rest"})",
+       R"({"A": "B", "B": "C"})",
+       CMD_EAST,
+       {A}},
+      {"substitution_is_done_once_too",
+       R"({"B": "east", "C": "rest"})",
+       R"({"A": "B", "B": "C"})",
+       CMD_REST,
+       {B, C}},
       {"unbound_command", R"({"A": "rest"})", R"({"B": "A"})", CMD_HELP, {}},
       {"remap_onto_an_unbound_key", "{}", R"({"B": "A"})", CMD_REST, {}},
   };

@@ -22,9 +22,7 @@ class shipped_content : public ::testing::Test {
   const data_table<temp>& temps() const { return data().mTemps; }
   const data_table<temp>& levelups() const { return data().mLevelups; }
   const inventory_table& inventory() const { return data().mInventory; }
-  const std::vector<const effect_kind*>& all_effect_kinds() const {
-    return mLoaded.kinds.kinds();
-  }
+  const std::vector<const effect_kind*>& all_effect_kinds() const { return mLoaded.kinds.kinds(); }
   const effect_kind* find_effect_kind(const std::string& name) const {
     return mLoaded.kinds.find(name);
   }

@@ -58,9 +58,9 @@ TEST_F(ConfiguredDungeon, TheSeedReachesTheGeneratorWhenThereIsOne) {
   ::unsetenv("QUOTA_DUNGEON_SEED");
   // Floor when the generator sees the seed 7, wall otherwise.
   const std::string out = "'" + file_path("dungeon.txt") + "'";
-  const configuration settings = with_generator(
-      "if [ \"$QUOTA_DUNGEON_SEED\" = 7 ]; then printf . > " + out + "; else printf '#' > " + out +
-      "; fi");
+  const configuration settings =
+      with_generator("if [ \"$QUOTA_DUNGEON_SEED\" = 7 ]; then printf . > " + out +
+                     "; else printf '#' > " + out + "; fi");
   const struct {
     std::optional<unsigned> seed;
     char cell;

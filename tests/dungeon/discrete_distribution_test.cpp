@@ -42,7 +42,8 @@ TEST(DiscreteDistribution, DrawTakesExactlyOneNumberFromTheEngine) {
 }
 
 TEST(DiscreteDistribution, NoPositiveWeightMeansNoDrawAndNoNumberTaken) {
-  for (const std::vector<double>& weights : {std::vector<double>{0}, std::vector<double>{0, 0, 0}}) {
+  for (const std::vector<double>& weights :
+       {std::vector<double>{0}, std::vector<double>{0, 0, 0}}) {
     const discrete_distribution choice(weights);
     seeded_random random(7);
     EXPECT_FALSE(choice.can_draw());

@@ -25,8 +25,9 @@ TEST(DungeonText, LayoutAndWhitespaceDoNotMatter) {
   // Two levels of 3 columns by 2 rows.
   const std::string lines = "#.a\n..#\n\n#a.\r\n#..\n";
   const dungeon_text expected = read(lines, 12);
-  for (const std::string& layout : {std::string("#.a..##a.#.."), std::string(" #.a ..#\t#a.\v#\f.. "),
-                                    std::string("#\n.\na\n.\n.\n#\n#\na\n.\n#\n.\n.\n")}) {
+  for (const std::string& layout :
+       {std::string("#.a..##a.#.."), std::string(" #.a ..#\t#a.\v#\f.. "),
+        std::string("#\n.\na\n.\n.\n#\n#\na\n.\n#\n.\n.\n")}) {
     const dungeon_text text = read(layout, 12);
     EXPECT_EQ(text.mCells, expected.mCells) << layout;
     EXPECT_EQ(text.mMarkers, expected.mMarkers) << layout;
@@ -52,9 +53,7 @@ TEST(DungeonText, EarlyEndRepeatsTheLastCharacterRead) {
     std::vector<std::size_t> markerCells;  // of marker 'x'
   };
   const early_end cases[] = {
-      {"#.\n", "#.....", {}},
-      {"..#  \n\n", "..####", {}},
-      {".x", ".xxxxx", {1, 2, 3, 4, 5}},
+      {"#.\n", "#.....", {}},      {"..#  \n\n", "..####", {}}, {".x", ".xxxxx", {1, 2, 3, 4, 5}},
       {"", "######", {}},           // nothing read at all: every cell is wall
       {" \n\t\r\n", "######", {}},  // whitespace only reads as nothing
   };

@@ -140,7 +140,8 @@ TEST_F(map_test, EveryMoveOutOfADoorwayLeavesByTheRightSide) {
   for (const auto& doorway : doorways) {
     const bool a_first = doorway.a < doorway.b;
     ASSERT_EQ(a_first, doorway.marker == 'a');
-    const position<map_pos> joined = cell(doorway.b.cell().x, doorway.b.cell().y, doorway.b.level());
+    const position<map_pos> joined =
+        cell(doorway.b.cell().x, doorway.b.cell().y, doorway.b.level());
     for (const auto& move : moves) {
       const char side = a_first ? move.side_when_a_first : move.side_when_b_first;
       const level_pos& from = side == 'A' ? doorway.a : doorway.b;
@@ -211,7 +212,8 @@ TEST_F(map_test, EmptyFileGivesAllWallsAndSearchesGiveUpAtOnce) {
     ASSERT_EQ(map.mWaypointFields[level].size(), 6u);
     for (const auto& field : map.mWaypointFields[level])
       for (const map_pos& p : *map.mRange) EXPECT_EQ(field.distance(p), tessel::unreached_distance);
-    for (const map_pos& waypoint : map.mWaypoints[level]) EXPECT_EQ(position<map_pos>(waypoint), outside);
+    for (const map_pos& waypoint : map.mWaypoints[level])
+      EXPECT_EQ(position<map_pos>(waypoint), outside);
   }
   // Reading a field at the outside position stops with a check, never reads past the table.
   EXPECT_THROW(map.mWaypointFields[0][0].mPrevious[outside], tessel::check_failure);
@@ -240,10 +242,10 @@ TEST_F(map_test, WaypointsAreFloorOfTheirLevelAndAWalledLevelHasNone) {
   const int full_width = config().LEVEL_WIDTH;
   const int full_height = config().LEVEL_HEIGHT;
   const unsigned past_levels = static_cast<unsigned>(levels());
-  for (const position<map_pos>& off : {cell(0, 0, 0), cell(-1, 3, 0), cell(full_width, 3, 2),
-                                       cell(3, -1, 0), cell(3, full_height, 2),
-                                       cell(3, 3, past_levels), position<map_pos>(),
-                                       position<map_pos>(game_map::outside())})
+  for (const position<map_pos>& off :
+       {cell(0, 0, 0), cell(-1, 3, 0), cell(full_width, 3, 2), cell(3, -1, 0),
+        cell(3, full_height, 2), cell(3, 3, past_levels), position<map_pos>(),
+        position<map_pos>(game_map::outside())})
     EXPECT_TRUE(map.is_blocked(off)) << off.cell().x << "," << off.cell().y << "," << off.level();
   for (const map_pos& p : *map.mRange)
     EXPECT_EQ(map.is_blocked(p), (*map.mTerrain)[p] != game_map::FLOOR);

@@ -42,7 +42,8 @@ TEST_F(generated_dungeon, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays)
   const std::size_t cells = static_cast<std::size_t>(levels() * width() * height());
   auto cell_of = [&](std::size_t i) {
     const std::size_t per_level = static_cast<std::size_t>(width() * height());
-    return level_pos(p + static_cast<int>(i % width()), p + static_cast<int>(i % per_level / width()),
+    return level_pos(p + static_cast<int>(i % width()),
+                     p + static_cast<int>(i % per_level / width()),
                      static_cast<unsigned>(i / per_level));
   };
   for (unsigned seed = 1; seed <= 200; ++seed) {
@@ -53,12 +54,12 @@ TEST_F(generated_dungeon, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays)
     ASSERT_TRUE(map.has_floor(0));
 
     game_map::field_type reach(map.mTopology, map.mChart);
-    const auto start =
-        std::find_if(map.mFloor.begin(), map.mFloor.end(), [](const map_pos& q) { return q.level() == 0; });
+    const auto start = std::find_if(map.mFloor.begin(), map.mFloor.end(),
+                                    [](const map_pos& q) { return q.level() == 0; });
     reach.add_source(position<map_pos>(*start));
     auto same = [](const map_pos& q) { return q; };
-    reach.propagate(game_map::NO_LIMIT, [&](position<map_pos> q) { return !map.is_blocked(q); },
-                    same, same);
+    reach.propagate(
+        game_map::NO_LIMIT, [&](position<map_pos> q) { return !map.is_blocked(q); }, same, same);
     // Every floor cell, including the second cell of each joined pair through the cell that
     // names the pair.
     for (const map_pos& floor : *map.mRange) {
@@ -73,15 +74,16 @@ TEST_F(generated_dungeon, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays)
       for (std::size_t i = 0; i < map.mWaypoints[level].size(); ++i) {
         game_map::field_type direct(map.mTopology, map.mChart);
         direct.add_source(position<map_pos>(map.mWaypoints[level][i]));
-        direct.propagate(game_map::NO_LIMIT, [&](position<map_pos> q) { return !map.is_blocked(q); },
-                         same, same);
+        direct.propagate(
+            game_map::NO_LIMIT, [&](position<map_pos> q) { return !map.is_blocked(q); }, same,
+            same);
         const game_map::waypoint_field& built = map.mWaypointFields[level][i];
         // Every cell's step back; with the sources, the steps make the distances.
         for (const map_pos& cell : *map.mRange) {
           const position<map_pos> want = direct.mPrevious[cell];
           const position<map_pos> got = built.mPrevious[cell];
-          ASSERT_TRUE(want.none ? got.none : got == want) << level << " " << i << " cell "
-                                                          << map.mChart->index(cell);
+          ASSERT_TRUE(want.none ? got.none : got == want)
+              << level << " " << i << " cell " << map.mChart->index(cell);
           const unsigned distance = direct.mDistance[cell];
           // Following the steps costs one lookup per step: every distance for one field a map.
           if (want.none || (level == 0 && i == 0)) {
@@ -99,8 +101,12 @@ TEST_F(generated_dungeon, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays)
       const position<map_pos> joined(map_pos{b});
       EXPECT_FALSE(map.is_blocked(beside(a, -1)));
       EXPECT_FALSE(map.is_blocked(beside(b, 1)));
-      const auto east = [&](position<map_pos> q) { return map.mTopology->neighbour(q, dirN<8>(2)); };
-      const auto west = [&](position<map_pos> q) { return map.mTopology->neighbour(q, dirN<8>(6)); };
+      const auto east = [&](position<map_pos> q) {
+        return map.mTopology->neighbour(q, dirN<8>(2));
+      };
+      const auto west = [&](position<map_pos> q) {
+        return map.mTopology->neighbour(q, dirN<8>(6));
+      };
       EXPECT_EQ(east(beside(a, -1)), joined) << marker.first;
       EXPECT_EQ(east(east(beside(a, -1))), beside(b, 1)) << marker.first;
       EXPECT_EQ(west(beside(b, 1)), joined) << marker.first;

@@ -10,9 +10,9 @@
 namespace quota::dungeon_tool_test {
 
 struct dungeon_shape {
-    int levels;
-    int width;
-    int height;
+  int levels;
+  int width;
+  int height;
 };
 
 // A description of every broken rule (at most a handful); empty for a good dungeon.

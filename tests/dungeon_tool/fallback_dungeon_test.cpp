@@ -9,11 +9,11 @@ namespace quota::dungeon_tool_test {
 namespace {
 
 TEST(FallbackDungeon, KeepsTheRulesAtTheDefaultSize) {
-    const std::string text = read_file(QUOTA_SOURCE_DIR "/Game/fallback_dungeon.txt");
-    const std::vector<std::string> faults = dungeon_faults(text, {5, 60, 30});
-    for (const std::string& fault : faults) {
-        ADD_FAILURE() << fault;
-    }
+  const std::string text = read_file(QUOTA_SOURCE_DIR "/Game/fallback_dungeon.txt");
+  const std::vector<std::string> faults = dungeon_faults(text, {5, 60, 30});
+  for (const std::string& fault : faults) {
+    ADD_FAILURE() << fault;
+  }
 }
 
 }  // namespace

@@ -30,10 +30,9 @@ TEST(AttackRoll, AttackThreeAgainstDefenceFive) {
     bool hit;
     bool critical;
   };
-  const row table[] = {{0, false, false}, {1, false, false}, {2, false, false},
-                       {3, false, false}, {4, false, false}, {5, false, false},
-                       {6, false, false}, {7, true, false},  {8, true, false},
-                       {9, true, true}};
+  const row table[] = {{0, false, false}, {1, false, false}, {2, false, false}, {3, false, false},
+                       {4, false, false}, {5, false, false}, {6, false, false}, {7, true, false},
+                       {8, true, false},  {9, true, true}};
   constexpr int DAMAGE = 5;
   constexpr int HEALTH = 100;
   constexpr std::size_t DAMAGE_DRAW = 2;  // an ordinary hit deals 1 more than it draws
@@ -79,7 +78,8 @@ TEST(Damage, AFatalWoundInViewReportsDamageThenDeath) {
     bool in_view;
     std::vector<std::string> messages;
   };
-  for (const row& r : {row{true, {"Giant Rat took 3 damage.", "Giant Rat died."}}, row{false, {}}}) {
+  for (const row& r :
+       {row{true, {"Giant Rat took 3 damage.", "Giant Rat died."}}, row{false, {}}}) {
     SCOPED_TRACE(r.in_view);
     scenario s({ARENA});
     const auto source = s.spawn("RAT", quota::WILDLIFE, 'S');

@@ -108,10 +108,9 @@ TEST(Licence, KillingARangerUnwatchedStillMakesAPoacher) {
 }
 
 int kobolds_in(const game& g) {
-  return static_cast<int>(std::count_if(g.mTurnOrder.begin(), g.mTurnOrder.end(),
-                                        [](const auto& entry) {
-                                          return entry.second->mStats.name == "Kobold";
-                                        }));
+  return static_cast<int>(
+      std::count_if(g.mTurnOrder.begin(), g.mTurnOrder.end(),
+                    [](const auto& entry) { return entry.second->mStats.name == "Kobold"; }));
 }
 
 TEST(OneDeath, ResolvesOnceHoweverManyBlowsOrUsesFollowIt) {
@@ -123,7 +122,8 @@ TEST(OneDeath, ResolvesOnceHoweverManyBlowsOrUsesFollowIt) {
     std::vector<std::string> messages;
   };
   const row table[] = {
-      {"the second blow of a bump", "BEETLE",
+      {"the second blow of a bump",
+       "BEETLE",
        [](scenario& s, const std::shared_ptr<actor>&) {
          grant(*s.player(), "Flurry");
          s.random.script({9, 9});  // two critical blows: the first one kills
@@ -132,7 +132,8 @@ TEST(OneDeath, ResolvesOnceHoweverManyBlowsOrUsesFollowIt) {
        0,
        {"Horned Beetle took 4 damage.", "Your kill of a Horned Beetle has been noted.",
         "Horned Beetle died."}},
-      {"a repeated slaying of a loved creature", "HARE",
+      {"a repeated slaying of a loved creature",
+       "HARE",
        [](scenario& s, const std::shared_ptr<actor>& victim) {
          const quota::special_identity doom = grant(*s.player(), "Doom");
          s.player()->mStats.specials.back()->repeat = 2;

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "game/data/ability.hpp"
-#include "game/rules/effects/effect_kind.hpp"
 #include "game/data/config.hpp"
 #include "game/data/content.hpp"
+#include "game/rules/effects/effect_kind.hpp"
 
 namespace effects_test {
 
@@ -37,8 +37,7 @@ std::vector<std::string> drawing_of(const std::vector<level_picture>& levels) {
   const configuration c = read_configuration(effects_files());
   std::vector<std::string> rows;
   for (const level_picture& level : levels) rows.insert(rows.end(), level.begin(), level.end());
-  for (auto count = levels.size(); count < static_cast<std::size_t>(c.DUNGEON_LEVELS);
-       ++count) {
+  for (auto count = levels.size(); count < static_cast<std::size_t>(c.DUNGEON_LEVELS); ++count) {
     const level_picture open = open_level();
     rows.insert(rows.end(), open.begin(), open.end());
   }

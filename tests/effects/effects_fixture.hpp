@@ -36,9 +36,9 @@ level_picture open_level();
 level_picture solid_level();
 
 struct scenario : quota_test::drawn_game {
-  // Builds a game (its random source started from `seed`, the mode) on the levels, filling the missing ones with open
-  // levels, then leaves only the player on the map and in the turn order: every other actor
-  // and every item is taken off, and the ranger list is cleared.
+  // Builds a game (its random source started from `seed`, the mode) on the levels, filling the
+  // missing ones with open levels, then leaves only the player on the map and in the turn order:
+  // every other actor and every item is taken off, and the ranger list is cleared.
   explicit scenario(const std::vector<level_picture>& levels, unsigned seed = 1, int mode = 2);
 
   const std::shared_ptr<actor>& player() const { return world->mPlayer; }

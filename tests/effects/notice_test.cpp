@@ -65,7 +65,9 @@ TEST(Notice, ThePlayerFieldIsRefreshedOncePerRound) {
   const auto second = s.spawn("RAT", quota::WILDLIFE, 'U');
   first->mAlert = 30;
   second->mAlert = 30;
-  const auto distance_at = [&g](const map_pos& cell) { return g.mMap.mPlayerField->mDistance[cell]; };
+  const auto distance_at = [&g](const map_pos& cell) {
+    return g.mMap.mPlayerField->mDistance[cell];
+  };
 
   event_los(first, 1).apply(g);
   EXPECT_EQ(g.mMap.mPlayerFieldRound, g.mRound);

@@ -170,9 +170,9 @@ TEST(PickUp, WithNoSparePlaceTheDisplacedItemIsLost) {
   EXPECT_EQ(wizard.mInventory.at(inventory_pos(head, 0))->mTemplate->name, "Leather Cap");
   EXPECT_FALSE(wizard.mInventory.owns(chicken));
   EXPECT_TRUE(chicken->mPosition.none);
-  EXPECT_EQ(s.news(), (std::vector<std::string>{"Wizard used Pick Up.",
-                                                "You pick up the Leather Cap.",
-                                                "It replaces the Roast Chicken."}));
+  EXPECT_EQ(s.news(),
+            (std::vector<std::string>{"Wizard used Pick Up.", "You pick up the Leather Cap.",
+                                      "It replaces the Roast Chicken."}));
 }
 
 TEST(PickUp, NothingIsPickedUpFromAnEmptyCellOrOffTheMap) {

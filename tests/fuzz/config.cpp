@@ -1,11 +1,12 @@
 // The configuration reader on any config.json text.
-#include "fuzz_support.hpp"
 #include "game/data/config.hpp"
+#include "fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& file = quota_fuzz::write_input(data, size);
   quota_fuzz::expect_clean_stop([&] {
-    quota::with_file_context(file, [&] { return quota::configuration(quota::json_document(file).root()); });
+    quota::with_file_context(
+        file, [&] { return quota::configuration(quota::json_document(file).root()); });
   });
   return 0;
 }

@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "fuzz_support.hpp"
+#include "game/data/config.hpp"
 #include "game/dungeon/dungeon_text.hpp"
 #include "game/dungeon/game_map.hpp"
-#include "game/data/config.hpp"
 
 namespace {
 

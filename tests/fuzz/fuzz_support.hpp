@@ -21,9 +21,9 @@
 namespace quota_fuzz {
 
 inline const std::string& input_file() {
-  static const std::string name =
-      (std::filesystem::temp_directory_path() / ("quota-fuzz-" + std::to_string(getpid()) + ".input"))
-          .string();
+  static const std::string name = (std::filesystem::temp_directory_path() /
+                                   ("quota-fuzz-" + std::to_string(getpid()) + ".input"))
+                                      .string();
   return name;
 }
 

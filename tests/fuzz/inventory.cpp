@@ -1,6 +1,6 @@
 // The inventory reader on any inventory.json text.
-#include "fuzz_support.hpp"
 #include "game/data/inventory.hpp"
+#include "fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& file = quota_fuzz::write_input(data, size);

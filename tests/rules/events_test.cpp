@@ -47,17 +47,24 @@ TEST_F(chains, each_event_runs_its_checks_then_its_resolves_in_participant_order
     std::vector<record> seen;
   };
   const std::vector<expectation> table = {
-      {"travel", [&] { event_travel(first, 2).apply(g); },
+      {"travel",
+       [&] { event_travel(first, 2).apply(g); },
        {{TRAVEL_CHECK, a}, {TRAVEL_RESOLVE, a}}},
-      {"strike", [&] { event_strike(first, second).apply(g); },
+      {"strike",
+       [&] { event_strike(first, second).apply(g); },
        {{STRIKE_CHECK, a}, {STRUCK_CHECK, b}, {STRIKE_RESOLVE, a}, {STRUCK_RESOLVE, b}}},
-      {"attack", [&] { event_attack(first, second, 1, 2, 3).apply(g); },
+      {"attack",
+       [&] { event_attack(first, second, 1, 2, 3).apply(g); },
        {{ATTACKED_CHECK, b}, {ATTACKED_RESOLVE, b}}},
       // The victim's chains come before the source's.
-      {"damage", [&] { event_damage(first, second, 4).apply(g); },
-       {{TAKE_DAMAGE_CHECK, a}, {DEAL_DAMAGE_CHECK, b}, {TAKE_DAMAGE_RESOLVE, a},
+      {"damage",
+       [&] { event_damage(first, second, 4).apply(g); },
+       {{TAKE_DAMAGE_CHECK, a},
+        {DEAL_DAMAGE_CHECK, b},
+        {TAKE_DAMAGE_RESOLVE, a},
         {DEAL_DAMAGE_RESOLVE, b}}},
-      {"die", [&] { event_die(first, second).apply(g); },
+      {"die",
+       [&] { event_die(first, second).apply(g); },
        {{DIE_CHECK, a}, {KILL_CHECK, b}, {DIE_RESOLVE, a}, {KILL_RESOLVE, b}}},
       {"los", [&] { event_los(first, 3).apply(g); }, {{NOTICE_CHECK, a}, {NOTICE_RESOLVE, a}}},
   };
@@ -74,35 +81,39 @@ TEST_F(chains, a_closed_gate_runs_no_resolve_chain) {
   event_strike strike(first, second);
   strike.apply(*room.world);
   EXPECT_FALSE(strike.confirmed);
-  EXPECT_EQ(journal(), (std::vector<record>{{STRIKE_CHECK, first->mId}, {STRUCK_CHECK, second->mId}}));
+  EXPECT_EQ(journal(),
+            (std::vector<record>{{STRIKE_CHECK, first->mId}, {STRUCK_CHECK, second->mId}}));
 }
 
 TEST_F(chains, the_gate_is_read_once_after_every_check) {
   // The source's check runs after the victim's opened the gate, and closes it again.
-  const effect_kind closer("Closer", {{DEAL_DAMAGE_CHECK, [](game_event& e, game&) {
-                                         static_cast<event_damage&>(e).confirmed = false;
-                                       }}}, TEST_KIND);
+  const effect_kind closer(
+      "Closer",
+      {{DEAL_DAMAGE_CHECK,
+        [](game_event& e, game&) { static_cast<event_damage&>(e).confirmed = false; }}},
+      TEST_KIND);
   give(*first, {make_special(opener_kind())});
   give(*second, {make_special(&closer), make_special(recorder_kind())});
   event_damage damage(first, second, 1);
   damage.apply(*room.world);
   EXPECT_FALSE(damage.confirmed);
-  EXPECT_EQ(journal(),
-            (std::vector<record>{{TAKE_DAMAGE_CHECK, first->mId}, {DEAL_DAMAGE_CHECK, second->mId}}));
+  EXPECT_EQ(journal(), (std::vector<record>{{TAKE_DAMAGE_CHECK, first->mId},
+                                            {DEAL_DAMAGE_CHECK, second->mId}}));
 }
 
 TEST_F(chains, two_specials_of_one_kind_run_its_handler_twice) {
   give(*first, {make_special(recorder_kind()), make_special(recorder_kind())});
   event_travel(first, 0).apply(*room.world);
-  EXPECT_EQ(journal(), (std::vector<record>{{TRAVEL_CHECK, first->mId}, {TRAVEL_CHECK, first->mId}}));
+  EXPECT_EQ(journal(),
+            (std::vector<record>{{TRAVEL_CHECK, first->mId}, {TRAVEL_CHECK, first->mId}}));
 }
 
 TEST_F(chains, a_handler_that_empties_the_list_leaves_the_running_chain_whole) {
   static actor* bearer;
   bearer = first.get();
-  const effect_kind wiper("Wiper", {{TRAVEL_CHECK, [](game_event&, game&) {
-                                       bearer->mStats.specials.clear();
-                                     }}}, TEST_KIND);
+  const effect_kind wiper(
+      "Wiper", {{TRAVEL_CHECK, [](game_event&, game&) { bearer->mStats.specials.clear(); }}},
+      TEST_KIND);
   give(*first, {make_special(&wiper), make_special(recorder_kind())});
   event_travel(first, 0).apply(*room.world);
   EXPECT_TRUE(first->mStats.specials.empty());
@@ -112,17 +123,23 @@ TEST_F(chains, a_handler_that_empties_the_list_leaves_the_running_chain_whole) {
 TEST_F(chains, an_event_raised_by_a_handler_completes_before_the_chain_goes_on) {
   static std::shared_ptr<actor> struck;
   struck = second;
-  const effect_kind bumper("Bumper", {{TRAVEL_CHECK, [](game_event& e, game& g) {
-                                         auto& travel = static_cast<event_travel&>(e);
-                                         event_strike(travel.traveller, struck).apply(g);
-                                       }}}, TEST_KIND);
+  const effect_kind bumper("Bumper",
+                           {{TRAVEL_CHECK,
+                             [](game_event& e, game& g) {
+                               auto& travel = static_cast<event_travel&>(e);
+                               event_strike(travel.traveller, struck).apply(g);
+                             }}},
+                           TEST_KIND);
   give(*first, {make_special(&bumper), make_special(opener_kind())});
   give(*second, {make_special(opener_kind())});
   event_travel(first, 2).apply(*room.world);
   const int a = first->mId;
   const int b = second->mId;
-  EXPECT_EQ(journal(), (std::vector<record>{{STRIKE_CHECK, a}, {STRUCK_CHECK, b}, {STRIKE_RESOLVE, a},
-                                            {STRUCK_RESOLVE, b}, {TRAVEL_CHECK, a},
+  EXPECT_EQ(journal(), (std::vector<record>{{STRIKE_CHECK, a},
+                                            {STRUCK_CHECK, b},
+                                            {STRIKE_RESOLVE, a},
+                                            {STRUCK_RESOLVE, b},
+                                            {TRAVEL_CHECK, a},
                                             {TRAVEL_RESOLVE, a}}));
   struck.reset();
 }
@@ -136,14 +153,15 @@ struct use_counts {
 use_counts counts;
 
 const effect_kind* counting_kind() {
-  static const effect_kind kind(
-      "Counting", {{USE_CHECK,
-                    [](game_event& e, game&) {
-                      ++counts.checks;
-                      if (counts.perform) static_cast<event_activate&>(e).performed = true;
-                    }},
-                   {USE_RESOLVE, [](game_event&, game&) { ++counts.resolves; }}},
-      TEST_KIND);
+  static const effect_kind kind("Counting",
+                                {{USE_CHECK,
+                                  [](game_event& e, game&) {
+                                    ++counts.checks;
+                                    if (counts.perform)
+                                      static_cast<event_activate&>(e).performed = true;
+                                  }},
+                                 {USE_RESOLVE, [](game_event&, game&) { ++counts.resolves; }}},
+                                TEST_KIND);
   return &kind;
 }
 
@@ -255,7 +273,8 @@ TEST(activation, uses_the_first_affordable_special_of_the_identity_and_only_its_
   std::shared_ptr<actor> player = room.world->mPlayer;
   auto dud = make_special(counting_kind(), R"({"name": "Dud", "use_cost": 9})");
   auto other = make_special(opener_kind(), R"({"name": "Other"})");
-  auto paid = make_special(counting_kind(), R"({"name": "Paid", "use_cost": 1, "current_charge": 1})");
+  auto paid =
+      make_special(counting_kind(), R"({"name": "Paid", "use_cost": 1, "current_charge": 1})");
   for (auto& s : {dud, paid}) {
     s->source = 2;
     s->index = 0;
@@ -297,9 +316,12 @@ TEST(end_turn, alert_decays_per_threshold_and_charges_refill_within_bounds) {
     event_end_turn(kobold, true).apply(*room.world);
     EXPECT_EQ(kobold->mAlert, r.alert_after) << "alert " << r.alert;
   }
-  auto capped = make_special(recorder_kind(), R"({"current_charge": 4, "recharge_rate": 3, "max_charge": 5})");
-  auto negative = make_special(recorder_kind(), R"({"current_charge": -4, "recharge_rate": 1, "max_charge": 5})");
-  auto rising = make_special(recorder_kind(), R"({"current_charge": 1, "recharge_rate": 2, "max_charge": 5})");
+  auto capped = make_special(recorder_kind(),
+                             R"({"current_charge": 4, "recharge_rate": 3, "max_charge": 5})");
+  auto negative = make_special(recorder_kind(),
+                               R"({"current_charge": -4, "recharge_rate": 1, "max_charge": 5})");
+  auto rising = make_special(recorder_kind(),
+                             R"({"current_charge": 1, "recharge_rate": 2, "max_charge": 5})");
   give(*kobold, {capped, negative, rising});
   event_end_turn(kobold, true).apply(*room.world);
   EXPECT_EQ(capped->current_charge, 5);

@@ -51,17 +51,16 @@ TEST(message_log, a_limit_of_one_keeps_one_character) {
 TEST(message_log, the_welcome_notice_carries_the_dungeon_date_and_whole_long_lines) {
   std::tm day{};
   day.tm_mday = 17;
-  day.tm_mon = 11;  // December
+  day.tm_mon = 11;    // December
   day.tm_year = 124;  // 2024
   const message_log notice = welcome_notice(day, read_configuration(rules_test::rules_files()));
-  const message_log expected{
-      "Welcome to the dungeon.",
-      "",
-      "Please follow all instructions given to you by the dungeon rangers.",
-      "",
-      "Additional notices (17/12/624):",
-      "Critically endangered species such as dragons may not be slain under "
-      "[color=red]any[color=white] circumstances."};
+  const message_log expected{"Welcome to the dungeon.",
+                             "",
+                             "Please follow all instructions given to you by the dungeon rangers.",
+                             "",
+                             "Additional notices (17/12/624):",
+                             "Critically endangered species such as dragons may not be slain under "
+                             "[color=red]any[color=white] circumstances."};
   EXPECT_EQ(notice, expected);
 }
 

@@ -25,9 +25,10 @@ const effect_kind* walker_kind() {
 }
 
 const effect_kind* usable_kind() {
-  static const effect_kind kind("Usable", {{USE_CHECK, [](game_event& e, game&) {
-                                             static_cast<event_activate&>(e).performed = true;
-                                           }}}, TEST_KIND);
+  static const effect_kind kind(
+      "Usable",
+      {{USE_CHECK, [](game_event& e, game&) { static_cast<event_activate&>(e).performed = true; }}},
+      TEST_KIND);
   return &kind;
 }
 

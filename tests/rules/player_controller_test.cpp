@@ -57,7 +57,7 @@ TEST(player_controller, is_asked_to_present_and_take_each_turn_and_an_untaken_tu
   g.step(player);
   EXPECT_EQ(g.mRound, 2);
   EXPECT_EQ(player.calls, (std::vector<std::string>{"present 0", "turn 0", "present 0", "turn 0",
-                                                     "present 1", "turn 1"}));
+                                                    "present 1", "turn 1"}));
 }
 
 TEST(player_controller, once_the_player_is_dead_gets_only_the_after_death_call) {

@@ -41,8 +41,7 @@ actor* participant(game_event& event, std::int32_t hook) {
     case USE_CHECK:
     case USE_RESOLVE:
       return event.kind == ACTIVATE ? static_cast<event_activate&>(event).user.get() : nullptr;
-    default:
-      return event.kind == LOS ? static_cast<event_los&>(event).observer.get() : nullptr;
+    default: return event.kind == LOS ? static_cast<event_los&>(event).observer.get() : nullptr;
   }
 }
 
@@ -104,16 +103,14 @@ std::vector<record>& journal() {
 
 const effect_kind* recorder_kind() {
   static const effect_kind kind(
-      "Recorder",
-      recording_table<false>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()),
+      "Recorder", recording_table<false>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()),
       TEST_KIND);
   return &kind;
 }
 
 const effect_kind* opener_kind() {
   static const effect_kind kind(
-      "Opener",
-      recording_table<true>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()),
+      "Opener", recording_table<true>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()),
       TEST_KIND);
   return &kind;
 }

@@ -90,9 +90,9 @@ TEST(scenario, a_ranger_killed_in_view_registers_no_later_kill) {
   EXPECT_EQ(g.mPlayer->mKills, kills);
   EXPECT_EQ(g.mPlayer->mXP, xp);
   // The log cuts lines to this folder's narrow map.
-  EXPECT_THAT(std::vector<std::string>(g.mMessages.begin() + static_cast<long>(before),
-                                       g.mMessages.end()),
-              testing::ElementsAre(testing::StartsWith("No experience awarded")));
+  EXPECT_THAT(
+      std::vector<std::string>(g.mMessages.begin() + static_cast<long>(before), g.mMessages.end()),
+      testing::ElementsAre(testing::StartsWith("No experience awarded")));
 }
 
 }  // namespace

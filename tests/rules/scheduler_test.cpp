@@ -77,9 +77,8 @@ TEST_F(scheduler, a_round_pauses_at_the_player_until_input_uses_the_turn) {
 TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_the_map) {
   static std::shared_ptr<actor> victim;
   victim = second;
-  static const effect_kind killer("Killer", {{TRAVEL_CHECK, [](game_event&, game&) {
-                                                victim->mAlive = false;
-                                              }}}, TEST_KIND);
+  static const effect_kind killer(
+      "Killer", {{TRAVEL_CHECK, [](game_event&, game&) { victim->mAlive = false; }}}, TEST_KIND);
   first->mBase.specials.push_back(make_special(&killer));
   first->recompute();
   scripted_terminal input({"PERIOD", "PERIOD"});
@@ -96,11 +95,14 @@ TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_th
 
 TEST_F(scheduler, a_monster_made_during_the_round_acts_in_the_same_round) {
   static std::shared_ptr<actor> newcomer;
-  static const effect_kind summoner("Summoner", {{TRAVEL_CHECK, [](game_event&, game& world) {
-                                                   if (newcomer) return;
-                                                   newcomer = world.create_monster("KOBOLD");
-                                                   add_recorder(*newcomer);
-                                                 }}}, TEST_KIND);
+  static const effect_kind summoner("Summoner",
+                                    {{TRAVEL_CHECK,
+                                      [](game_event&, game& world) {
+                                        if (newcomer) return;
+                                        newcomer = world.create_monster("KOBOLD");
+                                        add_recorder(*newcomer);
+                                      }}},
+                                    TEST_KIND);
   first->mBase.specials.insert(first->mBase.specials.begin(), make_special(&summoner));
   first->recompute();
   scripted_terminal input({"PERIOD"});
@@ -168,11 +170,14 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
     static int* seen;
     seen = &direction;
     // It takes the step without moving anybody: a refused step would end the travel.
-    static const effect_kind watcher("Watcher", {{TRAVEL_CHECK, [](game_event& e, game&) {
-                                                    auto& travel = static_cast<event_travel&>(e);
-                                                    *seen = travel.direction;
-                                                    travel.acted = true;
-                                                  }}}, TEST_KIND);
+    static const effect_kind watcher("Watcher",
+                                     {{TRAVEL_CHECK,
+                                       [](game_event& e, game&) {
+                                         auto& travel = static_cast<event_travel&>(e);
+                                         *seen = travel.direction;
+                                         travel.acted = true;
+                                       }}},
+                                     TEST_KIND);
     give(*player, {make_special(&watcher)});
     g.continue_travel(player);
     return direction;
@@ -233,7 +238,8 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
     EXPECT_EQ(a->mPosition.level(), static_cast<unsigned>(a->mHomeLevel)) << a->mBase.name;
   }
   std::vector<int> items(last + 1, 0);
-  for (const map_pos& cell : *g.mMap.mRange) items[cell.level()] += static_cast<int>(g.mMap.mItems->pile(cell).size());
+  for (const map_pos& cell : *g.mMap.mRange)
+    items[cell.level()] += static_cast<int>(g.mMap.mItems->pile(cell).size());
   for (int count : items) EXPECT_LE(count, 7);
 }
 
@@ -264,9 +270,11 @@ TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
   std::vector<std::string> first_items;
   std::vector<std::string> second_items;
   for (const map_pos& cell : *first->mMap.mRange)
-    for (const auto& thing : first->mMap.mItems->pile(cell)) first_items.push_back(thing->mTemplate->name);
+    for (const auto& thing : first->mMap.mItems->pile(cell))
+      first_items.push_back(thing->mTemplate->name);
   for (const map_pos& cell : *second->mMap.mRange)
-    for (const auto& thing : second->mMap.mItems->pile(cell)) second_items.push_back(thing->mTemplate->name);
+    for (const auto& thing : second->mMap.mItems->pile(cell))
+      second_items.push_back(thing->mTemplate->name);
   EXPECT_EQ(first_items, second_items);
 }
 

@@ -28,14 +28,26 @@ TEST(command_line, reads_the_seed_in_both_spellings) {
 }
 
 TEST(command_line, refuses_anything_else) {
-  const std::vector<std::vector<const char*>> bad = {
-      {"--seed"},       {"--seed", "x"},      {"--seed=-1"},      {"--seed", "+5"},
-      {"--seed= 5"},    {"--seed=5x"},        {"--seed="},        {"--seed=4294967296"},
-      {"--seed=99999999999999999999999"},     {"--seed", "1", "--seed", "2"},
-      {"--speed=3"},    {"extra"},            {"--seed", "1", "extra"},
-      {"--record"},     {"--record="},        {"--replay"},       {"--replay", ""},
-      {"--record", "a", "--record", "b"},     {"--replay=a", "--replay=b"},
-      {"--seed", "1", "--replay", "a"}};
+  const std::vector<std::vector<const char*>> bad = {{"--seed"},
+                                                     {"--seed", "x"},
+                                                     {"--seed=-1"},
+                                                     {"--seed", "+5"},
+                                                     {"--seed= 5"},
+                                                     {"--seed=5x"},
+                                                     {"--seed="},
+                                                     {"--seed=4294967296"},
+                                                     {"--seed=99999999999999999999999"},
+                                                     {"--seed", "1", "--seed", "2"},
+                                                     {"--speed=3"},
+                                                     {"extra"},
+                                                     {"--seed", "1", "extra"},
+                                                     {"--record"},
+                                                     {"--record="},
+                                                     {"--replay"},
+                                                     {"--replay", ""},
+                                                     {"--record", "a", "--record", "b"},
+                                                     {"--replay=a", "--replay=b"},
+                                                     {"--seed", "1", "--replay", "a"}};
   for (const auto& arguments : bad)
     EXPECT_THROW(seed_of(arguments), quota::usage_error) << arguments.back();
 }

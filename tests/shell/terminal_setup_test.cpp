@@ -83,8 +83,8 @@ TEST(open_terminal, file_names_arrive_whole_and_missing_files_stop_it) {
       EXPECT_FALSE(c.original.empty()) << "no report for the missing " << c.name;
     } catch (const quota::fatal_error& failure) {
       EXPECT_TRUE(c.original.empty()) << failure.what();
-      EXPECT_THAT(failure.what(), testing::StartsWith(std::string("config.json: key \"") +
-                                                      c.key + "\": "));
+      EXPECT_THAT(failure.what(),
+                  testing::StartsWith(std::string("config.json: key \"") + c.key + "\": "));
       EXPECT_THAT(failure.what(), testing::HasSubstr("'" + file.string() + "'"));
     }
   }

@@ -57,8 +57,10 @@ class headless_run : public testing::Test {
     std::string config((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (const auto& [from, to] : edits) {
       const std::size_t at = config.find(from);
-      if (at == std::string::npos) ADD_FAILURE() << "config.json lacks " << from;
-      else config.replace(at, from.size(), to);
+      if (at == std::string::npos)
+        ADD_FAILURE() << "config.json lacks " << from;
+      else
+        config.replace(at, from.size(), to);
     }
     std::ofstream(folder / "config.json") << config;
     return folder.string();
@@ -94,8 +96,8 @@ TEST_F(headless_run, digits_on_both_rows_start_a_game_and_close_returns_to_the_t
   std::string script;
   // The game may poll once more after the close event; WAIT lets the title be drawn first.
   for (const char* key : keys)
-    script += std::string(key) + "\nSNAPSHOT playing_" + key +
-              "\nCLOSE\nWAIT 1\nSNAPSHOT title_" + key + "\n";
+    script += std::string(key) + "\nSNAPSHOT playing_" + key + "\nCLOSE\nWAIT 1\nSNAPSHOT title_" +
+              key + "\n";
   ASSERT_EQ(run(script + "ESCAPE\n"), 0) << errors();
   for (const char* key : keys) {
     EXPECT_THAT(frame(std::string("playing_") + key),
@@ -110,7 +112,7 @@ TEST_F(headless_run, f1_or_a_help_key_shows_the_help_page_and_any_key_returns_to
   for (const char* key : {"F1", "SLASH"}) {
     SCOPED_TRACE(key);
     ASSERT_EQ(run(std::string(key) + "\nMOUSE 3 3\nSNAPSHOT help\nSPACE\nSNAPSHOT back\n1\n"
-                  "WAIT 2\nSNAPSHOT playing\nCLOSE\nESCAPE\n"),
+                                     "WAIT 2\nSNAPSHOT playing\nCLOSE\nESCAPE\n"),
               0)
         << errors();
     const std::vector<std::string> help = frame("help");
@@ -124,8 +126,8 @@ TEST_F(headless_run, f1_or_a_help_key_shows_the_help_page_and_any_key_returns_to
 }
 
 TEST_F(headless_run, help_lists_the_keys_as_config_json_binds_them) {
-  const std::string game = edited_game({{R"("PERIOD": "rest")", R"("R": "rest")"},
-                                        {R"("F1": "help")", R"("F2": "help")"}});
+  const std::string game = edited_game(
+      {{R"("PERIOD": "rest")", R"("R": "rest")"}, {R"("F1": "help")", R"("F2": "help")"}});
   // F1 shows help on the title whatever the bindings; F2 now does too.
   for (const char* key : {"F1", "F2"}) {
     SCOPED_TRACE(key);

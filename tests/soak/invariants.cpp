@@ -15,9 +15,7 @@ using quota::game;
 using tessel::map_pos;
 using tessel::position;
 
-std::string actor_name(const actor& a) {
-  return a.mBase.name + " #" + std::to_string(a.mId);
-}
+std::string actor_name(const actor& a) { return a.mBase.name + " #" + std::to_string(a.mId); }
 
 void check_actor_places(const game& g, std::vector<std::string>& faults) {
   const quota::game_map& map = g.mMap;
@@ -63,8 +61,8 @@ void check_health(const game& g, std::vector<std::string>& faults) {
 
 void check_view_records(const game& g, std::vector<std::string>& faults) {
   const tessel::level_pos unlit = quota::game_map::outside().location();
-  for (const auto& [record, what] : {std::pair{g.mPlayer->mView.get(), "view"},
-                                     std::pair{g.mPlayer->mMemory.get(), "memory"}}) {
+  for (const auto& [record, what] :
+       {std::pair{g.mPlayer->mView.get(), "view"}, std::pair{g.mPlayer->mMemory.get(), "memory"}}) {
     for (const tessel::vec& cell : *g.config().mViewCells) {
       const position<map_pos>& seen = (*record)[cell];
       if (seen.none || seen.value().location() == unlit || g.mMap.mChart->contains(seen)) continue;

@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/rules/game.hpp"
-#include "game/view/game_view.hpp"
 #include "game/data/config.hpp"
 #include "game/dungeon/configured_dungeon.hpp"
+#include "game/rules/game.hpp"
 #include "game/shell/startup.hpp"
 #include "game/shell/terminal_setup.hpp"
+#include "game/view/game_view.hpp"
 #include "invariants.hpp"
 #include "soak_folder.hpp"
 #include "terminal/terminal.hpp"
@@ -50,7 +50,8 @@ class soak_run {
       const std::string fault = play_one_game();
       if (!fault.empty()) return report(fault);
     }
-    if (mTurns < PLAYER_TURNS) return report("the player took only " + std::to_string(mTurns) + " turns");
+    if (mTurns < PLAYER_TURNS)
+      return report("the player took only " + std::to_string(mTurns) + " turns");
     return "";
   }
 
@@ -59,9 +60,8 @@ class soak_run {
  private:
   std::string play_one_game() {
     const quota::configuration& c = mContent->config();
-    const std::string script =
-        quota_test::random_script(mInput, EVENTS_PER_GAME, c.WINDOW_WIDTH_CELLS,
-                                  c.WINDOW_HEIGHT_CELLS);
+    const std::string script = quota_test::random_script(
+        mInput, EVENTS_PER_GAME, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS);
     mReplay << "1\n" << script << "CLOSE\n";
     const std::string script_file = (mFolder.path() / "game.txt").string();
     std::ofstream(script_file) << script;
@@ -86,7 +86,8 @@ class soak_run {
       const std::int32_t round = g.mRound;
       view.draw_frame();
       g.step(view);
-      std::vector<std::string> faults = playing ? soak::purge_faults(g, purged) : std::vector<std::string>{};
+      std::vector<std::string> faults =
+          playing ? soak::purge_faults(g, purged) : std::vector<std::string>{};
       if (g.mRound != round) {
         mRound = g.mRound;
         ++mTurns;

@@ -27,8 +27,7 @@ quota::content_files repository_files(const std::string& changes) {
   return repository_files().replace("config.json", root.serialize());
 }
 
-test_content::test_content(const quota::content_files& files)
-    : content(files, kinds.by_name()) {}
+test_content::test_content(const quota::content_files& files) : content(files, kinds.by_name()) {}
 
 quota::dungeon_text dungeon_of(const quota::configuration& settings, const std::string& text) {
   std::istringstream in(text);

@@ -43,8 +43,8 @@ std::string headless_session::read(const std::string& file) const {
 
 int headless_session::run_quota(const std::string& workdir, const std::string& arguments) const {
   // The game inherits this process's terminal environment.
-  const std::string command = "cd '" + workdir + "' && '" QUOTA_BINARY_DIR "/quota' " +
-                              arguments + " >'" + (mFolder / "out.txt").string() + "' 2>'" +
+  const std::string command = "cd '" + workdir + "' && '" QUOTA_BINARY_DIR "/quota' " + arguments +
+                              " >'" + (mFolder / "out.txt").string() + "' 2>'" +
                               (mFolder / "err.txt").string() + "'";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -5,8 +5,7 @@
 
 namespace quota_test {
 
-std::string random_script(std::mt19937& engine, int events, int window_columns,
-                          int window_rows) {
+std::string random_script(std::mt19937& engine, int events, int window_columns, int window_rows) {
   // Both the arrow keys and the keypad, so that the bindings and the key map are used.
   static constexpr std::array<const char*, 16> directions = {
       "UP",      "PRIOR",   "RIGHT",   "NEXT",    "DOWN",    "END",     "LEFT",    "HOME",

@@ -11,7 +11,6 @@
 
 namespace quota_test {
 
-std::string random_script(std::mt19937& engine, int events, int window_columns,
-                          int window_rows);
+std::string random_script(std::mt19937& engine, int events, int window_columns, int window_rows);
 
 }  // namespace quota_test

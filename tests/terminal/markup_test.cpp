@@ -26,16 +26,22 @@ TEST(Markup, NamedAndHexColoursSplitTheTextIntoRuns) {
 
 TEST(Markup, EveryColourNameIsKnown) {
   const std::pair<const char*, std::uint32_t> names[] = {
-      {"white", 0xFFFFFFFF}, {"black", 0xFF000000},   {"red", 0xFFFF0000},
-      {"green", 0xFF00FF00}, {"blue", 0xFF0000FF},    {"yellow", 0xFFFFFF00},
-      {"orange", 0xFFFFA500}, {"cyan", 0xFF00FFFF},   {"magenta", 0xFFFF00FF},
-      {"gray", 0xFF808080},  {"grey", 0xFF808080},    {"RED", 0xFFFF0000}};
+      {"white", 0xFFFFFFFF},  {"black", 0xFF000000}, {"red", 0xFFFF0000},
+      {"green", 0xFF00FF00},  {"blue", 0xFF0000FF},  {"yellow", 0xFFFFFF00},
+      {"orange", 0xFFFFA500}, {"cyan", 0xFF00FFFF},  {"magenta", 0xFFFF00FF},
+      {"gray", 0xFF808080},   {"grey", 0xFF808080},  {"RED", 0xFFFF0000}};
   for (const auto& [name, argb] : names) EXPECT_EQ(color_from_name(name), argb) << name;
 }
 
 TEST(Markup, MalformedTagsArePrintedAsText) {
-  const char* texts[] = {"[color=purple]x", "[color=red x", "[color=0x123]x", "[color=]x",
-                         "[colour=red]x",   "[color=0xGG000000]x", "[", "[color="};
+  const char* texts[] = {"[color=purple]x",
+                         "[color=red x",
+                         "[color=0x123]x",
+                         "[color=]x",
+                         "[colour=red]x",
+                         "[color=0xGG000000]x",
+                         "[",
+                         "[color="};
   for (const char* text : texts) {
     const auto runs = parse_markup(text, WHITE);
     ASSERT_EQ(runs.size(), 1u) << text;
@@ -51,11 +57,11 @@ TEST(Markup, DecodesUtf8AndReplacesBadBytes) {
     std::u32string decoded;
   };
   const bad_case cases[] = {
-      {"\xE2\x96", U"\uFFFD\uFFFD"},          // truncated at the end
-      {"\xE2x", U"\uFFFDx"},                  // truncated before another character
-      {"\x80z", U"\uFFFDz"},                  // lone continuation byte
-      {"\xC0\xAF", U"\uFFFD\uFFFD"},          // overlong
-      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},  // surrogate
+      {"\xE2\x96", U"\uFFFD\uFFFD"},                      // truncated at the end
+      {"\xE2x", U"\uFFFDx"},                              // truncated before another character
+      {"\x80z", U"\uFFFDz"},                              // lone continuation byte
+      {"\xC0\xAF", U"\uFFFD\uFFFD"},                      // overlong
+      {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // surrogate
       {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
       {std::string("\0q", 2), std::u32string(U"\0q", 2)},
   };

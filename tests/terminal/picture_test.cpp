@@ -17,9 +17,7 @@ using surface_ptr = std::unique_ptr<SDL_Surface, surface_deleter>;
 
 struct rgb {
   int r, g, b;
-  bool operator==(const rgb& other) const {
-    return r == other.r && g == other.g && b == other.b;
-  }
+  bool operator==(const rgb& other) const { return r == other.r && g == other.g && b == other.b; }
 };
 
 std::ostream& operator<<(std::ostream& out, const rgb& c) {
@@ -66,7 +64,7 @@ TEST_F(Picture, TilesAreDrawnTintedAndShiftedByTheirOffsets) {
   terminal_put(1, 0, 0xE000);
   terminal_color(0xFFFFFFFF);
   terminal_put_ext(3, 0, -8, 4, 0xE001, nullptr);  // lands on cell (1, 1)
-  terminal_layer(19);  // a lower layer stays below
+  terminal_layer(19);                              // a lower layer stays below
   terminal_put(0, 0, 0xE001);
   terminal_refresh();
   terminal_close();
@@ -105,8 +103,7 @@ TEST_F(Picture, ALargeTileIsAnchoredByItsAlignment) {
 TEST_F(Picture, TextIsDrawnWithTheFontInTheColoursOfItsMarkup) {
   terminal_scope terminal;
   terminal_set8("window: size=3x1, cellsize=16x32");
-  EXPECT_EQ(terminal_set8("font: /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf, size=20"),
-            1);
+  EXPECT_EQ(terminal_set8("font: /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf, size=20"), 1);
   terminal_print8(0, 0, "\xE2\x96\x88[color=red]\xE2\x96\x88[color=0x800000FF]\xE2\x96\x88");
   terminal_refresh();
   terminal_close();

@@ -61,8 +61,9 @@ TEST_F(Recording, AReplayThatShowsAnotherPictureStopsAtTheCheckThatDiffers) {
     FAIL() << "the replay went on";
   } catch (const std::runtime_error& failure) {
     EXPECT_EQ(std::string(failure.what()),
-              recording + ":5: the game no longer matches the recording here (frame 3 shows "
-                          "another picture)");
+              recording +
+                  ":5: the game no longer matches the recording here (frame 3 shows "
+                  "another picture)");
   }
 }
 

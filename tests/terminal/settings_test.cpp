@@ -66,16 +66,25 @@ TEST(Settings, QuotedValuesArriveWhole) {
 }
 
 TEST(Settings, RejectsWhatItDoesNotUnderstand) {
-  const char* texts[] = {"window size=1x1",           "window: size=0x10",           "window: size=4097x1",
-                         "window: size=10",           "window: colour=red",
-                         "window: title='open",       "window: title='open''",
-                         "0xE000: f.png",             "0xE000: '', size=4x4",
+  const char* texts[] = {"window size=1x1",
+                         "window: size=0x10",
+                         "window: size=4097x1",
+                         "window: size=10",
+                         "window: colour=red",
+                         "window: title='open",
+                         "window: title='open''",
+                         "0xE000: f.png",
+                         "0xE000: '', size=4x4",
                          "window: 'size'=1x1=2",
                          "0xE000: f.png, size=4x4, align=middle",
-                         "0xZZ: f.png, size=4x4",     "0x110000: f.png, size=4x4",
-                         "font: f.ttf",               "font: f.ttf, size=-3",
-                         "input: events=keypress+wheel", "input: sticky-close=maybe",
-                         "sound: on",                 ""};
+                         "0xZZ: f.png, size=4x4",
+                         "0x110000: f.png, size=4x4",
+                         "font: f.ttf",
+                         "font: f.ttf, size=-3",
+                         "input: events=keypress+wheel",
+                         "input: sticky-close=maybe",
+                         "sound: on",
+                         ""};
   for (const char* text : texts) EXPECT_FALSE(parse_setting(text)) << text;
 }
 

@@ -48,8 +48,7 @@ void expect_indices_follow_order(const chart<P>& c) {
 TEST(Grid, AlignedGridVisitsRowByRow) {
   const aligned_grid grid(3, 2);
   EXPECT_EQ(grid.size(), 6);
-  EXPECT_EQ(visit_all(grid),
-            (std::vector<vec>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}));
+  EXPECT_EQ(visit_all(grid), (std::vector<vec>{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}));
   EXPECT_EQ(grid.index(vec(2, 1)), 5);
   for (vec outside : {vec(3, 0), vec(0, 2), vec(-1, 0), vec(0, -1), vec()}) {
     EXPECT_FALSE(grid.contains(outside)) << outside.x << "," << outside.y;
@@ -68,8 +67,8 @@ TEST(Grid, BoundedGridIndexesFromItsCorner) {
 }
 
 TEST(Grid, EmptyOrInvertedSizesFailTheirChecks) {
-  for (auto [left, right, top, bottom] : std::vector<std::array<int, 4>>{
-           {0, 0, 0, 1}, {0, 1, 0, 0}, {3, 2, 0, 1}, {0, 1, 5, -5}}) {
+  for (auto [left, right, top, bottom] :
+       std::vector<std::array<int, 4>>{{0, 0, 0, 1}, {0, 1, 0, 0}, {3, 2, 0, 1}, {0, 1, 5, -5}}) {
     EXPECT_CHECK_FAILURE(bounded_grid(left, right, top, bottom), "left < right && top < bottom",
                          "chart.hpp");
   }
@@ -88,8 +87,7 @@ TEST(Grid, SizesBeyondIntIndicesFailTheirChecks) {
   const aligned_grid other(46341, 23170);
   const aligned_grid third(46341, 23170);
   EXPECT_CHECK_FAILURE(union_chart<vec>({&half, &other, &third}),
-                       "part->size() <= INT_MAX - static_cast<int>(mOffsets.back())",
-                       "chart.hpp");
+                       "part->size() <= INT_MAX - static_cast<int>(mOffsets.back())", "chart.hpp");
 }
 
 TEST(Chart, MemberOrNoneKeepsOnlyMembers) {
@@ -132,8 +130,7 @@ TEST_F(UnionOfTwoGrids, VisitsComponentsInOrderAndStopsEarly) {
 }
 
 TEST_F(UnionOfTwoGrids, IndexOfMissingComponentFailsTheCheck) {
-  EXPECT_CHECK_FAILURE(mUnion.index(level_pos(0, 0, 2)), "p.second < mParts.size()",
-                       "chart.hpp");
+  EXPECT_CHECK_FAILURE(mUnion.index(level_pos(0, 0, 2)), "p.second < mParts.size()", "chart.hpp");
 }
 
 TEST_F(UnionOfTwoGrids, RangeListsFirstComponentFirst) {
@@ -183,14 +180,14 @@ TEST_F(UnionOfTwoGrids, ContainerStoresOneValuePerPosition) {
 
 TEST_F(UnionOfTwoGrids, ContainerRefusesPositionsOutsideItsChart) {
   container<level_pos, int> numbers(&mUnion);
-  const std::vector<position<level_pos>> outside = {
-      level_pos(2, 0, 1), level_pos(0, 0, 2), level_pos(-1, 0, 0), position<level_pos>(),
-      level_pos(INT_MAX, INT_MAX, 0)};
+  const std::vector<position<level_pos>> outside = {level_pos(2, 0, 1), level_pos(0, 0, 2),
+                                                    level_pos(-1, 0, 0), position<level_pos>(),
+                                                    level_pos(INT_MAX, INT_MAX, 0)};
   for (const position<level_pos>& p : outside) {
     EXPECT_CHECK_FAILURE(numbers[p] = 1, "!p.none && mIndex->contains(p)", "chart.hpp");
   }
-  EXPECT_CHECK_FAILURE(numbers.by_index(10), "i >= 0 && static_cast<std::size_t>(i) < mValues.size()",
-                       "chart.hpp");
+  EXPECT_CHECK_FAILURE(numbers.by_index(10),
+                       "i >= 0 && static_cast<std::size_t>(i) < mValues.size()", "chart.hpp");
   mUnion.for_each([&](position<level_pos> p) {
     EXPECT_EQ(numbers[p], 0);
     return true;

@@ -20,8 +20,9 @@ struct token : tessel::locateable<vec, token> {
 using token_ptr = std::shared_ptr<token>;
 using unique = tessel::unique_container<vec, token>;
 using pile = tessel::pile_container<vec, token>;
-using crossing = tessel::unique_container<
-    vec, token, tessel::mover_container<vec, token, tessel::cross_mover<vec, token>>>;
+using crossing =
+    tessel::unique_container<vec, token,
+                             tessel::mover_container<vec, token, tessel::cross_mover<vec, token>>>;
 
 template <class F>
 std::string runtime_error_of(F&& f) {
@@ -122,8 +123,7 @@ TEST_F(Containers, RefusesPositionsOutsideTheChartAndNullObjects) {
   EXPECT_EQ(cells.at(vec(0, 0)), nullptr);
 
   EXPECT_CHECK_FAILURE(cells.at(vec(4, 0)), "!p.none && mIndex->contains(p)", "chart.hpp");
-  EXPECT_CHECK_FAILURE(cells.take(position<vec>()), "!p.none && mIndex->contains(p)",
-                       "chart.hpp");
+  EXPECT_CHECK_FAILURE(cells.take(position<vec>()), "!p.none && mIndex->contains(p)", "chart.hpp");
   EXPECT_CHECK_FAILURE(cells.move_from(vec(0, -1), vec(0, 0)), "!p.none && mIndex->contains(p)",
                        "chart.hpp");
 }

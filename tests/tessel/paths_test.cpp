@@ -94,8 +94,8 @@ TEST_F(OpenGrid, TwoSourcesTakeTheNearerAndTiesGoToTheFirst) {
 
 TEST_F(OpenGrid, ImpassableSourceSpreadsNothing) {
   mField.add_source(vec(2, 2));
-  mField.propagate(unreached_distance, [](position<vec> p) { return p.value() != vec(2, 2); },
-                   same, same);
+  mField.propagate(
+      unreached_distance, [](position<vec> p) { return p.value() != vec(2, 2); }, same, same);
   EXPECT_EQ(distance(2, 2), 0u);
   EXPECT_EQ(distance(2, 3), unreached_distance);
 }
@@ -143,9 +143,10 @@ class GluedLevels : public ::testing::Test {
     mLevels = std::make_unique<tessel::union_topology<vec, dirN<8>>>(parts);
     mCells = std::make_shared<tessel::union_chart<vec>>(grids);
     mArea = std::make_shared<tessel::augmented_chart<level_pos, tessel::symN<8>>>(mCells.get());
-    const std::vector<tessel::map_topology::glue> glues{{level_pos(4, 1, 0), map_pos(level_pos(0, 2, 1))}};
-    mSpace = std::make_shared<tessel::map_topology>(*mLevels, std::vector<tessel::map_topology::cut>{},
-                                                    tessel::dirs8, glues, mCells);
+    const std::vector<tessel::map_topology::glue> glues{
+        {level_pos(4, 1, 0), map_pos(level_pos(0, 2, 1))}};
+    mSpace = std::make_shared<tessel::map_topology>(
+        *mLevels, std::vector<tessel::map_topology::cut>{}, tessel::dirs8, glues, mCells);
   }
 
   static bool open_cell(const position<map_pos>& p) {
@@ -199,9 +200,9 @@ struct walk_case {
 TEST(LineWalk, SplitsOffsetsIntoUnitSteps) {
   const tessel::cartesian_topology<8> plane(tessel::square8);
   const tessel::bresenham_pather_8<vec> pather;
-  const std::vector<walk_case> cases = {
-      {3, 1, {2, 3, 2}}, {2, 2, {3, 3}}, {-1, 3, {4, 5, 4}}, {0, 0, {}},
-      {0, -2, {0, 0}},   {-3, 0, {6, 6, 6}}, {-2, -2, {7, 7}}, {4, -1, {2, 1, 2, 2}}};
+  const std::vector<walk_case> cases = {{3, 1, {2, 3, 2}}, {2, 2, {3, 3}},       {-1, 3, {4, 5, 4}},
+                                        {0, 0, {}},        {0, -2, {0, 0}},      {-3, 0, {6, 6, 6}},
+                                        {-2, -2, {7, 7}},  {4, -1, {2, 1, 2, 2}}};
   for (const walk_case& c : cases) {
     std::vector<int> taken;
     position<vec> last(vec(0, 0));

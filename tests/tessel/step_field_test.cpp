@@ -63,8 +63,8 @@ TEST_F(TurnedGlue, StepsGiveTheFieldsPreviousPositionsAndDistances) {
     mArea->for_each([&](position<map_pos> p) {
       const position<map_pos> want = kept.mPrevious[p];
       const position<map_pos> got = steps.mPrevious[p];
-      EXPECT_TRUE(want.none ? got.none : got == want) << p.cell().x << "," << p.cell().y << " on "
-                                                      << p.level();
+      EXPECT_TRUE(want.none ? got.none : got == want)
+          << p.cell().x << "," << p.cell().y << " on " << p.level();
       EXPECT_EQ(steps.distance(p), kept.mDistance[p]) << p.cell().x << "," << p.cell().y;
       reached += kept.mDistance[p] != unreached_distance;
       return true;

@@ -26,7 +26,7 @@ using sym = symN<8>;
 using level_topology = tessel::topology<level_pos, dir>;
 
 inline constexpr int north = 0, northeast = 1, east = 2, southeast = 3, southwest = 5, west = 6,
-              northwest = 7;
+                     northwest = 7;
 
 template <class P, class D>
 std::vector<position<P>> neighbours_of(const tessel::topology<P, D>& t, position<P> p) {

@@ -48,8 +48,8 @@ TEST(Steps, FromTheUndefinedCellLeadNowhere) {
   const rectangle_topology<8> field(tessel::square8, 0, 4, 0, 3);
   for (int d = 0; d < 8; ++d) {
     const position<vec> far(vec(INT_MAX, INT_MAX));
-    const bool stays_in_range = tessel::deltas8.delta(dir(d)).x <= 0 &&
-                                tessel::deltas8.delta(dir(d)).y <= 0;
+    const bool stays_in_range =
+        tessel::deltas8.delta(dir(d)).x <= 0 && tessel::deltas8.delta(dir(d)).y <= 0;
     EXPECT_EQ(plane.neighbour(far, d).none, !stays_in_range) << d;
     EXPECT_TRUE(field.neighbour(far, d).none) << d;
     EXPECT_TRUE(field.translate(far, tessel::deltas8.delta(dir(d))).none) << d;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/events.hpp"
 #include "game/data/config.hpp"
+#include "game/rules/events.hpp"
 #include "played_game.hpp"
 
 namespace quota_test {
@@ -69,12 +69,12 @@ TEST(death_summary, tells_how_the_game_went_and_escape_ends_it_after_the_pages_c
   EXPECT_TRUE(g.mOver);
   game.finish();
   const frame dead = game.dumped("dead");
-  EXPECT_THAT(texts(dead), testing::ElementsAre(
-                               "You died.", "Killed by: Goblin Hexer", "Deepest level reached: 1",
-                               "Kills: 1 registered, 1 unregistered",
-                               "Experience: 20 (character level 1)", "Turns taken: 1",
-                               "M: messages, F1, SLASH: help",
-                               "ESCAPE or close window: back to title"));
+  EXPECT_THAT(texts(dead), testing::ElementsAre("You died.", "Killed by: Goblin Hexer",
+                                                "Deepest level reached: 1",
+                                                "Kills: 1 registered, 1 unregistered",
+                                                "Experience: 20 (character level 1)",
+                                                "Turns taken: 1", "M: messages, F1, SLASH: help",
+                                                "ESCAPE or close window: back to title"));
   // Over the map area, which stays drawn beneath it.
   const quota::configuration& c = game.config();
   for (const frame_item& item : on_layer(dead, 60)) {

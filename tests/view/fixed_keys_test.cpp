@@ -23,11 +23,17 @@ TEST(FixedKeys, EachCodeIsTheCodeOfItsKeyName) {
     int code;
     const char* name;
   };
-  const std::vector<row> rows = {
-      {ESCAPE, "ESCAPE"},     {PAGE_UP, "PRIOR"},      {PAGE_DOWN, "NEXT"},
-      {ARROW_UP, "UP"},       {ARROW_DOWN, "DOWN"},    {DIGIT_1, "1"},
-      {DIGIT_2, "2"},         {NUMPAD_1, "NUMPAD1"},   {NUMPAD_2, "NUMPAD2"},
-      {F1, "F1"},             {terminal_keys::CLOSE, "CLOSE"}};
+  const std::vector<row> rows = {{ESCAPE, "ESCAPE"},
+                                 {PAGE_UP, "PRIOR"},
+                                 {PAGE_DOWN, "NEXT"},
+                                 {ARROW_UP, "UP"},
+                                 {ARROW_DOWN, "DOWN"},
+                                 {DIGIT_1, "1"},
+                                 {DIGIT_2, "2"},
+                                 {NUMPAD_1, "NUMPAD1"},
+                                 {NUMPAD_2, "NUMPAD2"},
+                                 {F1, "F1"},
+                                 {terminal_keys::CLOSE, "CLOSE"}};
   for (const row& r : rows) EXPECT_EQ(r.code, code_named(r.name)) << r.name;
 }
 

@@ -22,8 +22,8 @@ TEST(formatted_text, sends_a_window_string_of_1023_characters_but_not_1024) {
   for (std::size_t length : {1022u, 1023u, 1024u, 5000u}) {
     std::string title(length - prefix.size(), 'q');
     formatted_text buffer;
-    bool ready = format_into(buffer, "window: size=%dx%d, cellsize=%dx%d, title='%s'", 66, 19,
-                             16, 32, title.c_str());
+    bool ready = format_into(buffer, "window: size=%dx%d, cellsize=%dx%d, title='%s'", 66, 19, 16,
+                             32, title.c_str());
     EXPECT_EQ(ready, length <= 1023) << length;
     if (ready) {
       EXPECT_EQ(std::string(buffer.text()).size(), length);

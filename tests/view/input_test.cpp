@@ -28,9 +28,9 @@ TEST(input, keys_move_rest_or_do_nothing_and_the_location_line_follows) {
   };
   const case_t cases[] = {
       {5, "RIGHT\nRIGHT\nDOWN\n", {7, 8}, 3},
-      {5, "NUMPAD9\nK\n", {6, 5}, 2},        // key-map aliases of north-east and north
+      {5, "NUMPAD9\nK\n", {6, 5}, 2},         // key-map aliases of north-east and north
       {4, "LEFT\nLEFT\nRIGHT\n", {4, 7}, 2},  // the second LEFT runs into the west wall
-      {5, "PERIOD\nNUMPAD5\n", {5, 7}, 2},   // resting uses the turn
+      {5, "PERIOD\nNUMPAD5\n", {5, 7}, 2},    // resting uses the turn
       {5, "ESCAPE\nA\nMOUSE 3 3\n", {5, 7}, 0},
   };
   for (const case_t& test : cases) {
@@ -41,9 +41,9 @@ TEST(input, keys_move_rest_or_do_nothing_and_the_location_line_follows) {
     EXPECT_EQ(game.player().mPosition.cell(), test.end);
     EXPECT_EQ(game.g().mRound, test.rounds);
     game.finish();
-    EXPECT_EQ(printed_at(game.dumped("last"), 42, 3),
-              "Location: " + std::to_string(test.end.x) + "," + std::to_string(test.end.y) +
-                  ", level 0");
+    EXPECT_EQ(
+        printed_at(game.dumped("last"), 42, 3),
+        "Location: " + std::to_string(test.end.x) + "," + std::to_string(test.end.y) + ", level 0");
   }
 }
 
@@ -83,8 +83,9 @@ TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_tu
   // The panel begins right of the map area: (UI_LEFT 1 + FOV_WIDTH 20) × REL_TILE_WIDTH 2.
   constexpr int FIRST_PANEL_COLUMN = 42;
   // Rows 12 + i list the wizard's specials: Travel, Strike, Vulnerable, Mortal, Pick Up, ...
-  const char* const quiet = "Critically endangered species such as dragons may not be slain under "
-                            "[color=red]any[color=white] circumstances.";
+  const char* const quiet =
+      "Critically endangered species such as dragons may not be slain under "
+      "[color=red]any[color=white] circumstances.";
   const case_t cases[] = {
       {"LBUTTON", 16, {0, 4}, {0, 0}, quiet},  // Pick Up
       {"LBUTTON", 16, {0, 4}, {0, 0}, quiet, FIRST_PANEL_COLUMN},
@@ -110,8 +111,9 @@ TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_tu
 
 TEST(input, a_click_on_the_last_row_of_a_long_list_turns_the_page_and_rows_then_mean_that_page) {
   // Ten rows from row 12 to the window's bottom: nine specials a page and the row for more.
-  played_game game("MOUSE 50 21\nLBUTTON\nWAIT 1\nSNAPSHOT second\nMOUSE 50 12\nLBUTTON\n"
-                   "WAIT 1\nMOUSE 50 21\nLBUTTON\nWAIT 1\nSNAPSHOT first\n");
+  played_game game(
+      "MOUSE 50 21\nLBUTTON\nWAIT 1\nSNAPSHOT second\nMOUSE 50 12\nLBUTTON\n"
+      "WAIT 1\nMOUSE 50 21\nLBUTTON\nWAIT 1\nSNAPSHOT first\n");
   game.clear_level_and_place_player(5, 7);
   auto& specials = game.player().mStats.specials;
   for (const char* name : {"Fireball", "Spark", "Doom"}) {  // until the next recompute
@@ -154,7 +156,7 @@ TEST(input, a_click_on_the_map_travels_over_the_next_frames_until_a_hostile_come
     }
   });
   for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_LE(std::abs(xs[i] - xs[i - 1]), 1);
-  EXPECT_GE(xs.back(), 8);  // it walked over several frames
+  EXPECT_GE(xs.back(), 8);   // it walked over several frames
   EXPECT_LT(xs.back(), 14);  // and stopped short of the target
   EXPECT_TRUE(stopped);
   EXPECT_TRUE(kobold_seen_at_stop);

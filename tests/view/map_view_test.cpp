@@ -150,8 +150,8 @@ TEST(map_view, remembered_cells_are_dimmed_without_items_or_actors_and_unseen_ce
   ASSERT_GE(dimmed.size(), 20u);  // most of the west room is behind the wall now
   for (int layer : {30, 40})
     for (const frame_item& item : on_layer(last, layer))
-      EXPECT_EQ(dimmed.count({item.dx, item.dy}), 0u) << "layer " << layer << " at " << item.dx
-                                                       << "," << item.dy;
+      EXPECT_EQ(dimmed.count({item.dx, item.dy}), 0u)
+          << "layer " << layer << " at " << item.dx << "," << item.dy;
 }
 
 }  // namespace

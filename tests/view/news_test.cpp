@@ -65,7 +65,7 @@ TEST(news, the_items_row_names_what_lies_under_the_mouse_or_the_wizard_and_pick_
   const frame picked = game.dumped("picked");
   EXPECT_EQ(printed_at(picked, COLUMN, ITEMS_ROW), "Here: " + names[1]);
   EXPECT_THAT(message_rows(picked), testing::ElementsAre(testing::_, "Wizard used Pick Up.",
-                                                        "You pick up the " + names[0] + "."));
+                                                         "You pick up the " + names[0] + "."));
   // The item's missile joins the specials list at its end: no row changes meaning.
   constexpr int FIRST_SPECIAL_ROW = 12;
   std::vector<std::string> before = panel_rows_from(game.dumped("under"), FIRST_SPECIAL_ROW);

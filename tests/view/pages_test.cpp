@@ -56,14 +56,17 @@ TEST(pages, open_show_their_text_and_close_without_a_turn) {
     std::vector<std::string> shown;  // rows that the open page prints
   };
   const case_t cases[] = {
-      {"F1", "A", {"1 north: UP, K, NUMPAD8           cancel: ESCAPE",
-                   "6 southwest: END, B, NUMPAD1      help: F1, SLASH",
-                   "21 Any key closes this page."}},
+      {"F1",
+       "A",
+       {"1 north: UP, K, NUMPAD8           cancel: ESCAPE",
+        "6 southwest: END, B, NUMPAD1      help: F1, SLASH", "21 Any key closes this page."}},
       {"SLASH", "UP", {"7 west: LEFT, H, NUMPAD4          messages: M"}},
       {"M", "M", {"0 Messages, newest at the bottom", "1 Welcome to the dungeon."}},
       {"M", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, M."}},
-      {"I", "I", {"6 Head 1: Roast Chicken - HP +2, Snack: 30 / 30 (30)",
-                  "11 Hand 1: Magic Wand - ATT +1, Missile: 9 / 9 (3)", "7 Head 2: -"}},
+      {"I",
+       "I",
+       {"6 Head 1: Roast Chicken - HP +2, Snack: 30 / 30 (30)",
+        "11 Hand 1: Magic Wand - ATT +1, Missile: 9 / 9 (3)", "7 Head 2: -"}},
       {"I", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, I. (1-20 of 25)"}},
   };
   for (const case_t& test : cases) {

@@ -47,7 +47,7 @@ TEST(panel_rows, a_special_keeps_its_row_new_ones_come_last_and_lost_ones_leave)
       {"", "AB", "AB"},
       {"AB", "ACB", "ABC"},  // an item's special sorted into the middle still goes last
       {"BA", "AB", "BA"},
-      {"ACB", "BA", "AB"},   // a lost one leaves, the others close up
+      {"ACB", "BA", "AB"},    // a lost one leaves, the others close up
       {"ABC", "ADB", "ABD"},  // same identity as the lost C, yet a new special
       {"AC", "ADC", "ACD"},
   };
@@ -70,10 +70,10 @@ TEST(panel_rows, a_list_longer_than_the_rows_pages_with_the_last_row_kept_for_mo
     int at, pages;
   };
   const case_t cases[] = {
-      {5, 10, 0, 0, 5, 0, 1},   {10, 10, 3, 0, 10, 0, 1},  // fits: one page, whatever asked
-      {11, 10, 0, 0, 9, 0, 2},  {11, 10, 1, 9, 2, 1, 2},   // nine a page, the tenth row "more"
-      {11, 10, 5, 9, 2, 1, 2},  {11, 10, -1, 0, 9, 0, 2},  // out-of-range pages are clamped
-      {3, 1, 0, 0, 1, 0, 1},    {0, 4, 0, 0, 0, 0, 1},
+      {5, 10, 0, 0, 5, 0, 1},  {10, 10, 3, 0, 10, 0, 1},  // fits: one page, whatever asked
+      {11, 10, 0, 0, 9, 0, 2}, {11, 10, 1, 9, 2, 1, 2},   // nine a page, the tenth row "more"
+      {11, 10, 5, 9, 2, 1, 2}, {11, 10, -1, 0, 9, 0, 2},  // out-of-range pages are clamped
+      {3, 1, 0, 0, 1, 0, 1},   {0, 4, 0, 0, 0, 0, 1},
   };
   for (const case_t& test : cases) {
     const quota::specials_page p = quota::page_of(test.count, test.rows, test.page);

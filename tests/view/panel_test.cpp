@@ -69,11 +69,11 @@ TEST(panel, shows_where_the_player_stands_its_statistics_and_its_kill_count_or_p
     EXPECT_EQ(panel_stat_lines(last), stat_lines(game.player()));
     EXPECT_EQ(printed_at(last, COLUMN, LEVEL), "Level: 0 CP: 30 XP: 0");
     EXPECT_EQ(printed_at(last, COLUMN, GAP), "");
-    const std::size_t background = on_layer(last, 50).size() -
-                                   static_cast<std::size_t>(std::count_if(
-                                       last.begin(), last.end(), [](const frame_item& item) {
-                                         return !item.put && item.layer == 50;
-                                       }));
+    const std::size_t background =
+        on_layer(last, 50).size() - static_cast<std::size_t>(std::count_if(
+                                        last.begin(), last.end(), [](const frame_item& item) {
+                                          return !item.put && item.layer == 50;
+                                        }));
     const quota::configuration& c = game.config();  // every tile outside the map area
     EXPECT_EQ(background, static_cast<std::size_t>(c.SCREEN_WIDTH_TILES * c.SCREEN_HEIGHT_TILES -
                                                    c.FOV_WIDTH * c.FOV_HEIGHT));

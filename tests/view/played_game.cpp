@@ -61,8 +61,8 @@ played_game::played_game(const std::string& script, unsigned seed)
     : mSession("view"), mRandom(seed) {
   mSession.use_script(script);
   mTerminal.emplace(quota::open_terminal({}, config()));
-  mGame = std::make_unique<quota::game>(
-      mContent.content, mRandom, 1, quota::fetch_configured_dungeon(config(), {}, std::cerr));
+  mGame = std::make_unique<quota::game>(mContent.content, mRandom, 1,
+                                        quota::fetch_configured_dungeon(config(), {}, std::cerr));
   mView = std::make_unique<quota::game_view>(*mGame);
 }
 
@@ -115,8 +115,7 @@ std::pair<int, int> played_game::mouse_over(tessel::vec view) {
           (view.y - c.FOV_SPARE + c.UI_TOP) * c.REL_TILE_HEIGHT};
 }
 
-tessel::position<tessel::vec> played_game::view_cell_of(
-    tessel::position<tessel::map_pos> p) const {
+tessel::position<tessel::vec> played_game::view_cell_of(tessel::position<tessel::map_pos> p) const {
   for (const tessel::vec& view : *config().mViewCells) {
     const auto seen = (*mGame->mPlayer->mView)[view];
     if (!seen.none && seen.location() == p.location()) return view;

@@ -91,9 +91,9 @@ class played_game {
   tessel::position<tessel::vec> view_cell_of(tessel::position<tessel::map_pos> p) const;
 
  private:
-  quota_test::headless_session mSession;  // first, so that it outlives the game and terminal
-  const test_content mContent;             // of the working folder
-  scripted_random mRandom;                 // before the game, which draws from it
+  quota_test::headless_session mSession;    // first, so that it outlives the game and terminal
+  const test_content mContent;              // of the working folder
+  scripted_random mRandom;                  // before the game, which draws from it
   std::optional<terminal_scope> mTerminal;  // opened once the script is in place
   std::unique_ptr<quota::game> mGame;
   std::unique_ptr<quota::game_view> mView;

@@ -21,7 +21,8 @@ TEST(wrap_text, breaks_after_blanks_and_keeps_colours_across_rows) {
       {"unbreakable", 4, {"unbr", "eaka", "ble"}},
       {"x", 0, {"x"}},
       // Tags take no room, and a row inside a coloured stretch starts with its tag.
-      {"not [color=red]any more[color=white] please", 8,
+      {"not [color=red]any more[color=white] please",
+       8,
        {"not [color=red]any", "[color=red]more[color=white]", "[color=white]please"}},
       {"[color=red]ab cd[/color] ef", 5, {"[color=red]ab cd[/color]", "ef"}},
       // Code points, not bytes, are counted.

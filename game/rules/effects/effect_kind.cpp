@@ -15,12 +15,14 @@ struct kind_entry {
 
 std::vector<kind_entry> kind_entries() {
   return {
-      {"Travel", {{USE_CHECK, travel_use}, {TRAVEL_CHECK, travel_check},
-                  {TRAVEL_RESOLVE, travel_resolve}}},
+      {"Travel",
+       {{USE_CHECK, travel_use}, {TRAVEL_CHECK, travel_check}, {TRAVEL_RESOLVE, travel_resolve}}},
       {"Strike", {{STRIKE_CHECK, strike_check}, {STRIKE_RESOLVE, strike_resolve}}},
-      {"Vulnerable", {{ATTACKED_CHECK, attacked_check}, {ATTACKED_RESOLVE, attacked_resolve},
-                      {DEAL_DAMAGE_CHECK, deal_damage_check},
-                      {DEAL_DAMAGE_RESOLVE, deal_damage_resolve}}},
+      {"Vulnerable",
+       {{ATTACKED_CHECK, attacked_check},
+        {ATTACKED_RESOLVE, attacked_resolve},
+        {DEAL_DAMAGE_CHECK, deal_damage_check},
+        {DEAL_DAMAGE_RESOLVE, deal_damage_resolve}}},
       {"Mortal", {{DIE_CHECK, die_check}, {DIE_RESOLVE, die_resolve}}},
       {"Loved", {{DIE_RESOLVE, kobold_revenge}}},
       {"Free Heal", {{USE_CHECK, always_performed}, {USE_RESOLVE, free_heal}}},

@@ -17,7 +17,7 @@ bool in_player_view(const actor& a);
 
 // Resets the field and floods it from `source` through unblocked cells, without position
 // transforms, as far as the configuration's "PATHING_MAX_DISTANCE" allows.
-void flood_walkable(const configuration& settings, const game_map& map,
-                    game_map::field_type& field, const tessel::position<tessel::map_pos>& source);
+void flood_walkable(const configuration& settings, const game_map& map, game_map::field_type& field,
+                    const tessel::position<tessel::map_pos>& source);
 
 }  // namespace quota

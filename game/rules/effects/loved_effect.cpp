@@ -24,8 +24,7 @@ void kobold_revenge(game_event& event, game& world) {
   };
 
   for (int attempt = 0; attempt < REVENGE_ATTEMPTS; ++attempt) {
-    const tessel::position<tessel::map_pos> cell =
-        map.random_position(free_floor, SEARCH_ATTEMPTS);
+    const tessel::position<tessel::map_pos> cell = map.random_position(free_floor, SEARCH_ATTEMPTS);
     // A failed search gives the outside position, which is blocked.
     if (!free_floor(cell)) continue;
     const std::shared_ptr<actor> kobold = world.create_monster("KOBOLD");

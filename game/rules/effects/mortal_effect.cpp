@@ -43,11 +43,10 @@ void die_resolve(game_event& event, game& world) {
   actor& killer = *death.killer;
 
   // A dead ranger keeps the view cell of the last pass that saw it: only the living watch.
-  const bool registered =
-      std::any_of(world.mWitnesses.begin(), world.mWitnesses.end(),
-                  [](const std::shared_ptr<actor>& ranger) {
-                    return ranger->mAlive && in_player_view(*ranger);
-                  });
+  const bool registered = std::any_of(world.mWitnesses.begin(), world.mWitnesses.end(),
+                                      [](const std::shared_ptr<actor>& ranger) {
+                                        return ranger->mAlive && in_player_view(*ranger);
+                                      });
   if (registered) {
     ++killer.mKills;
     add_message(world.mMessages, world.config(), "Your kill of a %s has been noted.",

@@ -1,10 +1,10 @@
 // The "Notice" kind: a creature in the player's view grows alert and spreads the alarm.
 #include "game/data/actor.hpp"
+#include "game/data/config.hpp"
 #include "game/rules/effects/effect_handlers.hpp"
 #include "game/rules/effects/effect_support.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
-#include "game/data/config.hpp"
 
 namespace quota {
 
@@ -29,8 +29,7 @@ void notice_check(game_event& event, game& world) {
   if (before > 2 * threshold) return;
 
   observer.mAlert += world.config().FOV_MAX_RANGE - sight.distance;
-  if (observer.mAlert >= threshold &&
-      hostile(observer.mAllegiance, world.mPlayer->mAllegiance)) {
+  if (observer.mAlert >= threshold && hostile(observer.mAllegiance, world.mPlayer->mAllegiance)) {
     if (before < threshold) observer.mAlert += ALARM_BONUS;
     sight.noticed = true;
   }

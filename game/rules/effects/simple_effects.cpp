@@ -43,8 +43,8 @@ void instakill(game_event& event, game& world) {
 void missile_check(game_event& event, game&) {
   if (event.kind != ACTIVATE) return;
   auto& use = event_as<event_activate>(event);
-  use.performed = use.target && use.target->mAlive &&
-                  hostile(use.user->mAllegiance, use.target->mAllegiance);
+  use.performed =
+      use.target && use.target->mAlive && hostile(use.user->mAllegiance, use.target->mAllegiance);
 }
 
 void missile_attack(game_event& event, game& world) {
@@ -53,8 +53,7 @@ void missile_attack(game_event& event, game& world) {
   if (!use.target) return;
   const int attack = use.special ? use.special->attack : 0;
   const int damage = use.special ? use.special->damage : 0;
-  event_attack(use.user, use.target, attack, use.target->mStats.stats.defence, damage)
-      .apply(world);
+  event_attack(use.user, use.target, attack, use.target->mStats.stats.defence, damage).apply(world);
 }
 
 }  // namespace quota
