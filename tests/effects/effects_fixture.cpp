@@ -16,14 +16,7 @@ using namespace quota;
 
 const char* const SETTINGS = R"({
   "LEVEL_WIDTH_TRIM": 10, "LEVEL_HEIGHT_TRIM": 6, "LEVEL_PADDING": 1, "PATHING_MAX_DISTANCE": 4,
-  "FOV_WIDTH": 30, "FOV_MAX_RANGE": 8, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12,
-  "COMMANDS": {"UP": "north", "PRIOR": "northeast", "RIGHT": "east", "NEXT": "southeast",
-               "DOWN": "south", "END": "southwest", "LEFT": "west", "HOME": "northwest",
-               "PERIOD": "rest", "ESCAPE": "cancel", "LBUTTON": "ability1", "RBUTTON": "ability2"},
-  "KEYMAPS": {"NUMPAD8": "UP", "NUMPAD9": "PRIOR", "NUMPAD6": "RIGHT", "NUMPAD3": "NEXT",
-              "NUMPAD2": "DOWN", "NUMPAD1": "END", "NUMPAD4": "LEFT", "NUMPAD7": "HOME",
-              "NUMPAD5": "PERIOD", "K": "UP", "U": "PRIOR", "L": "RIGHT", "N": "NEXT", "J": "DOWN",
-              "B": "END", "H": "LEFT", "Y": "HOME"}
+  "FOV_WIDTH": 30, "FOV_MAX_RANGE": 8, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12
 })";
 
 level_picture filled_level(char cell) {

@@ -60,14 +60,7 @@ void open_gate(game_event& event) {
 
 const char* const SETTINGS = R"({
   "FONT_SIZE": 20, "LEVEL_WIDTH_TRIM": 12, "LEVEL_HEIGHT_TRIM": 8, "LEVEL_PADDING": 1,
-  "DUNGEON_LEVELS": 2, "FOV_WIDTH": 20, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12,
-  "COMMANDS": {"UP": "north", "PRIOR": "northeast", "RIGHT": "east", "NEXT": "southeast",
-               "DOWN": "south", "END": "southwest", "LEFT": "west", "HOME": "northwest",
-               "PERIOD": "rest", "ESCAPE": "cancel", "LBUTTON": "ability1", "RBUTTON": "ability2"},
-  "KEYMAPS": {"NUMPAD8": "UP", "NUMPAD9": "PRIOR", "NUMPAD6": "RIGHT", "NUMPAD3": "NEXT",
-              "NUMPAD2": "DOWN", "NUMPAD1": "END", "NUMPAD4": "LEFT", "NUMPAD7": "HOME",
-              "NUMPAD5": "PERIOD", "K": "UP", "U": "PRIOR", "L": "RIGHT", "N": "NEXT", "J": "DOWN",
-              "B": "END", "H": "LEFT", "Y": "HOME"}
+  "DUNGEON_LEVELS": 2, "FOV_WIDTH": 20, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12
 })";
 
 template <std::int32_t Hook, bool Opens>
