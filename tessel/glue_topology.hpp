@@ -134,6 +134,14 @@ class glue_topology : public transforming_topology<P, D, S> {
     return all;
   }
 
+  // Whether the cell's moves are the base topology's own: it is a class of its own in the
+  // identity frame, with only the identity as holonomy, and none of its moves is cut. A move
+  // between two plain cells therefore keeps the orientation and reaches the base's cell.
+  bool plain(const P& cell) const {
+    const int i = mFind(cell);
+    return i >= 0 && flagged(mPlain, i);
+  }
+
   // The cell's representative, with the orientation re-expressed in the representative's frame.
   value_type canonical(value_type p) const {
     const int i = cell_index(p.first);

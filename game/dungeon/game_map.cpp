@@ -125,6 +125,7 @@ game_map::game_map(random_source& random, const std::function<dungeon_text()>& f
     (*mTerrain)[p] = scratch[static_cast<std::size_t>(mChart->index(p))];
 
   collect_floor();
+  count_open_plain();
 
   mPlayerField = std::make_shared<field_type>(mTopology, mChart);
   mWalkable = std::make_shared<walk_graph>(
@@ -188,6 +189,24 @@ void game_map::collect_floor() {
         mTopology->canonical(p).location() == p.location()) {
       mFloor.push_back(p);
       ++mFloorPerLevel[p.level()];
+    }
+  }
+}
+
+void game_map::count_open_plain() {
+  const std::size_t stride = static_cast<std::size_t>(mLevelWidth) + 1;
+  const std::size_t per_level = stride * (static_cast<std::size_t>(mLevelHeight) + 1);
+  mOpenPlainCounts.assign(per_level * mGrids.size(), 0);
+  for (std::size_t level = 0; level < mGrids.size(); ++level) {
+    int* const sums = mOpenPlainCounts.data() + level * per_level;
+    for (int y = 0; y < mLevelHeight; ++y) {
+      int in_row = 0;
+      for (int x = 0; x < mLevelWidth; ++x) {
+        const level_pos cell(x, y, static_cast<unsigned>(level));
+        in_row += !is_blocked(position<map_pos>(map_pos(cell))) && mTopology->plain(cell);
+        const std::size_t at = (static_cast<std::size_t>(y) + 1) * stride + x + 1;
+        sums[at] = sums[at - stride] + in_row;
+      }
     }
   }
 }

@@ -89,6 +89,24 @@ class game_map {
       return -1;
     return (static_cast<int>(p.level()) * mLevelHeight + y) * mLevelWidth + x;
   }
+  // Whether every cell of the level from `low` to `high` (both included, low <= high in both
+  // coordinates) is floor and plain in mTopology (see glue_topology::plain). Inside such a box
+  // a move in direction d from a position in the identity frame is the translation by deltas8's
+  // step d, and keeps the identity frame, as the levels are rectangles of square8.
+  bool open_plain(unsigned level, tessel::vec low, tessel::vec high) const {
+    if (level >= mGrids.size() || low.x < 0 || low.y < 0 || high.x >= mLevelWidth ||
+        high.y >= mLevelHeight)
+      return false;
+    // Counts of such cells over [0, x) × [0, y), per level, by (y, x).
+    const int stride = mLevelWidth + 1;
+    const int* const sums =
+        mOpenPlainCounts.data() + static_cast<std::size_t>(level) * stride * (mLevelHeight + 1);
+    const int below = (high.y + 1) * stride;
+    const int above = low.y * stride;
+    const int count = sums[below + high.x + 1] - sums[above + high.x + 1] - sums[below + low.x] +
+                      sums[above + low.x];
+    return count == (high.x - low.x + 1) * (high.y - low.y + 1);
+  }
   // A floor cell drawn with the random source's below(n), or the outside position when there
   // is none.
   map_pos random_floor() const;
@@ -127,9 +145,14 @@ class game_map {
   // Builds the grids, then calls `fetch` for the dungeon, then everything else.
   game_map(random_source& random, const std::function<dungeon_text()>& fetch);
 
+  // Fills mOpenPlainCounts from the terrain and the topology.
+  void count_open_plain();
+
   random_source& mRandom;
 
   std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor
+  // Per level, (height + 1) rows of (width + 1) counts: see open_plain.
+  std::vector<int> mOpenPlainCounts;
   int mLevelWidth = 0;
   int mLevelHeight = 0;
 };

@@ -43,6 +43,25 @@ struct sight_walk {
     return map->mTerrain->by_index(index) == game_map::FLOOR ? sight_lines::reach::open
                                                               : sight_lines::reach::last;
   }
+
+  // Whether the cells from at + low to at + high are open floor that the topology moves over by
+  // plain translations; only in the identity frame are the view's offsets the map's own.
+  bool open_box(tessel::vec low, tessel::vec high) const {
+    if (at.orientation() != tessel::symN<8>::identity()) return false;
+    return map->open_plain(at.level(), at.cell() + low, at.cell() + high);
+  }
+
+  // Becomes `from` moved by `offset` inside a box that open_box accepted: what the steps there
+  // would have given.
+  void shift(const sight_walk& from, tessel::vec offset) {
+    topology = from.topology;
+    map = from.map;
+    at.cell() = from.at.cell() + offset;
+    at.level() = from.at.level();
+    at.orientation() = from.at.orientation();
+    at.none = false;
+    index = map->cell_index(at);
+  }
 };
 
 // Within sight range but not seen now: (INT_MAX, INT_MAX) on level 0, not none.

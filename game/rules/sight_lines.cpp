@@ -1,5 +1,6 @@
 // Builds the tree of lines of sight by letting the pather walk each offset over a topology that
-// only records the directions it is asked for, then lays the tree out depth first.
+// only records the directions it is asked for, then lays the tree out depth first with the box
+// and the line ends that each subtree covers.
 #include "game/rules/sight_lines.hpp"
 
 #include <algorithm>
@@ -42,16 +43,34 @@ struct growing_node {
   int end = -1;
 };
 
-// Appends the subtree of `from` (reached in `direction` at `depth`) in depth-first order.
+// Appends the subtree of `from` (reached in `direction` at `depth`, at `offset` from the centre)
+// in depth-first order, with what it covers.
 void lay_out(const std::vector<growing_node>& tree, int from, int direction, int depth,
-             std::vector<sight_lines::node>& out) {
-  const std::size_t at = out.size();
-  out.push_back({direction, depth, tree[static_cast<std::size_t>(from)].end, 0});
+             tessel::vec offset, sight_lines& lines) {
+  const std::size_t at = lines.mNodes.size();
+  const int end = tree[static_cast<std::size_t>(from)].end;
+  lines.mNodes.push_back({direction, depth, end, 0});
+  const int first_end = static_cast<int>(lines.mEnds.size());
+  lines.mSubtrees.push_back({offset, tessel::vec(0, 0), tessel::vec(0, 0), first_end, first_end});
+  if (end >= 0) lines.mEnds.push_back({static_cast<std::size_t>(end), offset});
+  tessel::vec low(0, 0);
+  tessel::vec high(0, 0);
   for (int d = 0; d < 8; ++d) {
     const int child = tree[static_cast<std::size_t>(from)].next[static_cast<std::size_t>(d)];
-    if (child >= 0) lay_out(tree, child, d, depth + 1, out);
+    if (child < 0) continue;
+    const std::size_t child_at = lines.mNodes.size();
+    const tessel::vec step = tessel::deltas8.delta(dirN<8>(d));
+    lay_out(tree, child, d, depth + 1, offset + step, lines);
+    const sight_lines::subtree& below = lines.mSubtrees[child_at];
+    low = tessel::vec(std::min(low.x, step.x + below.low.x), std::min(low.y, step.y + below.low.y));
+    high = tessel::vec(std::max(high.x, step.x + below.high.x),
+                       std::max(high.y, step.y + below.high.y));
   }
-  out[at].after = static_cast<int>(out.size());
+  lines.mNodes[at].after = static_cast<int>(lines.mNodes.size());
+  sight_lines::subtree& covered = lines.mSubtrees[at];
+  covered.low = low;
+  covered.high = high;
+  covered.last_end = static_cast<int>(lines.mEnds.size());
 }
 
 }  // namespace
@@ -83,7 +102,8 @@ sight_lines::sight_lines(const tessel::aligned_grid& grid, const tessel::range<t
   }
   for (int d = 0; d < 8; ++d) {
     if (tree[0].next[static_cast<std::size_t>(d)] >= 0)
-      lay_out(tree, tree[0].next[static_cast<std::size_t>(d)], d, 1, mNodes);
+      lay_out(tree, tree[0].next[static_cast<std::size_t>(d)], d, 1,
+              tessel::deltas8.delta(dirN<8>(d)), *this);
   }
 }
 
