@@ -11,15 +11,17 @@
 // Where many lines go on from an open cell, trace first asks line.open_box(low, high): whether
 // every cell at an offset from low to high (both included, in the view's frame, deltas8's
 // steps) from the line's cell is open and moved between by those plain translations; false is
-// always a safe answer. When it is true the lines of that subtree are not walked: for each of
-// their cells, line.shift(from, offset) makes line the line `from` moved by the offset, and
-// seen gets that line, as if it had been walked there.
-// seen(i, line) is called for every cell mInRange[i] whose line reached its last cell, with the
-// line after its last step; the order of these calls is the tree's, not the view's.
+// always a safe answer. Where it is true for the cells of a subtree's first steps (or of all of
+// it), those steps are not walked: line.shift(from, offset) makes line the line `from` moved
+// by the offset, and the lines go on from there (seen gets such a line as if it had been
+// walked there).
+// seen(i, line) is called once for every cell mInRange[i] whose line reached its last cell, with
+// the line after its last step; the order of these calls is the tree's choice, not the view's.
 // The centre itself has no line.
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "tessel/chart.hpp"
@@ -48,25 +50,25 @@ class sight_lines {
     int after;      // the first node past this node's subtree
   };
 
-  // What a node's subtree covers, for handing it out without walking it; kept apart from the
-  // nodes, which every walk reads.
+  // What a node's subtree covers, for handing its first steps out without walking them; kept
+  // apart from the nodes, which every walk reads.
   struct subtree {
     tessel::vec offset;  // of the node from the centre
-    tessel::vec low;     // the least coordinates of the subtree's offsets from the node's
-    tessel::vec high;    // the greatest; the node's own (0, 0) lies between
-    int first_end;       // the subtree's ends are mEnds[first_end, last_end), in the tree's order
-    int last_end;
+    int first_box;       // the subtree's boxes are mBoxes[first_box, last_box), reach growing
+    int last_box;
   };
 
-  // A node where a line ends: its cell in mInRange and its offset from the centre.
-  struct end_cell {
-    std::size_t cell;
-    tessel::vec offset;
+  // The cells of a subtree's nodes up to `reach` steps below its top (the top included), as
+  // offsets from the top: the least and the greatest coordinates.
+  struct box {
+    tessel::vec low;
+    tessel::vec high;
+    int reach;
   };
 
   enum class reach { blocked, last, open };
 
-  // A subtree of fewer nodes is walked: the box test would cost about as much.
+  // A subtree of fewer nodes is walked: the box tests would cost about as much.
   static constexpr int BOX_MIN_NODES = 8;
 
   template <class Line, class Seen>
@@ -74,35 +76,86 @@ class sight_lines {
     // walks[k]: the line after its k-th step, for the node being visited and its ancestors.
     std::vector<Line> walks(static_cast<std::size_t>(mDepth) + 1, start);
     Line shifted = start;
-    for (std::size_t i = 0; i < mNodes.size();) {
-      const node& here = mNodes[i];
-      Line& walk = walks[static_cast<std::size_t>(here.depth)];
-      const reach reached = walk.follow(walks[static_cast<std::size_t>(here.depth - 1)],
-                                        tessel::dirN<8>(here.direction));
-      if (reached == reach::open && here.after - static_cast<int>(i) >= BOX_MIN_NODES) {
-        const subtree& below = mSubtrees[i];
-        if (walk.open_box(below.low, below.high)) {
-          for (int e = below.first_end; e < below.last_end; ++e) {
-            const end_cell& end = mEnds[static_cast<std::size_t>(e)];
-            shifted.shift(walk, tessel::vec(end.offset.x - below.offset.x,
-                                            end.offset.y - below.offset.y));
-            seen(end.cell, static_cast<const Line&>(shifted));
-          }
-          i = static_cast<std::size_t>(here.after);
-          continue;
-        }
-      }
-      if (reached != reach::blocked && here.end >= 0)
-        seen(static_cast<std::size_t>(here.end), static_cast<const Line&>(walk));
-      i = reached == reach::open ? i + 1 : static_cast<std::size_t>(here.after);
-    }
+    walk_range(0, static_cast<int>(mNodes.size()), walks, shifted, seen);
   }
 
   std::vector<view_cell> mInRange;
   std::vector<node> mNodes;
   std::vector<subtree> mSubtrees;  // per node
-  std::vector<end_cell> mEnds;
+  std::vector<box> mBoxes;
+  // The nodes, and the nodes where lines end, depth by depth, each depth in the tree's order:
+  // depth k's are mNodesByDepth[mNodeDepths[k], mNodeDepths[k + 1]), and likewise for the ends.
+  std::vector<int> mNodesByDepth;
+  std::vector<int> mNodeDepths;
+  std::vector<int> mEndsByDepth;
+  std::vector<int> mEndDepths;
   int mDepth = 0;  // the most steps of any line
+
+ private:
+  // Walks the sibling subtrees laid out in [first, last), whose parent's line is walked.
+  template <class Line, class Seen>
+  void walk_range(int first, int last, std::vector<Line>& walks, Line& shifted,
+                  Seen& seen) const {
+    for (int i = first; i < last;) {
+      const node& here = mNodes[static_cast<std::size_t>(i)];
+      Line& walk = walks[static_cast<std::size_t>(here.depth)];
+      const reach reached = walk.follow(walks[static_cast<std::size_t>(here.depth - 1)],
+                                        tessel::dirN<8>(here.direction));
+      if (reached != reach::blocked && here.end >= 0)
+        seen(static_cast<std::size_t>(here.end), static_cast<const Line&>(walk));
+      if (reached == reach::open && mSubtrees[static_cast<std::size_t>(i)].first_box !=
+                                        mSubtrees[static_cast<std::size_t>(i)].last_box) {
+        go_on(i, walks, shifted, seen);
+        i = here.after;
+      } else {
+        i = reached == reach::open ? i + 1 : here.after;
+      }
+    }
+  }
+
+  // Goes on below node i, whose line is walked, open and seen to: by plain shifts as far as
+  // the boxes allow, by steps elsewhere.
+  template <class Line, class Seen>
+  void go_on(int i, std::vector<Line>& walks, Line& shifted, Seen& seen) const {
+    const node& here = mNodes[static_cast<std::size_t>(i)];
+    const subtree& below = mSubtrees[static_cast<std::size_t>(i)];
+    const Line& walk = walks[static_cast<std::size_t>(here.depth)];
+    int open = below.first_box - 1;
+    while (open + 1 < below.last_box &&
+           walk.open_box(mBoxes[static_cast<std::size_t>(open + 1)].low,
+                         mBoxes[static_cast<std::size_t>(open + 1)].high))
+      ++open;
+    if (open < below.first_box) return walk_range(i + 1, here.after, walks, shifted, seen);
+    const int reach_open = mBoxes[static_cast<std::size_t>(open)].reach;
+    // Every line of the subtree reaches its cells up to reach_open steps down: the ends there
+    // are seen, and the lines go on from the nodes at that depth.
+    const auto shift = [&](Line& line, int node) {
+      const tessel::vec to = mSubtrees[static_cast<std::size_t>(node)].offset;
+      line.shift(walk, tessel::vec(to.x - below.offset.x, to.y - below.offset.y));
+    };
+    const int deepest = here.depth + reach_open;
+    for (int depth = here.depth + 1; depth < deepest; ++depth) {
+      const auto ends = in_subtree(mEndsByDepth, mEndDepths, depth, i, here.after);
+      for (const int* e = ends.first; e != ends.second; ++e) {
+        shift(shifted, *e);
+        seen(static_cast<std::size_t>(mNodes[static_cast<std::size_t>(*e)].end),
+             static_cast<const Line&>(shifted));
+      }
+    }
+    const auto frontier = in_subtree(mNodesByDepth, mNodeDepths, deepest, i, here.after);
+    Line& line = walks[static_cast<std::size_t>(deepest)];
+    for (const int* f = frontier.first; f != frontier.second; ++f) {
+      const node& there = mNodes[static_cast<std::size_t>(*f)];
+      shift(line, *f);
+      if (there.end >= 0) seen(static_cast<std::size_t>(there.end), static_cast<const Line&>(line));
+      if (there.after - *f > 1) go_on(*f, walks, shifted, seen);
+    }
+  }
+
+  // The entries of `by_depth` at `depth` that lie in [first, last): a range of them.
+  static std::pair<const int*, const int*> in_subtree(const std::vector<int>& by_depth,
+                                                      const std::vector<int>& starts, int depth,
+                                                      int first, int last);
 };
 
 }  // namespace quota
