@@ -1,6 +1,6 @@
 // Builds the tree of lines of sight by letting the pather walk each offset over a topology that
 // only records the directions it is asked for, then lays the tree out depth first with the boxes
-// that each large subtree's first steps cover, and lists the nodes depth by depth.
+// that each large subtree's first steps cover and the ends of every subtree.
 #include "game/rules/sight_lines.hpp"
 
 #include <algorithm>
@@ -48,14 +48,18 @@ struct growing_node {
 void lay_out(const std::vector<growing_node>& tree, int from, int direction, int depth,
              tessel::vec offset, sight_lines& lines) {
   const std::size_t at = lines.mNodes.size();
-  lines.mNodes.push_back({direction, depth, tree[static_cast<std::size_t>(from)].end, 0});
-  lines.mSubtrees.push_back({offset, 0, 0});
+  const int end = tree[static_cast<std::size_t>(from)].end;
+  lines.mNodes.push_back({direction, depth, end, 0});
+  const int first_end = static_cast<int>(lines.mEnds.size());
+  lines.mSubtrees.push_back({offset, 0, 0, first_end, first_end});
+  if (end >= 0) lines.mEnds.push_back(static_cast<int>(at));
   for (int d = 0; d < 8; ++d) {
     const int child = tree[static_cast<std::size_t>(from)].next[static_cast<std::size_t>(d)];
     if (child >= 0)
       lay_out(tree, child, d, depth + 1, offset + tessel::deltas8.delta(dirN<8>(d)), lines);
   }
   lines.mNodes[at].after = static_cast<int>(lines.mNodes.size());
+  lines.mSubtrees[at].last_end = static_cast<int>(lines.mEnds.size());
 }
 
 // The boxes of node i's subtree, for reaches 1, 2, 4 … below the subtree's height and the
@@ -93,22 +97,6 @@ void add_boxes(int i, sight_lines& lines) {
   below.last_box = static_cast<int>(lines.mBoxes.size());
 }
 
-// Lists the nodes that `take` accepts depth by depth, each depth in the tree's order.
-template <class Take>
-void list_by_depth(const sight_lines& lines, Take take, std::vector<int>& nodes,
-                   std::vector<int>& starts) {
-  starts.assign(static_cast<std::size_t>(lines.mDepth) + 2, 0);
-  for (const sight_lines::node& n : lines.mNodes)
-    if (take(n)) ++starts[static_cast<std::size_t>(n.depth) + 1];
-  for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-  nodes.assign(static_cast<std::size_t>(starts.back()), 0);
-  std::vector<int> filled(starts.begin(), starts.end() - 1);
-  for (std::size_t i = 0; i < lines.mNodes.size(); ++i)
-    if (take(lines.mNodes[i]))
-      nodes[static_cast<std::size_t>(filled[static_cast<std::size_t>(lines.mNodes[i].depth)]++)] =
-          static_cast<int>(i);
-}
-
 }  // namespace
 
 sight_lines::sight_lines(const tessel::aligned_grid& grid, const tessel::range<tessel::vec>& cells,
@@ -144,17 +132,6 @@ sight_lines::sight_lines(const tessel::aligned_grid& grid, const tessel::range<t
   for (std::size_t i = 0; i < mNodes.size(); ++i)
     if (mNodes[i].after - static_cast<int>(i) >= BOX_MIN_NODES)
       add_boxes(static_cast<int>(i), *this);
-  list_by_depth(*this, [](const node&) { return true; }, mNodesByDepth, mNodeDepths);
-  list_by_depth(*this, [](const node& n) { return n.end >= 0; }, mEndsByDepth, mEndDepths);
-}
-
-std::pair<const int*, const int*> sight_lines::in_subtree(const std::vector<int>& by_depth,
-                                                          const std::vector<int>& starts,
-                                                          int depth, int first, int last) {
-  const int* const begin = by_depth.data() + starts[static_cast<std::size_t>(depth)];
-  const int* const end = by_depth.data() + starts[static_cast<std::size_t>(depth) + 1];
-  const int* const from = std::lower_bound(begin, end, first);
-  return {from, std::lower_bound(from, end, last)};
 }
 
 }  // namespace quota

@@ -21,7 +21,6 @@
 #pragma once
 
 #include <cstddef>
-#include <utility>
 #include <vector>
 
 #include "tessel/chart.hpp"
@@ -55,7 +54,9 @@ class sight_lines {
   struct subtree {
     tessel::vec offset;  // of the node from the centre
     int first_box;       // the subtree's boxes are mBoxes[first_box, last_box), reach growing
-    int last_box;
+    int last_box;        // to the subtree's height
+    int first_end;       // the subtree's ends are mEnds[first_end, last_end), the node's first
+    int last_end;
   };
 
   // The cells of a subtree's nodes up to `reach` steps below its top (the top included), as
@@ -83,12 +84,7 @@ class sight_lines {
   std::vector<node> mNodes;
   std::vector<subtree> mSubtrees;  // per node
   std::vector<box> mBoxes;
-  // The nodes, and the nodes where lines end, depth by depth, each depth in the tree's order:
-  // depth k's are mNodesByDepth[mNodeDepths[k], mNodeDepths[k + 1]), and likewise for the ends.
-  std::vector<int> mNodesByDepth;
-  std::vector<int> mNodeDepths;
-  std::vector<int> mEndsByDepth;
-  std::vector<int> mEndDepths;
+  std::vector<int> mEnds;  // the nodes where lines end, in the tree's order
   int mDepth = 0;  // the most steps of any line
 
  private:
@@ -126,36 +122,40 @@ class sight_lines {
                          mBoxes[static_cast<std::size_t>(open + 1)].high))
       ++open;
     if (open < below.first_box) return walk_range(i + 1, here.after, walks, shifted, seen);
-    const int reach_open = mBoxes[static_cast<std::size_t>(open)].reach;
-    // Every line of the subtree reaches its cells up to reach_open steps down: the ends there
-    // are seen, and the lines go on from the nodes at that depth.
     const auto shift = [&](Line& line, int node) {
       const tessel::vec to = mSubtrees[static_cast<std::size_t>(node)].offset;
       line.shift(walk, tessel::vec(to.x - below.offset.x, to.y - below.offset.y));
     };
-    const int deepest = here.depth + reach_open;
-    for (int depth = here.depth + 1; depth < deepest; ++depth) {
-      const auto ends = in_subtree(mEndsByDepth, mEndDepths, depth, i, here.after);
-      for (const int* e = ends.first; e != ends.second; ++e) {
-        shift(shifted, *e);
-        seen(static_cast<std::size_t>(mNodes[static_cast<std::size_t>(*e)].end),
+    if (open == below.last_box - 1) {
+      // The whole subtree is open: every line reaches its cell.
+      for (int e = below.first_end + (here.end >= 0 ? 1 : 0); e < below.last_end; ++e) {
+        const int end = mEnds[static_cast<std::size_t>(e)];
+        shift(shifted, end);
+        seen(static_cast<std::size_t>(mNodes[static_cast<std::size_t>(end)].end),
              static_cast<const Line&>(shifted));
       }
+      return;
     }
-    const auto frontier = in_subtree(mNodesByDepth, mNodeDepths, deepest, i, here.after);
+    // Every line reaches its cells down to `deepest`: the ends above are seen, and the lines go
+    // on from the nodes there.
+    const int deepest = here.depth + mBoxes[static_cast<std::size_t>(open)].reach;
     Line& line = walks[static_cast<std::size_t>(deepest)];
-    for (const int* f = frontier.first; f != frontier.second; ++f) {
-      const node& there = mNodes[static_cast<std::size_t>(*f)];
-      shift(line, *f);
+    for (int m = i + 1; m < here.after;) {
+      const node& there = mNodes[static_cast<std::size_t>(m)];
+      if (there.depth < deepest) {
+        if (there.end >= 0) {
+          shift(shifted, m);
+          seen(static_cast<std::size_t>(there.end), static_cast<const Line&>(shifted));
+        }
+        ++m;
+        continue;
+      }
+      shift(line, m);
       if (there.end >= 0) seen(static_cast<std::size_t>(there.end), static_cast<const Line&>(line));
-      if (there.after - *f > 1) go_on(*f, walks, shifted, seen);
+      if (there.after - m > 1) go_on(m, walks, shifted, seen);
+      m = there.after;
     }
   }
-
-  // The entries of `by_depth` at `depth` that lie in [first, last): a range of them.
-  static std::pair<const int*, const int*> in_subtree(const std::vector<int>& by_depth,
-                                                      const std::vector<int>& starts, int depth,
-                                                      int first, int last);
 };
 
 }  // namespace quota
