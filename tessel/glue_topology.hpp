@@ -101,6 +101,7 @@ class glue_topology : public transforming_topology<P, D, S> {
     // The chart visits its cells in index order: each starts as its own representative.
     std::size_t next = 0;
     mCellChart->for_each([&](position<P> c) {
+      TESSEL_CHECK(next < mRepresentative.mValues.size());
       mRepresentative.mValues[next++] = c.value();
       return true;
     });

@@ -13,6 +13,7 @@
 // - The waypoint fields keep only each reached cell's step back toward the waypoint (one byte
 //   a cell over the walk graph): mPrevious gives the same positions a full distance field
 //   would, and distance() derives the steps.
+// - open_plain answers in constant time from counts made once at construction.
 // - The map owns its grids and rectangle topologies; it is neither copied nor moved, because
 //   the charts and topologies inside it point at each other.
 #pragma once
