@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <typeinfo>
@@ -60,8 +61,8 @@ class base_mover<level_pos, dirN<N>> {
     if (p.second >= mLevels.size()) return mBase->neighbour(position<level_pos>(p), d).value();
     const level_box& box = mLevels[p.second];
     vec r;
-    const bool inside = p.first.plus(box.steps[d.value], r) && box.left <= r.x &&
-                        r.x < box.right && box.top <= r.y && r.y < box.bottom;
+    const bool inside = p.first.plus(box.steps[d.value], r) && box.left <= r.x && r.x < box.right &&
+                        box.top <= r.y && r.y < box.bottom;
     // Off the rectangle the union keeps the component index with the undefined cell.
     return level_pos(inside ? r : vec(), p.second);
   }
@@ -95,30 +96,53 @@ class glue_topology : public transforming_topology<P, D, S> {
                 const direction_set<D>& dirs, const std::vector<glue>& glues,
                 std::shared_ptr<const chart<P>> cells)
       : mBase(&mCuts), mDirections(&dirs), mCuts(base, cuts, dirs), mCellChart(std::move(cells)),
-        mRepresentative(mCellChart.get()), mMembers(mCellChart.get()),
-        mHolonomy(mCellChart.get()), mFrame(mCellChart.get()), mFind(mCellChart.get()),
-        mMove(base), mDirectionList(dirs.begin(), dirs.end()) {
+        mRepresentative(mCellChart.get()), mHolonomy(mCellChart.get()), mFrame(mCellChart.get()),
+        mFind(mCellChart.get()), mMove(base), mDirectionList(dirs.begin(), dirs.end()) {
+    // The chart visits its cells in index order: each starts as its own representative.
+    std::size_t next = 0;
+    mCellChart->for_each([&](position<P> c) {
+      TESSEL_CHECK(next < mRepresentative.mValues.size());
+      mRepresentative.mValues[next++] = c.value();
+      return true;
+    });
+    const std::map<P, std::set<P>> classes = merge(glues);
+    // Exactly the representatives are resolved, with the identity frame.
     container<P, bool> resolved(mCellChart.get());
-    mCellChart->for_each([&](position<P> c) {
-      mRepresentative[c] = c.value();
-      mMembers[c] = {c.value()};
-      return true;
-    });
-    merge(glues);
-    mCellChart->for_each([&](position<P> c) {
-      resolved[mRepresentative[c]] = true;
-      return true;
-    });
+    for (std::size_t i = 0; i < resolved.mValues.size(); ++i)
+      resolved.mValues[i] = mFind(mRepresentative.mValues[i]) == static_cast<int>(i);
     std::set<glue> pending = propagate_frames(glues, resolved);
     for (const glue& g : pending) {
-      const S h = compose(compose(mFrame[g.first], g.second.second), mFrame[g.second.first].inverse());
+      const S h =
+          compose(compose(mFrame[g.first], g.second.second), mFrame[g.second.first].inverse());
       mHolonomy[mRepresentative[g.first]].add(h);
     }
-    index_classes();
+    index_classes(classes);
   }
 
   glue_topology(const glue_topology&) = delete;
   glue_topology& operator=(const glue_topology&) = delete;
+
+  // For a representative, every cell of its class (itself included) in level_pos order; empty
+  // for any other cell.
+  std::set<P> members(const P& cell) const {
+    const int i = cell_index(cell);
+    const cell_data& c = mCellData[static_cast<std::size_t>(i)];
+    if (mFind(c.representative) != i) return {};
+    if (c.group < 0) return {cell};
+    const class_data& group = mClasses[static_cast<std::size_t>(c.group)];
+    std::set<P> all;
+    for (int m = 0; m < group.member_count; ++m)
+      all.insert(mMemberList[static_cast<std::size_t>(group.first_member + m)].cell);
+    return all;
+  }
+
+  // Whether the cell's moves are the base topology's own: it is a class of its own in the
+  // identity frame, with only the identity as holonomy, and none of its moves is cut. A move
+  // between two plain cells therefore keeps the orientation and reaches the base's cell.
+  bool plain(const P& cell) const {
+    const int i = mFind(cell);
+    return i >= 0 && flagged(mPlain, i);
+  }
 
   // The cell's representative, with the orientation re-expressed in the representative's frame.
   value_type canonical(value_type p) const {
@@ -160,7 +184,6 @@ class glue_topology : public transforming_topology<P, D, S> {
   blocking_topology<P, D> mCuts;
   std::shared_ptr<const chart<P>> mCellChart;
   container<P, P> mRepresentative;
-  container<P, std::set<P>> mMembers;
   container<P, G> mHolonomy;
   container<P, S> mFrame;
 
@@ -188,7 +211,7 @@ class glue_topology : public transforming_topology<P, D, S> {
   // this entry for the cell it leaves and the one for the cell it reaches.
   struct cell_data {
     P representative;
-    S frame_inverse;        // from this cell's frame back to the representative's
+    S frame_inverse;         // from this cell's frame back to the representative's
     std::uint32_t cuts = 0;  // bit d set: the move in direction d is cut
     // -1 for a cell that is a class of its own with only the identity as holonomy (the move
     // then needs no class data); otherwise the class in mClasses.
@@ -259,19 +282,28 @@ class glue_topology : public transforming_topology<P, D, S> {
     return ((flags[at / 64] >> (at % 64)) & 1u) != 0;
   }
 
-  // Joins the classes of each glue's two cells, in the order given.
-  void merge(const std::vector<glue>& glues) {
+  // Joins the classes of each glue's two cells, in the order given; gives the members of every
+  // class of more than one cell by its representative (any other cell is a class of its own).
+  std::map<P, std::set<P>> merge(const std::vector<glue>& glues) {
+    std::map<P, std::set<P>> classes;
+    const auto members_of = [&classes](const P& r) -> std::set<P>& {
+      std::set<P>& members = classes[r];
+      if (members.empty()) members.insert(r);
+      return members;
+    };
     for (const glue& g : glues) {
       const P ra = mRepresentative[g.first];
       const P rb = mRepresentative[g.second.first];
       if (ra == rb) continue;
-      const std::set<P> moved = mMembers[rb];
+      std::set<P> moved = std::move(members_of(rb));
+      classes.erase(rb);
+      std::set<P>& joined = members_of(ra);
       for (const P& m : moved) {
-        mMembers[ra].insert(m);
+        joined.insert(m);
         mRepresentative[m] = ra;
-        mMembers[m].clear();
       }
     }
+    return classes;
   }
 
   // Spreads frames from the representatives along the glues, in passes until one makes no
@@ -305,7 +337,7 @@ class glue_topology : public transforming_topology<P, D, S> {
 
   // Lays the finished tables out by chart index for the moves. Classes whose holonomy lists the
   // same elements as the first class share its entry in mTurnList.
-  void index_classes() {
+  void index_classes(const std::map<P, std::set<P>>& classes) {
     const std::size_t size = mRepresentative.mValues.size();
     mCellData.resize(size);
     for (const cut& k : mCuts.mBlocked) {
@@ -318,7 +350,8 @@ class glue_topology : public transforming_topology<P, D, S> {
       data.representative = mRepresentative.mValues[i];
       data.frame_inverse = mFrame.mValues[i].inverse();
       if (mFind(data.representative) != static_cast<int>(i)) continue;
-      const std::set<P>& members = mMembers.mValues[i];
+      const auto merged = classes.find(data.representative);
+      const bool single = merged == classes.end();
       const G& holonomy = mHolonomy.mValues[i];
       int turns = 0;
       bool identity_only = true;
@@ -326,13 +359,16 @@ class glue_topology : public transforming_topology<P, D, S> {
         ++turns;
         identity_only = identity_only && g == S();
       }
-      const bool alone =
-          members.size() == 1 && mFrame.mValues[i] == S() && turns == 1 && identity_only;
-      if (alone) continue;
+      if (single && mFrame.mValues[i] == S() && turns == 1 && identity_only) continue;
       class_data group{static_cast<int>(mMemberList.size()), 0, 0, 0};
-      for (const P& m : members) {
+      const auto add_member = [&](const P& m) {
         const cell_data& other = mCellData[static_cast<std::size_t>(mFind(m))];
         mMemberList.push_back(member{m, mFrame[m], other.cuts});
+      };
+      if (single) {
+        add_member(data.representative);
+      } else {
+        for (const P& m : merged->second) add_member(m);
       }
       group.member_count = static_cast<int>(mMemberList.size()) - group.first_member;
       group.first_turn = static_cast<int>(mTurnList.size());

@@ -99,6 +99,7 @@ game_map::game_map(const configuration& settings, random_source& random, const d
     (*mTerrain)[p] = scratch[static_cast<std::size_t>(mChart->index(p))];
 
   collect_floor();
+  count_open_plain();
 
   mPlayerField = std::make_shared<field_type>(mTopology, mChart);
   mWalkable = std::make_shared<walk_graph>(
@@ -118,10 +119,10 @@ game_map::game_map(const configuration& settings, random_source& random, const d
     for (int i = 0; i < WAYPOINTS_PER_LEVEL; ++i) {
       // Without a floor cell on the level no draw can succeed: skip the hopeless search.
       const position<map_pos> waypoint =
-          has_floor(k) ? random_position(
-                             [&](position<map_pos> p) { return p.level() == k && !is_blocked(p); },
-                             NO_LIMIT)
-                       : position<map_pos>(outside());
+          has_floor(k)
+              ? random_position(
+                    [&](position<map_pos> p) { return p.level() == k && !is_blocked(p); }, NO_LIMIT)
+              : position<map_pos>(outside());
       mWaypoints[level].push_back(waypoint.value());
       flood.reset();
       flood.add_source(waypoint);
@@ -143,9 +144,7 @@ std::size_t game_map::dungeon_cells(const configuration& settings) {
                        settings.LEVEL_HEIGHT_TRIM);
 }
 
-map_pos game_map::outside() {
-  return map_pos(level_pos(INT_MAX, INT_MAX, 0), symN<8>::identity());
-}
+map_pos game_map::outside() { return map_pos(level_pos(INT_MAX, INT_MAX, 0), symN<8>::identity()); }
 
 map_pos game_map::random_floor() const {
   if (mFloor.empty()) return outside();
@@ -173,6 +172,24 @@ void game_map::collect_floor() {
         mTopology->canonical(p).location() == p.location()) {
       mFloor.push_back(p);
       ++mFloorPerLevel[p.level()];
+    }
+  }
+}
+
+void game_map::count_open_plain() {
+  const std::size_t stride = static_cast<std::size_t>(mLevelWidth) + 1;
+  const std::size_t per_level = stride * (static_cast<std::size_t>(mLevelHeight) + 1);
+  mOpenPlainCounts.assign(per_level * mGrids.size(), 0);
+  for (std::size_t level = 0; level < mGrids.size(); ++level) {
+    int* const sums = mOpenPlainCounts.data() + level * per_level;
+    for (int y = 0; y < mLevelHeight; ++y) {
+      int in_row = 0;
+      for (int x = 0; x < mLevelWidth; ++x) {
+        const level_pos cell(x, y, static_cast<unsigned>(level));
+        in_row += !is_blocked(position<map_pos>(map_pos(cell))) && mTopology->plain(cell);
+        const std::size_t at = (static_cast<std::size_t>(y) + 1) * stride + x + 1;
+        sums[at] = sums[at - stride] + in_row;
+      }
     }
   }
 }

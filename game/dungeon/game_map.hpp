@@ -11,6 +11,7 @@
 // - The waypoint fields keep only each reached cell's step back toward the waypoint (one byte
 //   a cell over the walk graph): mPrevious gives the same positions a full distance field
 //   would, and distance() derives the steps.
+// - open_plain answers in constant time from counts made once at construction.
 // - The map owns its grids and rectangle topologies; it is neither copied nor moved, because
 //   the charts and topologies inside it point at each other.
 #pragma once
@@ -44,8 +45,8 @@ class game_map {
   using level_pos = tessel::level_pos;
   using chart_type = tessel::augmented_chart<level_pos, tessel::symN<8>>;
   using level_chart_type = tessel::union_chart<tessel::vec>;
-  using topology_type =
-      tessel::glue_topology<level_pos, tessel::dirN<8>, tessel::symN<8>, tessel::dihedral_subgroup<8>>;
+  using topology_type = tessel::glue_topology<level_pos, tessel::dirN<8>, tessel::symN<8>,
+                                              tessel::dihedral_subgroup<8>>;
   using level_topology_type = tessel::union_topology<tessel::vec, tessel::dirN<8>>;
   using actor_container = tessel::unique_container<
       map_pos, actor, tessel::mover_container<map_pos, actor, tessel::cross_mover<map_pos, actor>>>;
@@ -85,6 +86,24 @@ class game_map {
         y >= mLevelHeight)
       return -1;
     return (static_cast<int>(p.level()) * mLevelHeight + y) * mLevelWidth + x;
+  }
+  // Whether every cell of the level from `low` to `high` (both included, low <= high in both
+  // coordinates) is floor and plain in mTopology (see glue_topology::plain). Inside such a box
+  // a move in direction d from a position in the identity frame is the translation by deltas8's
+  // step d, and keeps the identity frame, as the levels are rectangles of square8.
+  bool open_plain(unsigned level, tessel::vec low, tessel::vec high) const {
+    if (level >= mGrids.size() || low.x < 0 || low.y < 0 || high.x >= mLevelWidth ||
+        high.y >= mLevelHeight)
+      return false;
+    // Counts of such cells over [0, x) × [0, y), per level, by (y, x).
+    const int stride = mLevelWidth + 1;
+    const int* const sums =
+        mOpenPlainCounts.data() + static_cast<std::size_t>(level) * stride * (mLevelHeight + 1);
+    const int below = (high.y + 1) * stride;
+    const int above = low.y * stride;
+    const int count = sums[below + high.x + 1] - sums[above + high.x + 1] - sums[below + low.x] +
+                      sums[above + low.x];
+    return count == (high.x - low.x + 1) * (high.y - low.y + 1);
   }
   // A floor cell drawn with the random source's below(n), or the outside position when there
   // is none.
@@ -126,9 +145,14 @@ class game_map {
   std::shared_ptr<const walk_graph> mWalkable;
 
  private:
+  // Fills mOpenPlainCounts from the terrain and the topology.
+  void count_open_plain();
+
   random_source& mRandom;
 
   std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor
+  // Per level, (height + 1) rows of (width + 1) counts: see open_plain.
+  std::vector<int> mOpenPlainCounts;
   int mLevelWidth = 0;
   int mLevelHeight = 0;
 };

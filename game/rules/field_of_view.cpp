@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/data/actor.hpp"
+#include "game/data/config.hpp"
 #include "game/rules/events.hpp"
 #include "game/rules/game.hpp"
-#include "game/rules/sight_lines.hpp"
-#include "game/data/config.hpp"
 #include "game/rules/message_log.hpp"
+#include "game/rules/sight_lines.hpp"
 
 namespace quota {
 
@@ -41,7 +41,26 @@ struct sight_walk {
     index = map->cell_index(at);
     if (index < 0) return sight_lines::reach::blocked;
     return map->mTerrain->by_index(index) == game_map::FLOOR ? sight_lines::reach::open
-                                                              : sight_lines::reach::last;
+                                                             : sight_lines::reach::last;
+  }
+
+  // Whether the cells from at + low to at + high are open floor that the topology moves over by
+  // plain translations; only in the identity frame are the view's offsets the map's own.
+  bool open_box(tessel::vec low, tessel::vec high) const {
+    if (at.orientation() != tessel::symN<8>::identity()) return false;
+    return map->open_plain(at.level(), at.cell() + low, at.cell() + high);
+  }
+
+  // Becomes `from` moved by `offset` inside a box that open_box accepted: what the steps there
+  // would have given.
+  void shift(const sight_walk& from, tessel::vec offset) {
+    topology = from.topology;
+    map = from.map;
+    at.cell() = from.at.cell() + offset;
+    at.level() = from.at.level();
+    at.orientation() = from.at.orientation();
+    at.none = false;
+    index = map->cell_index(at);
   }
 };
 

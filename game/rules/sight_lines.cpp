@@ -1,5 +1,6 @@
 // Builds the tree of lines of sight by letting the pather walk each offset over a topology that
-// only records the directions it is asked for, then lays the tree out depth first.
+// only records the directions it is asked for, then lays the tree out depth first with the boxes
+// that each large subtree's first steps cover and the ends of every subtree.
 #include "game/rules/sight_lines.hpp"
 
 #include <algorithm>
@@ -42,16 +43,58 @@ struct growing_node {
   int end = -1;
 };
 
-// Appends the subtree of `from` (reached in `direction` at `depth`) in depth-first order.
+// Appends the subtree of `from` (reached in `direction` at `depth`, at `offset` from the centre)
+// in depth-first order.
 void lay_out(const std::vector<growing_node>& tree, int from, int direction, int depth,
-             std::vector<sight_lines::node>& out) {
-  const std::size_t at = out.size();
-  out.push_back({direction, depth, tree[static_cast<std::size_t>(from)].end, 0});
+             tessel::vec offset, sight_lines& lines) {
+  const std::size_t at = lines.mNodes.size();
+  const int end = tree[static_cast<std::size_t>(from)].end;
+  lines.mNodes.push_back({direction, depth, end, 0});
+  const int first_end = static_cast<int>(lines.mEnds.size());
+  lines.mSubtrees.push_back({offset, 0, 0, first_end, first_end});
+  if (end >= 0) lines.mEnds.push_back(static_cast<int>(at));
   for (int d = 0; d < 8; ++d) {
     const int child = tree[static_cast<std::size_t>(from)].next[static_cast<std::size_t>(d)];
-    if (child >= 0) lay_out(tree, child, d, depth + 1, out);
+    if (child >= 0)
+      lay_out(tree, child, d, depth + 1, offset + tessel::deltas8.delta(dirN<8>(d)), lines);
   }
-  out[at].after = static_cast<int>(out.size());
+  lines.mNodes[at].after = static_cast<int>(lines.mNodes.size());
+  lines.mSubtrees[at].last_end = static_cast<int>(lines.mEnds.size());
+}
+
+// The boxes of node i's subtree, for reaches 1, 2, 4 … below the subtree's height and the
+// height itself.
+void add_boxes(int i, sight_lines& lines) {
+  const sight_lines::node& top = lines.mNodes[static_cast<std::size_t>(i)];
+  const tessel::vec origin = lines.mSubtrees[static_cast<std::size_t>(i)].offset;
+  std::vector<sight_lines::box> by_step;  // [k]: the cells k steps below the top
+  for (int m = i; m < top.after; ++m) {
+    const int below_top = lines.mNodes[static_cast<std::size_t>(m)].depth - top.depth;
+    const std::size_t step = static_cast<std::size_t>(below_top);
+    const tessel::vec at = lines.mSubtrees[static_cast<std::size_t>(m)].offset;
+    const tessel::vec cell(at.x - origin.x, at.y - origin.y);
+    if (step >= by_step.size()) by_step.resize(step + 1, {cell, cell, static_cast<int>(step)});
+    sight_lines::box& b = by_step[step];
+    b.low = tessel::vec(std::min(b.low.x, cell.x), std::min(b.low.y, cell.y));
+    b.high = tessel::vec(std::max(b.high.x, cell.x), std::max(b.high.y, cell.y));
+  }
+  const int height = static_cast<int>(by_step.size()) - 1;
+  sight_lines::subtree& below = lines.mSubtrees[static_cast<std::size_t>(i)];
+  below.first_box = static_cast<int>(lines.mBoxes.size());
+  sight_lines::box reached = by_step[0];
+  int next = 1;
+  for (int step = 1; step <= height; ++step) {
+    const sight_lines::box& b = by_step[static_cast<std::size_t>(step)];
+    reached.low = tessel::vec(std::min(reached.low.x, b.low.x), std::min(reached.low.y, b.low.y));
+    reached.high =
+        tessel::vec(std::max(reached.high.x, b.high.x), std::max(reached.high.y, b.high.y));
+    reached.reach = step;
+    if (step == next || step == height) {
+      lines.mBoxes.push_back(reached);
+      next *= 2;
+    }
+  }
+  below.last_box = static_cast<int>(lines.mBoxes.size());
 }
 
 }  // namespace
@@ -83,8 +126,12 @@ sight_lines::sight_lines(const tessel::aligned_grid& grid, const tessel::range<t
   }
   for (int d = 0; d < 8; ++d) {
     if (tree[0].next[static_cast<std::size_t>(d)] >= 0)
-      lay_out(tree, tree[0].next[static_cast<std::size_t>(d)], d, 1, mNodes);
+      lay_out(tree, tree[0].next[static_cast<std::size_t>(d)], d, 1,
+              tessel::deltas8.delta(dirN<8>(d)), *this);
   }
+  for (std::size_t i = 0; i < mNodes.size(); ++i)
+    if (mNodes[i].after - static_cast<int>(i) >= BOX_MIN_NODES)
+      add_boxes(static_cast<int>(i), *this);
 }
 
 }  // namespace quota

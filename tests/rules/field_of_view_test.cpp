@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <random>
+#include <string>
 #include <vector>
 
 #include "game/data/config.hpp"
@@ -51,8 +53,8 @@ TEST(field_of_view, a_wall_is_seen_and_hides_what_lies_behind_it) {
 
 TEST(field_of_view, a_line_through_a_glued_doorway_continues_on_the_other_level) {
   const std::string wall(12, '#');
-  scenario room({wall, wall, "#Pa#########", wall, wall, wall, wall, "...........Q",
-                 wall, wall, "#a..........", wall, wall, wall, wall, wall});
+  scenario room({wall, wall, "#Pa#########", wall, wall, wall, wall, "...........Q", wall, wall,
+                 "#a..........", wall, wall, wall, wall, wall});
   room.empty();
   game& g = *room.world;
   room.put(g.mPlayer, 'P');
@@ -105,9 +107,11 @@ TEST_F(sight, an_actor_in_view_gets_its_view_cell_and_one_sight_event_per_round)
 
 TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
   static int distance;
-  static const effect_kind measuring("Measuring", {{NOTICE_CHECK, [](game_event& e, game&) {
-                                                     distance = static_cast<event_los&>(e).distance;
-                                                   }}}, TEST_KIND);
+  static const effect_kind measuring(
+      "Measuring",
+      {{NOTICE_CHECK,
+        [](game_event& e, game&) { distance = static_cast<event_los&>(e).distance; }}},
+      TEST_KIND);
   std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
   give(*near, {make_special(&measuring)});
   distance = -1;
@@ -154,34 +158,58 @@ position<map_pos> seen_along_its_own_line(const game& g, const position<map_pos>
   return current;
 }
 
+// Two levels of 8 rows of 12 cells: a fifth of them wall, drawn from `seed`, and a glue marker
+// on each level.
+std::vector<std::string> random_cave(unsigned seed) {
+  std::mt19937 draw(seed);
+  std::vector<std::string> rows(16, std::string(12, '.'));
+  for (std::string& row : rows)
+    for (char& cell : row)
+      if (draw() % 5 == 0) cell = '#';
+  rows[2 + draw() % 4][1 + draw() % 10] = 'a';
+  rows[10 + draw() % 4][1 + draw() % 10] = 'a';
+  return rows;
+}
+
+// From every floor cell, in open rooms (where whole bundles of lines are handed out without
+// being walked) as among walls and through glued seams.
 TEST(field_of_view, every_cell_shows_what_its_own_line_reaches) {
+  const std::vector<std::string> open(16, std::string(12, '.'));
+  std::vector<std::string> open_with_seam = open;
+  open_with_seam[3][5] = 'a';
+  open_with_seam[12][6] = 'a';
   // clang-format off
-  scenario cave({"............", ".##...#..#..", "..#......##.", ".....##.....",
-                 ".#...#...#..", "...#.....a..", ".##...#.....", "......#....#",
-                 "#..##.......", "a.......#...", "...#..##....", ".#.........#",
-                 "......#..#..", "..##........", "...#...##...", "............"});
+  const std::vector<std::vector<std::string>> drawings = {
+      {"............", ".##...#..#..", "..#......##.", ".....##.....",
+       ".#...#...#..", "...#.....a..", ".##...#.....", "......#....#",
+       "#..##.......", "a.......#...", "...#..##....", ".#.........#",
+       "......#..#..", "..##........", "...#...##...", "............"},
+      open, open_with_seam, random_cave(1), random_cave(2), random_cave(3)};
   // clang-format on
-  cave.empty();
-  game& g = *cave.world;
-  const configuration& c = g.config();
-  const std::vector<map_pos> floor = g.mMap.mFloor;
-  for (const map_pos& cell : floor) {
-    g.mMap.mActors->move(g.mPlayer, position<map_pos>(cell));
-    g.field_of_view(g.mPlayer);
-    for (int y = 0; y < c.VIEW_HEIGHT; ++y) {
-      for (int x = 0; x < c.VIEW_WIDTH; ++x) {
-        const int dx = x - centre.x;
-        const int dy = y - centre.y;
-        if ((dx == 0 && dy == 0) || std::max(std::abs(dx), std::abs(dy)) > c.FOV_MAX_RANGE) {
-          continue;
+  for (std::size_t k = 0; k < drawings.size(); ++k) {
+    scenario cave(drawings[k]);
+    cave.empty();
+    game& g = *cave.world;
+    const configuration& c = g.config();
+    const std::vector<map_pos> floor = g.mMap.mFloor;
+    for (const map_pos& cell : floor) {
+      g.mMap.mActors->move(g.mPlayer, position<map_pos>(cell));
+      g.field_of_view(g.mPlayer);
+      for (int y = 0; y < c.VIEW_HEIGHT; ++y) {
+        for (int x = 0; x < c.VIEW_WIDTH; ++x) {
+          const int dx = x - centre.x;
+          const int dy = y - centre.y;
+          if ((dx == 0 && dy == 0) || std::max(std::abs(dx), std::abs(dy)) > c.FOV_MAX_RANGE) {
+            continue;
+          }
+          const position<map_pos> expected =
+              seen_along_its_own_line(g, g.mPlayer->mPosition, dx, dy);
+          const position<map_pos> shown = (*g.mPlayer->mView)[tessel::vec(x, y)];
+          ASSERT_FALSE(shown.none);
+          ASSERT_EQ(shown.value(), expected.value())
+              << "drawing " << k << " from " << cell.cell().x << "," << cell.cell().y << " level "
+              << cell.level() << " to offset " << dx << "," << dy;
         }
-        const position<map_pos> expected =
-            seen_along_its_own_line(g, g.mPlayer->mPosition, dx, dy);
-        const position<map_pos> shown = (*g.mPlayer->mView)[tessel::vec(x, y)];
-        ASSERT_FALSE(shown.none);
-        ASSERT_EQ(shown.value(), expected.value())
-            << "from " << cell.cell().x << "," << cell.cell().y << " level " << cell.level()
-            << " to offset " << dx << "," << dy;
       }
     }
   }

@@ -97,7 +97,7 @@ class RandomGlues : public ::testing::Test {
   static position<map_pos> expected_move(const map_topology& t, position<map_pos> p, dir d) {
     if (p.none || !t.mCellChart->contains(p.location())) return position<map_pos>();
     const level_pos r = t.mRepresentative[p.location()];
-    for (const level_pos& m : t.mMembers[r]) {
+    for (const level_pos& m : t.members(r)) {
       for (sym g : t.mHolonomy[r]) {
         const sym u = compose(compose(p.orientation(), g), t.mFrame[m]);
         const position<level_pos> q(t.mCuts.neighbour(m, u.apply(d)).value());

@@ -62,8 +62,10 @@ TEST_F(Glued, DoorwayLeadsThroughBothCellsAndBack) {
   EXPECT_EQ(back_inside.value(), at(5, 5, 0));
   EXPECT_EQ(door.neighbour(back_inside, west).value(), at(4, 5, 0));
   EXPECT_EQ(door.canonical(map_pos(mB)), map_pos(mA));
-  EXPECT_EQ(door.mMembers[mA], (std::set<level_pos>{mA, mB}));
-  EXPECT_TRUE(door.mMembers[mB].empty());
+  EXPECT_EQ(door.members(mA), (std::set<level_pos>{mA, mB}));
+  EXPECT_TRUE(door.members(mB).empty());
+  // A cell no glue names is a class of its own.
+  EXPECT_EQ(door.members(level_pos(4, 5, 0)), (std::set<level_pos>{level_pos(4, 5, 0)}));
 }
 
 TEST_F(Glued, NoneAndOutsidePositionsHaveNoNeighbour) {
@@ -81,8 +83,7 @@ TEST_F(Glued, NoneAndOutsidePositionsHaveNoNeighbour) {
 TEST_F(Glued, OrientationTurnsTheDirectionOfTravel) {
   const map_topology plain = glued({});
   // Facing a quarter turn clockwise, "north" is the grid's east.
-  EXPECT_EQ(plain.neighbour(at(3, 3, 0, sym(false, 2)), north).value(),
-            at(4, 3, 0, sym(false, 2)));
+  EXPECT_EQ(plain.neighbour(at(3, 3, 0, sym(false, 2)), north).value(), at(4, 3, 0, sym(false, 2)));
   // Mirrored, "east" is the grid's west.
   EXPECT_EQ(plain.neighbour(at(3, 3, 0, sym(true, 0)), east).value(), at(2, 3, 0, sym(true, 0)));
 }
@@ -91,13 +92,14 @@ TEST_F(Glued, SingleCellClassMakesExactlyOneBaseMove) {
   const map_topology door = glued({{mA, map_pos(mB)}});
   mRecorder.mMoves.clear();
   door.neighbour(at(1, 1, 0), southeast);
-  EXPECT_EQ(mRecorder.mMoves, (std::vector<std::pair<level_pos, int>>{{level_pos(1, 1, 0), southeast}}));
+  EXPECT_EQ(mRecorder.mMoves,
+            (std::vector<std::pair<level_pos, int>>{{level_pos(1, 1, 0), southeast}}));
 }
 
 TEST_F(Glued, ChainBuildsOneClassWithOneRepresentative) {
   const level_pos a(1, 1, 0), b(2, 6, 0), c(7, 3, 1), d(12, 0, 1);
   const map_topology chain = glued({{a, map_pos(b)}, {b, map_pos(c)}, {c, map_pos(d)}});
-  EXPECT_EQ(chain.mMembers[a], (std::set<level_pos>{a, b, c, d}));
+  EXPECT_EQ(chain.members(a), (std::set<level_pos>{a, b, c, d}));
   for (const level_pos& m : {a, b, c, d}) {
     EXPECT_EQ(chain.mRepresentative[m], a);
     EXPECT_EQ(chain.canonical(map_pos(m)), map_pos(a));
@@ -107,9 +109,8 @@ TEST_F(Glued, ChainBuildsOneClassWithOneRepresentative) {
 }
 
 TEST_F(Glued, RepeatedAndReversedGluesMergeOnce) {
-  const map_topology twice =
-      glued({{mA, map_pos(mB)}, {mB, map_pos(mA)}, {mA, map_pos(mB)}});
-  EXPECT_EQ(twice.mMembers[mA], (std::set<level_pos>{mA, mB}));
+  const map_topology twice = glued({{mA, map_pos(mB)}, {mB, map_pos(mA)}, {mA, map_pos(mB)}});
+  EXPECT_EQ(twice.members(mA), (std::set<level_pos>{mA, mB}));
   EXPECT_EQ(twice.mRepresentative[mB], mA);
   EXPECT_FALSE(twice.mHolonomy[mA].has_reflection);
   EXPECT_EQ(twice.mHolonomy[mA].rotation_step, 8);
@@ -179,8 +180,8 @@ TEST_F(Glued, TurnedMoveCarriesItsTurnIntoTheOrientation) {
   const level_pos a(1, 1, 0), b(3, 1, 0), c(5, 1, 0);
   // a's moves east and south are cut, so the quarter-turned tries reach its west (east + 4
   // would be west; east + 2 is south, cut) and the orientation keeps the turn.
-  const map_topology cycle = glued({{a, map_pos(b)}, {b, map_pos(c)}, {c, map_pos(a, sym(false, 2))}},
-                                   {{a, east}, {a, 4}});
+  const map_topology cycle = glued(
+      {{a, map_pos(b)}, {b, map_pos(c)}, {c, map_pos(a, sym(false, 2))}}, {{a, east}, {a, 4}});
   EXPECT_EQ(cycle.neighbour(map_pos(a), east).value(), at(0, 1, 0, sym(false, 4)));
 }
 
