@@ -1,7 +1,6 @@
 #include "game/common.hpp"
 
 #include <cstdio>
-#include <fstream>
 #include <limits>
 
 namespace quota {
@@ -109,16 +108,7 @@ bool json_node::boolean() const {
   return mValue->get<bool>();
 }
 
-json_document::json_document(const std::string& file) : mFile(file) {
-  std::ifstream in(file);
-  parse(in);
-}
-
 json_document::json_document(std::string file, std::istream& in) : mFile(std::move(file)) {
-  parse(in);
-}
-
-void json_document::parse(std::istream& in) {
   checked_input([&] { QUOTA_CHECK(in.good()); });
   try {
     mSyntaxError = picojson::parse(mRoot, in);

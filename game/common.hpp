@@ -98,11 +98,11 @@ class json_node {
   std::string mPath;
 };
 
-// A parsed JSON file. Opening failure stops with the check "in.good()"; a syntax error is
-// remembered and reported with the first type error (the root of an unparsable file is null).
+// A parsed JSON file (read through content_files, which knows where each file lies). Opening
+// failure stops with the check "in.good()"; a syntax error is remembered and reported with the
+// first type error (the root of an unparsable file is null).
 class json_document {
  public:
-  explicit json_document(const std::string& file);
   // The text of `in`, known by the name `file`; a stream that is not good fails as a file that
   // cannot be opened does.
   json_document(std::string file, std::istream& in);
@@ -114,8 +114,6 @@ class json_document {
   std::string mFile;
   picojson::value mRoot;
   std::string mSyntaxError;
-
-  void parse(std::istream& in);
 };
 
 // Bounds shared by the configuration and the data files. Stats, values, frequencies, costs and

@@ -62,6 +62,12 @@ void lay_out(const std::vector<growing_node>& tree, int from, int direction, int
   lines.mSubtrees[at].last_end = static_cast<int>(lines.mEnds.size());
 }
 
+// Grows the box to take in the cells from low to high.
+void take_in(sight_lines::box& b, tessel::vec low, tessel::vec high) {
+  b.low = tessel::vec(std::min(b.low.x, low.x), std::min(b.low.y, low.y));
+  b.high = tessel::vec(std::max(b.high.x, high.x), std::max(b.high.y, high.y));
+}
+
 // The boxes of node i's subtree, for reaches 1, 2, 4 … below the subtree's height and the
 // height itself.
 void add_boxes(int i, sight_lines& lines) {
@@ -74,9 +80,7 @@ void add_boxes(int i, sight_lines& lines) {
     const tessel::vec at = lines.mSubtrees[static_cast<std::size_t>(m)].offset;
     const tessel::vec cell(at.x - origin.x, at.y - origin.y);
     if (step >= by_step.size()) by_step.resize(step + 1, {cell, cell, static_cast<int>(step)});
-    sight_lines::box& b = by_step[step];
-    b.low = tessel::vec(std::min(b.low.x, cell.x), std::min(b.low.y, cell.y));
-    b.high = tessel::vec(std::max(b.high.x, cell.x), std::max(b.high.y, cell.y));
+    take_in(by_step[step], cell, cell);
   }
   const int height = static_cast<int>(by_step.size()) - 1;
   sight_lines::subtree& below = lines.mSubtrees[static_cast<std::size_t>(i)];
@@ -85,9 +89,7 @@ void add_boxes(int i, sight_lines& lines) {
   int next = 1;
   for (int step = 1; step <= height; ++step) {
     const sight_lines::box& b = by_step[static_cast<std::size_t>(step)];
-    reached.low = tessel::vec(std::min(reached.low.x, b.low.x), std::min(reached.low.y, b.low.y));
-    reached.high =
-        tessel::vec(std::max(reached.high.x, b.high.x), std::max(reached.high.y, b.high.y));
+    take_in(reached, b.low, b.high);
     reached.reach = step;
     if (step == next || step == height) {
       lines.mBoxes.push_back(reached);

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "game/data/config.hpp"
+#include "game/data/content_files.hpp"
 
 namespace {
 
 using namespace quota;
 
-configuration shipped() { return configuration(json_document("config.json").root()); }
+configuration shipped() { return configuration(content_files().read("config.json").root()); }
 
 TEST(shipped_configuration, binds_arrows_keypad_and_vi_keys) {
   configuration settings = shipped();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/common.hpp"
+#include "game/data/content_files.hpp"
 #include "tessel/check.hpp"
 #include "tests/support/config_fixture.hpp"
 
@@ -33,7 +34,7 @@ TEST(failure_kinds, a_loader_reports_bad_input_as_fatal_and_lets_a_failed_check_
        kind::bad_input, "f.json: invalid map<K, T> key: Hand"},
       {"reader error", [] { throw std::runtime_error("key \"A\": type mismatch"); },
        kind::bad_input, "f.json: key \"A\": type mismatch"},
-      {"missing file", [] { quota::json_document("no-such-file.json"); }, kind::bad_input,
+      {"missing file", [] { quota::content_files().read("no-such-file.json"); }, kind::bad_input,
        "f.json: Assertion failed: in.good(), file "},
       {"check on input", [] { quota::checked_input([] { QUOTA_CHECK(1 + 1 == 3); }); },
        kind::bad_input, "f.json: Assertion failed: 1 + 1 == 3, file "},
