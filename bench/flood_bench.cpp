@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dijkstra_race.hpp"
-#include "game/dungeon/dungeon_text.hpp"
+#include "quota/dungeon/dungeon_text.hpp"
 #include "tessel/tessel.hpp"
 #include "tessel_figures.hpp"
 #include "work_folder.hpp"

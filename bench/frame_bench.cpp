@@ -14,9 +14,9 @@
 #include <string>
 
 #include "bench/run_content.hpp"
-#include "game/rules/game.hpp"
-#include "game/shell/terminal_setup.hpp"
-#include "game/view/game_view.hpp"
+#include "quota/rules/game.hpp"
+#include "quota/shell/terminal_setup.hpp"
+#include "quota/view/game_view.hpp"
 #include "terminal/terminal.hpp"
 #include "tessel_figures.hpp"
 

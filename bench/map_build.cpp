@@ -18,12 +18,12 @@
 #include <memory>
 #include <vector>
 
-#include "game/common.hpp"
-#include "game/data/config.hpp"
-#include "game/data/content.hpp"
-#include "game/dungeon/dungeon_text.hpp"
-#include "game/dungeon/game_map.hpp"
 #include "probe_run.hpp"
+#include "quota/common/failure.hpp"
+#include "quota/data/config.hpp"
+#include "quota/data/content.hpp"
+#include "quota/dungeon/dungeon_text.hpp"
+#include "quota/dungeon/game_map.hpp"
 #include "tessel_figures.hpp"
 #include "work_folder.hpp"
 

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "bench/run_content.hpp"
-#include "game/data/actor.hpp"
-#include "game/data/config.hpp"
-#include "game/rules/game.hpp"
-#include "game/shell/terminal_setup.hpp"
-#include "game/view/game_view.hpp"
 #include "probe_run.hpp"
+#include "quota/data/actor.hpp"
+#include "quota/data/config.hpp"
+#include "quota/rules/game.hpp"
+#include "quota/shell/terminal_setup.hpp"
+#include "quota/view/game_view.hpp"
 #include "terminal/terminal.hpp"
 #include "tessel_figures.hpp"
 #include "work_folder.hpp"

@@ -7,11 +7,11 @@
 #include <memory>
 #include <optional>
 
-#include "game/data/content.hpp"
-#include "game/dungeon/configured_dungeon.hpp"
-#include "game/rules/effects/effect_kind.hpp"
-#include "game/rules/game.hpp"
-#include "game/shell/startup.hpp"
+#include "quota/data/content.hpp"
+#include "quota/dungeon/configured_dungeon.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
+#include "quota/rules/game.hpp"
+#include "quota/shell/startup.hpp"
 
 struct run_content {
   run_content() : content(quota::load_content(kinds)) {}

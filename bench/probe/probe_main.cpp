@@ -25,14 +25,14 @@
 #include <vector>
 
 #include "bench/run_content.hpp"
-#include "game/data/actor.hpp"
-#include "game/data/config.hpp"
-#include "game/data/content.hpp"
-#include "game/dungeon/dungeon_text.hpp"
-#include "game/dungeon/game_map.hpp"
-#include "game/rules/game.hpp"
-#include "game/shell/terminal_setup.hpp"
-#include "game/view/game_view.hpp"
+#include "quota/data/actor.hpp"
+#include "quota/data/config.hpp"
+#include "quota/data/content.hpp"
+#include "quota/dungeon/dungeon_text.hpp"
+#include "quota/dungeon/game_map.hpp"
+#include "quota/rules/game.hpp"
+#include "quota/shell/terminal_setup.hpp"
+#include "quota/view/game_view.hpp"
 #include "terminal/terminal.hpp"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "census.hpp"
 
-#include "game/data/actor.hpp"
-#include "game/data/data_table.hpp"
-#include "game/data/item.hpp"
+#include "quota/data/actor.hpp"
+#include "quota/data/data_table.hpp"
+#include "quota/data/item.hpp"
 
 namespace quota_catalog {
 

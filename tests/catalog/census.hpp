@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game.hpp"
+#include "quota/rules/game.hpp"
 
 namespace quota_catalog {
 

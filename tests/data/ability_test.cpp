@@ -1,9 +1,9 @@
-#include "game/data/ability.hpp"
+#include "quota/data/ability.hpp"
 
 #include <gtest/gtest.h>
 
 #include "fixture_files.hpp"
-#include "game/rules/effects/effect_kind.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
 
 namespace quota {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/data/actor.hpp"
+#include "quota/data/actor.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "fixture_files.hpp"
-#include "game/data/config.hpp"
+#include "quota/data/config.hpp"
 #include "shipped_content.hpp"
 
 // These tests build actors from the shipped Game/ files and config.json.

@@ -2,7 +2,7 @@
 // backward.
 #include <gtest/gtest.h>
 
-#include "game/data/animation_clock.hpp"
+#include "quota/data/animation_clock.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <ostream>
 
-#include "game/data/config.hpp"
+#include "quota/data/config.hpp"
 #include "tests/support/config_fixture.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // Building the content: from texts held in memory as from files, in a fixed order of files, so
 // that of several bad files the first in that order is the one reported.
-#include "game/data/content.hpp"
+#include "quota/data/content.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fixture_files.hpp"
-#include "game/rules/effects/effect_kind.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
 
 namespace quota {
 namespace {

@@ -7,11 +7,11 @@
 #include <set>
 #include <sstream>
 
-#include "game/data/actor.hpp"
-#include "game/data/config.hpp"
-#include "game/data/data_table.hpp"
-#include "game/rules/effects/effect_kind.hpp"
-#include "game/rules/hooks.hpp"
+#include "quota/data/actor.hpp"
+#include "quota/data/config.hpp"
+#include "quota/data/data_table.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
+#include "quota/rules/hooks.hpp"
 #include "shipped_content.hpp"
 
 namespace quota {

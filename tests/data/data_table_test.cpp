@@ -1,11 +1,11 @@
-#include "game/data/data_table.hpp"
+#include "quota/data/data_table.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "fixture_files.hpp"
-#include "game/rules/effects/effect_kind.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
 
 namespace quota {
 namespace {

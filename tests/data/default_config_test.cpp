@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/data/config.hpp"
-#include "game/data/content_files.hpp"
+#include "quota/data/config.hpp"
+#include "quota/data/content_files.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "game/data/fov.hpp"
+#include "quota/data/fov.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game/rules/view_geometry.hpp"
+#include "quota/rules/view_geometry.hpp"
 
 namespace quota {
 namespace {

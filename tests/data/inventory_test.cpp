@@ -1,4 +1,4 @@
-#include "game/data/inventory.hpp"
+#include "quota/data/inventory.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config.hpp"
-#include "game/data/key_map.hpp"
+#include "quota/data/config.hpp"
+#include "quota/data/key_map.hpp"
 #include "tests/support/config_fixture.hpp"
 
 namespace {

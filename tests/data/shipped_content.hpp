@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/data/content.hpp"
-#include "game/rules/effects/effect_kind.hpp"
+#include "quota/data/content.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
 #include "tests/support/content_fixture.hpp"
 
 namespace quota::testing {

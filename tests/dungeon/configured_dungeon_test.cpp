@@ -1,6 +1,6 @@
 // The dungeon as the configuration asks for it: sizes that cannot make a map stop before the
 // generator runs, and the run's seed reaches the generator.
-#include "game/dungeon/configured_dungeon.hpp"
+#include "quota/dungeon/configured_dungeon.hpp"
 
 #include <stdlib.h>
 

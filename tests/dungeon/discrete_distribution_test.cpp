@@ -1,4 +1,4 @@
-#include "game/dungeon/discrete_distribution.hpp"
+#include "quota/dungeon/discrete_distribution.hpp"
 
 #include <gtest/gtest.h>
 

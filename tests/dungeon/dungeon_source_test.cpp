@@ -1,7 +1,7 @@
 // Obtaining a dungeon: the generator's time limit, what the game reads after a stopped
 // generator, and games sharing one folder taking turns. Each test works in a scratch folder
 // of its own, so it shares nothing with the map tests.
-#include "game/dungeon/dungeon_source.hpp"
+#include "quota/dungeon/dungeon_source.hpp"
 
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -19,7 +19,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dungeon/generator_run.hpp"
+#include "quota/dungeon/generator_run.hpp"
 
 namespace quota {
 namespace {

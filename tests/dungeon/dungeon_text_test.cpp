@@ -1,4 +1,4 @@
-#include "game/dungeon/dungeon_text.hpp"
+#include "quota/dungeon/dungeon_text.hpp"
 
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/common.hpp"
+#include "quota/common/failure.hpp"
 
 namespace quota {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/dungeon/game_map.hpp"
+#include "quota/dungeon/game_map.hpp"
 
 #include <algorithm>
 #include <cstdlib>

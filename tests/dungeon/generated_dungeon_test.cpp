@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/dungeon/dungeon_text.hpp"
-#include "game/dungeon/game_map.hpp"
+#include "quota/dungeon/dungeon_text.hpp"
+#include "quota/dungeon/game_map.hpp"
 #include "tests/dungeon/map_fixture.hpp"
 
 namespace quota {

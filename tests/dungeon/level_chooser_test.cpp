@@ -1,9 +1,9 @@
-#include "game/dungeon/level_chooser.hpp"
+#include "quota/dungeon/level_chooser.hpp"
 
 #include <gtest/gtest.h>
 
-#include "game/data/data_table.hpp"
-#include "game/dungeon/random_source.hpp"
+#include "quota/data/data_table.hpp"
+#include "quota/dungeon/random_source.hpp"
 #include "tests/support/content_fixture.hpp"
 
 namespace quota {

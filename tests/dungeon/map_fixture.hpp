@@ -4,7 +4,7 @@
 // with a padding of 2, a generator that does nothing, "test_dungeon.txt" as the dungeon file
 // (deleted after reading) and "test_fallback_dungeon.txt" as the fallback. Tests of this folder
 // may run in parallel processes, so every test that touches those files holds the dungeon lock
-// for its whole run. fetched() obtains the dungeon as the game does (game/dungeon/
+// for its whole run. fetched() obtains the dungeon as the game does (quota/dungeon/
 // configured_dungeon.hpp).
 #pragma once
 
@@ -16,10 +16,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/common.hpp"
-#include "game/data/config.hpp"
-#include "game/data/content.hpp"
-#include "game/dungeon/configured_dungeon.hpp"
+#include "quota/common/failure.hpp"
+#include "quota/data/config.hpp"
+#include "quota/data/content.hpp"
+#include "quota/dungeon/configured_dungeon.hpp"
 #include "tests/support/dungeon_fixture.hpp"
 
 namespace quota::testing {

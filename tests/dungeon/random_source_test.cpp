@@ -1,4 +1,4 @@
-#include "game/dungeon/random_source.hpp"
+#include "quota/dungeon/random_source.hpp"
 
 #include <gtest/gtest.h>
 

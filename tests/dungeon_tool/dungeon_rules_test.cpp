@@ -1,7 +1,7 @@
 // The rule check itself must notice each kind of broken dungeon, or the tests that rely
 // on it would pass anything.
 #include "dungeon_rules.hpp"
-#include "generator_run.hpp"
+#include "generator_process.hpp"
 
 #include <gtest/gtest.h>
 

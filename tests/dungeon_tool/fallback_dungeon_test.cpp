@@ -1,7 +1,7 @@
 // The hand-made dungeon that the game reads when the generator leaves no file keeps the
 // same rules as a generated one, at the default size.
 #include "dungeon_rules.hpp"
-#include "generator_run.hpp"
+#include "generator_process.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "effects_fixture.hpp"
-#include "game/rules/level_table.hpp"
+#include "quota/rules/level_table.hpp"
 
 namespace effects_test {
 namespace {

@@ -1,11 +1,11 @@
-#include "game/rules/effects/effect_kind.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "game/common.hpp"
-#include "game/rules/hooks.hpp"
+#include "quota/common/failure.hpp"
+#include "quota/rules/hooks.hpp"
 
 namespace quota {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/data/ability.hpp"
-#include "game/data/config.hpp"
-#include "game/data/content.hpp"
-#include "game/rules/effects/effect_kind.hpp"
+#include "quota/data/ability.hpp"
+#include "quota/data/config.hpp"
+#include "quota/data/content.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
 
 namespace effects_test {
 

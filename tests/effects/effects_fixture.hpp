@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data/actor.hpp"
-#include "game/rules/events.hpp"
-#include "game/rules/game.hpp"
+#include "quota/data/actor.hpp"
+#include "quota/rules/events.hpp"
+#include "quota/rules/game.hpp"
 #include "tests/support/dungeon_fixture.hpp"
 
 namespace effects_test {

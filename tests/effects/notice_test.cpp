@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "effects_fixture.hpp"
-#include "game/data/config.hpp"
+#include "quota/data/config.hpp"
 
 namespace effects_test {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "effects_fixture.hpp"
-#include "game/data/config.hpp"
+#include "quota/data/config.hpp"
 
 namespace effects_test {
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "effects_fixture.hpp"
-#include "game/data/ability.hpp"
-#include "game/data/data_table.hpp"
-#include "game/rules/effects/effect_handlers.hpp"
+#include "quota/data/ability.hpp"
+#include "quota/data/data_table.hpp"
+#include "quota/rules/effects/effect_handlers.hpp"
 
 namespace effects_test {
 namespace {

@@ -1,7 +1,7 @@
 // The specials reader on any text of an abilities file.
 #include "fuzz_support.hpp"
-#include "game/data/ability.hpp"
-#include "game/rules/effects/effect_kind.hpp"
+#include "quota/data/ability.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const quota::effect_kind_registry kinds;

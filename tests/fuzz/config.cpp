@@ -1,7 +1,7 @@
 // The configuration reader on any config.json text.
-#include "game/data/config.hpp"
+#include "quota/data/config.hpp"
 #include "fuzz_support.hpp"
-#include "game/data/content_files.hpp"
+#include "quota/data/content_files.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& file = quota_fuzz::write_input(data, size);

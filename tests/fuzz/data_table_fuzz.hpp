@@ -7,8 +7,8 @@
 #pragma once
 
 #include "fuzz_support.hpp"
-#include "game/data/data_table.hpp"
-#include "game/rules/effects/effect_kind.hpp"
+#include "quota/data/data_table.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
 
 namespace quota_fuzz {
 

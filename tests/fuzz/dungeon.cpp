@@ -3,9 +3,9 @@
 #include <fstream>
 
 #include "fuzz_support.hpp"
-#include "game/data/config.hpp"
-#include "game/dungeon/dungeon_text.hpp"
-#include "game/dungeon/game_map.hpp"
+#include "quota/data/config.hpp"
+#include "quota/dungeon/dungeon_text.hpp"
+#include "quota/dungeon/game_map.hpp"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <fstream>
 #include <string>
 
-#include "game/common.hpp"
+#include "quota/common/failure.hpp"
 
 namespace quota_fuzz {
 

@@ -1,5 +1,5 @@
 // The inventory reader on any inventory.json text.
-#include "game/data/inventory.hpp"
+#include "quota/data/inventory.hpp"
 #include "fuzz_support.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The folders form layers that include only downward:
-#   tessel, terminal  <  game/common  <  game/data  <  game/dungeon  <  game/rules  <  game/view
-#   <  game/shell
+#   tessel, terminal  <  quota/common  <  quota/data  <  quota/dungeon  <  quota/rules  <  quota/view
+#   <  quota/shell
 # A file may include its own folder and the folders below it; of the game, only the data (for
 # the key names), the view and the shell reach the terminal: the rules never draw or read it.
 # Fails naming every include that breaks this. Usage: bash tests/layers/include_directions.sh
@@ -11,17 +11,17 @@ set -euo pipefail
 rank() {  # PATH: the layer's rank, or nothing for a file of no layer
   case "$1" in
     tessel/* | terminal/*) echo 0 ;;
-    game/common.*) echo 1 ;;
-    game/data/*) echo 2 ;;
-    game/dungeon/*) echo 3 ;;
-    game/rules/*) echo 4 ;;
-    game/view/*) echo 5 ;;
-    game/shell/*) echo 6 ;;
+    quota/common/*) echo 1 ;;
+    quota/data/*) echo 2 ;;
+    quota/dungeon/*) echo 3 ;;
+    quota/rules/*) echo 4 ;;
+    quota/view/*) echo 5 ;;
+    quota/shell/*) echo 6 ;;
   esac
 }
 
 wrong="$(
-  git ls-files 'tessel/*.hpp' 'terminal/*.[ch]pp' 'game/*.[ch]pp' | while IFS= read -r file; do
+  git ls-files 'tessel/*.hpp' 'terminal/*.[ch]pp' 'quota/*.[ch]pp' | while IFS= read -r file; do
     from="$(rank "$file")"
     sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file" | while IFS= read -r included; do
       to="$(rank "$included")"
@@ -29,7 +29,7 @@ wrong="$(
       # Two folders of one rank (tessel and terminal) know nothing of each other either.
       if [ "$to" -gt "$from" ] ||
         { [ "$to" -eq "$from" ] && [ "${included%%/*}" != "${file%%/*}" ]; } ||
-        { [[ "$included" == terminal/* ]] && [[ "$file" =~ ^game/(common\.|dungeon/|rules/) ]]; }; then
+        { [[ "$included" == terminal/* ]] && [[ "$file" =~ ^quota/(common/|dungeon/|rules/) ]]; }; then
         echo "$file -> $included"
       fi
     done

@@ -2,7 +2,7 @@
 // slides that still move are faded.
 #include <gtest/gtest.h>
 
-#include "game/data/config.hpp"
+#include "quota/data/config.hpp"
 #include "rules_fixture.hpp"
 
 namespace rules_test {

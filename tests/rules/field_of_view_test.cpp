@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config.hpp"
+#include "quota/data/config.hpp"
 #include "rules_fixture.hpp"
 
 namespace rules_test {

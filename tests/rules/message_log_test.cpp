@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "game/data/config.hpp"
-#include "game/data/content.hpp"
-#include "game/rules/message_log.hpp"
+#include "quota/data/config.hpp"
+#include "quota/data/content.hpp"
+#include "quota/rules/message_log.hpp"
 #include "rules_fixture.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/player_controller.hpp"
+#include "quota/rules/player_controller.hpp"
 #include "rules_fixture.hpp"
 
 namespace rules_test {

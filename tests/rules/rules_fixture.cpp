@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/data/config.hpp"
+#include "quota/data/config.hpp"
 #include "terminal/terminal.hpp"
 
 namespace rules_test {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "game/data/ability.hpp"
-#include "game/data/actor.hpp"
-#include "game/rules/effects/effect_kind.hpp"
-#include "game/rules/events.hpp"
-#include "game/rules/game.hpp"
+#include "quota/data/ability.hpp"
+#include "quota/data/actor.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
+#include "quota/rules/events.hpp"
+#include "quota/rules/game.hpp"
 #include "terminal/terminal.hpp"
 #include "tests/support/dungeon_fixture.hpp"
 #include "tests/support/headless_session.hpp"

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "game/common.hpp"
-#include "game/data/config.hpp"
+#include "quota/common/failure.hpp"
+#include "quota/data/config.hpp"
 #include "rules_fixture.hpp"
 
 namespace rules_test {

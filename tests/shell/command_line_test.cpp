@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/shell/command_line.hpp"
+#include "quota/shell/command_line.hpp"
 
 namespace {
 

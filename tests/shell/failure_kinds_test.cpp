@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/common.hpp"
-#include "game/data/content_files.hpp"
+#include "quota/common/failure.hpp"
+#include "quota/data/content_files.hpp"
 #include "tessel/check.hpp"
 #include "tests/support/config_fixture.hpp"
 

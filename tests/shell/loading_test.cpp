@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/shell/title_screen.hpp"
+#include "quota/shell/title_screen.hpp"
 #include "terminal/terminal.hpp"
 #include "tests/support/headless_session.hpp"
 

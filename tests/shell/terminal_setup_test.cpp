@@ -8,8 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "game/common.hpp"
-#include "game/shell/terminal_setup.hpp"
+#include "quota/common/failure.hpp"
+#include "quota/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
 #include "tests/support/config_fixture.hpp"
 #include "tests/support/headless_session.hpp"

@@ -3,8 +3,8 @@
 #include <map>
 #include <set>
 
-#include "game/data/actor.hpp"
-#include "game/data/config.hpp"
+#include "quota/data/actor.hpp"
+#include "quota/data/config.hpp"
 
 namespace soak {
 

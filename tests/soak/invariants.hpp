@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "game/rules/game.hpp"
+#include "quota/rules/game.hpp"
 
 namespace soak {
 

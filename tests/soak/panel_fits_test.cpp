@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/data/config.hpp"
-#include "game/dungeon/configured_dungeon.hpp"
-#include "game/rules/game.hpp"
-#include "game/shell/startup.hpp"
-#include "game/shell/terminal_setup.hpp"
-#include "game/view/game_view.hpp"
+#include "quota/data/config.hpp"
+#include "quota/dungeon/configured_dungeon.hpp"
+#include "quota/rules/game.hpp"
+#include "quota/shell/startup.hpp"
+#include "quota/shell/terminal_setup.hpp"
+#include "quota/view/game_view.hpp"
 #include "soak_folder.hpp"
 #include "terminal/terminal.hpp"
 #include "tests/support/content_fixture.hpp"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/data/config.hpp"
+#include "quota/data/config.hpp"
 
 namespace quota_test {
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "game/dungeon/game_map.hpp"
+#include "quota/dungeon/game_map.hpp"
 
 namespace quota_test {
 

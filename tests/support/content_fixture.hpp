@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "game/data/config.hpp"
-#include "game/data/content.hpp"
-#include "game/data/content_files.hpp"
-#include "game/dungeon/dungeon_text.hpp"
-#include "game/rules/effects/effect_kind.hpp"
+#include "quota/data/config.hpp"
+#include "quota/data/content.hpp"
+#include "quota/data/content_files.hpp"
+#include "quota/dungeon/dungeon_text.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
 
 namespace quota_test {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data/actor.hpp"
-#include "game/rules/game.hpp"
-#include "game/view/game_view.hpp"
+#include "quota/data/actor.hpp"
+#include "quota/rules/game.hpp"
+#include "quota/view/game_view.hpp"
 #include "tests/support/content_fixture.hpp"
 #include "tests/support/scripted_random.hpp"
 

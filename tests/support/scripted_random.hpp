@@ -10,7 +10,7 @@
 #include <deque>
 #include <vector>
 
-#include "game/dungeon/random_source.hpp"
+#include "quota/dungeon/random_source.hpp"
 
 namespace quota_test {
 

@@ -1,6 +1,6 @@
 #include "tests/support/settled_slides.hpp"
 
-#include "game/data/actor.hpp"
+#include "quota/data/actor.hpp"
 
 namespace quota_test {
 

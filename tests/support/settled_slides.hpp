@@ -5,7 +5,7 @@
 // so each tile is drawn at its resting place and offsets set later stay as they are.
 #pragma once
 
-#include "game/rules/game.hpp"
+#include "quota/rules/game.hpp"
 
 namespace quota_test {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config.hpp"
-#include "game/rules/events.hpp"
 #include "played_game.hpp"
+#include "quota/data/config.hpp"
+#include "quota/rules/events.hpp"
 
 namespace quota_test {
 namespace {

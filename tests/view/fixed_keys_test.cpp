@@ -1,5 +1,5 @@
 // The keys read by their code agree with the terminal's key-name table.
-#include "game/view/fixed_keys.hpp"
+#include "quota/view/fixed_keys.hpp"
 
 #include <gtest/gtest.h>
 

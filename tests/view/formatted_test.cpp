@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/view/formatted.hpp"
+#include "quota/view/formatted.hpp"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/data/ability.hpp"
 #include "played_game.hpp"
+#include "quota/data/ability.hpp"
 
 namespace quota_test {
 namespace {

@@ -7,8 +7,8 @@
 #include <set>
 #include <tuple>
 
-#include "game/data/config.hpp"
 #include "played_game.hpp"
+#include "quota/data/config.hpp"
 
 namespace quota_test {
 namespace {

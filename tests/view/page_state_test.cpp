@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data/key_map.hpp"
-#include "game/view/page_state.hpp"
-#include "game/view/pages.hpp"
+#include "quota/data/key_map.hpp"
+#include "quota/view/page_state.hpp"
+#include "quota/view/pages.hpp"
 
 namespace {
 

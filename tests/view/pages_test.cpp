@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/data/config.hpp"
 #include "played_game.hpp"
+#include "quota/data/config.hpp"
 
 namespace quota_test {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/data/ability.hpp"
-#include "game/view/panel_rows.hpp"
+#include "quota/data/ability.hpp"
+#include "quota/view/panel_rows.hpp"
 #include "tests/support/content_fixture.hpp"
 
 namespace quota_test {

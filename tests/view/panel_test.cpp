@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "game/data/ability.hpp"
-#include "game/data/config.hpp"
 #include "played_game.hpp"
+#include "quota/data/ability.hpp"
+#include "quota/data/config.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota_test {

@@ -3,9 +3,9 @@
 #include <iostream>
 #include <sstream>
 
-#include "game/data/config.hpp"
-#include "game/dungeon/configured_dungeon.hpp"
-#include "game/shell/terminal_setup.hpp"
+#include "quota/data/config.hpp"
+#include "quota/dungeon/configured_dungeon.hpp"
+#include "quota/shell/terminal_setup.hpp"
 #include "terminal/terminal.hpp"
 #include "tests/support/settled_slides.hpp"
 

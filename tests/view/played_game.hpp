@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "game/data/actor.hpp"
-#include "game/rules/game.hpp"
-#include "game/view/game_view.hpp"
+#include "quota/data/actor.hpp"
+#include "quota/rules/game.hpp"
+#include "quota/view/game_view.hpp"
 #include "terminal/terminal.hpp"
 #include "tests/support/content_fixture.hpp"
 #include "tests/support/headless_session.hpp"

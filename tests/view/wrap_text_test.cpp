@@ -2,7 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/view/wrap_text.hpp"
+#include "quota/view/wrap_text.hpp"
 
 namespace {
 

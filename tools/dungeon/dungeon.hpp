@@ -6,7 +6,7 @@
 #pragma once
 
 #include "tools/dungeon/level.hpp"
-#include "tools/dungeon/random_source.hpp"
+#include "tools/dungeon/seeded_random.hpp"
 
 #include <string_view>
 #include <vector>

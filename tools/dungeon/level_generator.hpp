@@ -4,7 +4,7 @@
 #pragma once
 
 #include "tools/dungeon/level.hpp"
-#include "tools/dungeon/random_source.hpp"
+#include "tools/dungeon/seeded_random.hpp"
 
 namespace quota::dungeon_tool {
 

@@ -1,0 +1,32 @@
+// quota/data/content_files.hpp — where the content's JSON files are read from: a folder (the
+// working folder unless told otherwise), with any file replaced by a text held in memory.
+//
+// Files are named as the game names them ("config.json", "Game/actors.json"), and the reports
+// of a failed read use that name, wherever the file was read from. A file that neither the
+// folder nor the texts hold fails as a file that cannot be opened does ("in.good()").
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "quota/common/json.hpp"
+
+namespace quota {
+
+class content_files {
+ public:
+  explicit content_files(std::filesystem::path folder = {});
+
+  // From now on `text` is read in place of the file `name`.
+  content_files& replace(const std::string& name, std::string text);
+
+  bool exists(const std::string& name) const;
+  json_document read(const std::string& name) const;
+
+ private:
+  std::filesystem::path mFolder;
+  std::map<std::string, std::string> mTexts;
+};
+
+}  // namespace quota

@@ -1,0 +1,61 @@
+// quota/data/key_map.hpp — which command each key gives, as the configuration binds it.
+//
+// Invariant: mKeyOfCommand and mCommandOfKey describe one one-to-one relation; the last
+// binding of a key or of a command wins. A remap substitutes a key once, never twice.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quota {
+
+// Command ids; the names are those of the configuration's COMMANDS.
+enum command_id : int {
+  CMD_NONE = 0,
+  CMD_NORTH,
+  CMD_NORTHEAST,
+  CMD_EAST,
+  CMD_SOUTHEAST,
+  CMD_SOUTH,
+  CMD_SOUTHWEST,
+  CMD_WEST,
+  CMD_NORTHWEST,
+  CMD_REST,
+  CMD_CANCEL,
+  CMD_CONFIRM,
+  CMD_OPTIONS,
+  CMD_ABILITY1,
+  CMD_ABILITY2,
+  CMD_HELP,
+  CMD_MESSAGES,
+  CMD_INVENTORY
+};
+
+class key_map {
+ public:
+  key_map();
+
+  void bind(int key, int command);
+  void remap(int from, int to);
+  int command_for(int code) const;
+  // Every named key that gives the command now, in code order: the bound key (unless a remap
+  // takes it elsewhere) and the keys remapped onto it.
+  std::vector<int> keys_for(int command) const;
+
+  const std::map<int, std::string>& command_names() const { return mCommandNames; }
+  const std::map<int, std::string>& key_names() const { return mKeyNames; }
+  const std::map<std::string, int>& command_ids() const { return mCommandIds; }
+  const std::map<std::string, int>& key_codes() const { return mKeyCodes; }
+
+ private:
+  std::map<int, std::string> mCommandNames;
+  std::map<int, std::string> mKeyNames;
+  std::map<std::string, int> mCommandIds;
+  std::map<std::string, int> mKeyCodes;
+  std::map<int, int> mKeyOfCommand;
+  std::map<int, int> mCommandOfKey;
+  std::map<int, int> mRemap;
+};
+
+}  // namespace quota

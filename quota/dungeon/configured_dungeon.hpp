@@ -1,0 +1,23 @@
+// quota/dungeon/configured_dungeon.hpp — the dungeon of one play-through as the configuration
+// asks for it.
+//
+// Contract: the level sizes are checked first (game_map::check_sizes), so that sizes that cannot
+// make a map stop with the grid's check before any generator runs or any file is touched. Then
+// the dungeon is fetched as fetch_dungeon does: the configured generator under the folder lock
+// and its time limit, with `seed`, when given, as QUOTA_DUNGEON_SEED in the generator's own
+// environment; the dungeon file or the fallback, failures naming the file; the file deleted
+// when so configured; a stopped generator reported on `reports`.
+#pragma once
+
+#include <optional>
+#include <ostream>
+
+#include "quota/data/config.hpp"
+#include "quota/dungeon/dungeon_text.hpp"
+
+namespace quota {
+
+dungeon_text fetch_configured_dungeon(const configuration& settings, std::optional<unsigned> seed,
+                                      std::ostream& reports);
+
+}  // namespace quota

@@ -1,0 +1,123 @@
+// The player's field of view: one straight line through the glued space to every view cell
+// within sight range. Lines that begin with the same steps share the walk of those steps (see
+// sight_lines); whether a cell is seen still depends on its own line alone.
+#include <cstddef>
+#include <vector>
+
+#include "quota/data/actor.hpp"
+#include "quota/data/config.hpp"
+#include "quota/rules/events.hpp"
+#include "quota/rules/game.hpp"
+#include "quota/rules/message_log.hpp"
+#include "quota/rules/sight_lines.hpp"
+
+namespace quota {
+
+namespace {
+
+using tessel::map_pos;
+using tessel::position;
+
+// A line being walked: the cell it has reached. A wall is seen and hides what lies behind it,
+// so no line goes on through one.
+struct sight_walk {
+  const game_map::topology_type* topology;
+  const game_map* map;
+  position<map_pos> at;
+  int index = -1;  // at's chart index
+
+  // Becomes `from` moved by one step in direction d. Field by field rather than a copy and a
+  // step: the walk reads its parent's position just after writing it, and a whole-object copy
+  // would read it back in other widths than it was written, which stalls the processor.
+  sight_lines::reach follow(const sight_walk& from, tessel::dirN<8> d) {
+    topology = from.topology;
+    map = from.map;
+    // The map's own topology type, called directly so that the move is inlined into the walk.
+    const position<map_pos> next = topology->game_map::topology_type::neighbour(from.at, d);
+    at.location() = next.location();
+    at.orientation().flip = next.orientation().flip;
+    at.orientation().rot = next.orientation().rot;
+    at.none = next.none;
+    index = map->cell_index(at);
+    if (index < 0) return sight_lines::reach::blocked;
+    return map->mTerrain->by_index(index) == game_map::FLOOR ? sight_lines::reach::open
+                                                             : sight_lines::reach::last;
+  }
+
+  // Whether the cells from at + low to at + high are open floor that the topology moves over by
+  // plain translations; only in the identity frame are the view's offsets the map's own.
+  bool open_box(tessel::vec low, tessel::vec high) const {
+    if (at.orientation() != tessel::symN<8>::identity()) return false;
+    return map->open_plain(at.level(), at.cell() + low, at.cell() + high);
+  }
+
+  // Becomes `from` moved by `offset` inside a box that open_box accepted: what the steps there
+  // would have given.
+  void shift(const sight_walk& from, tessel::vec offset) {
+    topology = from.topology;
+    map = from.map;
+    at.cell() = from.at.cell() + offset;
+    at.level() = from.at.level();
+    at.orientation() = from.at.orientation();
+    at.none = false;
+    index = map->cell_index(at);
+  }
+};
+
+// Within sight range but not seen now: (INT_MAX, INT_MAX) on level 0, not none.
+position<map_pos> unlit() { return position<map_pos>(game_map::outside()); }
+
+}  // namespace
+
+void game::field_of_view(const std::shared_ptr<actor>& viewer) {
+  for (const auto& entry : mTurnOrder) entry.second->mViewCell = position<tessel::vec>();
+  viewer->mViewCell = position<tessel::vec>(tessel::vec(0, 0));
+
+  view_record& view = *viewer->mView;
+  view_record& memory = *viewer->mMemory;
+  const position<map_pos> origin = viewer->mPosition;
+  const sight_lines& lines = mSightLines;
+  // From off the map no line leads anywhere; every cell in range is then unlit.
+  const bool placed = mMap.contains(origin);
+
+  // The chart index of what each cell in range shows now, or -1 where it is unlit.
+  std::vector<int> shown(lines.mInRange.size(), -1);
+  // The lines only look at the terrain, which nothing in a pass changes, so they are all
+  // walked before the seen cells are handled in the view's order.
+  if (placed) {
+    lines.trace(sight_walk{mMap.mTopology.get(), &mMap, origin},
+                [&](std::size_t i, const sight_walk& walk) {
+                  const tessel::vec cell = lines.mInRange[i].cell;
+                  view[cell] = walk.at;
+                  memory[cell] = walk.at;
+                  shown[i] = walk.index;
+                });
+  }
+  const position<map_pos> dark = unlit();
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] >= 0) continue;
+    const sight_lines::view_cell& in_range = lines.mInRange[i];
+    const position<map_pos>& unseen = in_range.distance == 0 ? origin : dark;
+    // Mostly the cell is unlit already: reading it is cheaper than writing it again.
+    position<map_pos>& cell = view[in_range.cell];
+    if (cell.none != unseen.none || cell.value() != unseen.value()) cell = unseen;
+  }
+
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const sight_lines::view_cell& in_range = lines.mInRange[i];
+    if (shown[i] < 0 || in_range.distance == 0) continue;
+    const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown[i]);
+    if (!seen || seen == viewer) continue;
+    // An enemy in sight stops auto-travel, and the player is told which one.
+    if (hostile(seen->mAllegiance, viewer->mAllegiance) && viewer->mTravelling) {
+      viewer->mTravelling = false;
+      if (viewer == mPlayer)
+        add_message(mMessages, config(), "You see %s.", with_article(seen->mStats.name).c_str());
+    }
+    seen->mViewCell = position<tessel::vec>(in_range.cell);
+    if (mNoticeRound < mRound) event_los(seen, in_range.distance).apply(*this);
+  }
+  mNoticeRound = mRound;
+}
+
+}  // namespace quota

@@ -1,0 +1,108 @@
+// quota/rules/game.hpp — one play-through: the dungeon, the actors, the turn scheduler.
+//
+// The frame loop (quota/shell) shows a frame through the view and calls step once per frame.
+// step runs turns in increasing actor id from mResume on; at the player's turn it runs the
+// field of view, has the player controller (quota/rules/player_controller.hpp) present the game
+// and take waiting input, and returns at once when nothing used the turn, so the frame loop
+// never blocks. Every action goes through the events of quota/rules/events.hpp.
+//
+// A quiet game costs little: the field of view is rerun and a frame is built again only after
+// something that may change them (a turn, any input read, a slide still moving, a field-of-view
+// pass: mViewStale, mFrameStale); otherwise the frame already built is refreshed as it is.
+//
+// Members are public because the effect handlers, the view and the input read and change
+// them; they are listed in the order the game builds and releases them (the implicit
+// destruction order releases mBoss, mPlayer, the turn order, the map, the messages and the
+// witnesses, in that order). The content the game is played with is read throughout and must
+// outlive the game.
+#pragma once
+
+#include <ctime>
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "quota/data/animation_clock.hpp"
+#include "quota/data/config.hpp"
+#include "quota/data/content.hpp"
+#include "quota/data/fading_offset.hpp"
+#include "quota/data/object_ids.hpp"
+#include "quota/dungeon/dungeon_text.hpp"
+#include "quota/dungeon/game_map.hpp"
+#include "quota/dungeon/random_source.hpp"
+#include "quota/rules/level_table.hpp"
+#include "quota/rules/sight_lines.hpp"
+#include "tessel/paths.hpp"
+
+namespace quota {
+
+class actor;
+class player_controller;
+
+class game {
+ public:
+  // A game of `data` on the dungeon read from a dungeon file (`dungeon`); every random draw of
+  // the game and its map comes from `random`, which must outlive it.
+  game(const content& data, random_source& random, int mode,  // mode 1 easy, else normal
+       const dungeon_text& dungeon);
+  // A game started on that date, its slides timed by `clock` (a replay's date and frame clock).
+  game(const content& data, random_source& random, int mode, const dungeon_text& dungeon,
+       const std::tm& today, animation_clock clock = animation_clock::monotonic());
+
+  game(const game&) = delete;
+  game& operator=(const game&) = delete;
+
+  const configuration& config() const { return mContent.mConfig; }
+
+  // Scheduler. At the player's turn `player` presents the game and takes the turn.
+  void step(player_controller& player);
+  void animate();  // fades the slides that still move
+  // Starts the slide of a step by `step` (one tile per unit): the actor is drawn where it came
+  // from and fades into place.
+  void slide(actor& mover, tessel::vec step);
+  // A turn was taken or input was read: the view and the frame have to be made again.
+  void note_change();
+  bool continue_travel(const std::shared_ptr<actor>& player);
+  void register_actor(const std::shared_ptr<actor>& a);
+  void create_player();
+  std::shared_ptr<actor> create_monster(const std::string& name);
+  std::shared_ptr<actor> create_ranger(const std::string& name);
+  void monster_turn(const std::shared_ptr<actor>& a);
+  void field_of_view(const std::shared_ptr<actor>& viewer);
+  // A line when the player stands on another level than at the last call (none at the first,
+  // which the constructor makes).
+  void note_level_change();
+
+  const content& mContent;
+  // The player's experience level for an amount of experience.
+  const level_table mLevels;
+  std::int32_t mNoticeRound = -1;
+  std::int32_t mPlayerLevel = -1;  // the level note_level_change last saw, -1 before
+  std::list<std::shared_ptr<actor>> mWitnesses;
+  bool mEasy;
+  std::vector<std::string> mMessages;
+  std::int32_t mRound = 0;
+  random_source& mRandom;
+  game_map mMap;
+  object_ids mIds;  // of every actor and item this game makes
+  std::map<std::int32_t, std::shared_ptr<actor>> mTurnOrder;
+  std::shared_ptr<actor> mPlayer;
+  std::shared_ptr<actor> mBoss;
+  tessel::bresenham_pather_8<tessel::map_pos> mPather;
+  std::int32_t mResume = 0;
+  bool mOver = false;
+  // The field of view's lines, laid out once from the view frame, the range and mPather.
+  const sight_lines mSightLines;
+  // Ids of the actors whose slides still move, and when the slides were last faded.
+  std::vector<std::int32_t> mSliding;
+  animation_clock mClock;
+  std::int64_t mAnimatedAt = mClock.now();
+  // Something happened since the player's last field-of-view pass (a turn, input read), so
+  // the view may differ and actors may have died or left the map.
+  bool mViewStale = true;
+  bool mFrameStale = true;  // the picture may differ from the last frame built
+};
+
+}  // namespace quota

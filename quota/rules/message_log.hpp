@@ -1,0 +1,50 @@
+// quota/rules/message_log.hpp — the message log: formatted lines with a length limit, and the
+// welcome notice every game's log starts with.
+//
+// A log is a plain vector of lines, oldest first; nothing here removes lines. The message area
+// spans the window from the map's left edge to its right edge, above the map and the panel.
+// add_message cuts its text to the area's width so that a line always fits one row; lines
+// appended to the log directly are not cut (the area wraps them). Formats are printf formats
+// and must match their arguments (the compiler checks the literal ones).
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace quota {
+
+using message_log = std::vector<std::string>;
+
+class configuration;
+
+// The message area's width in cells: from the map's left edge to the window's right edge.
+int message_area_width(const configuration& c);
+
+// The longest line add_message keeps for a message area `width` cells wide: at least 1.
+std::size_t message_limit(int width);
+
+// Formats into at most `limit` characters and appends the result.
+void append_message(message_log& log, std::size_t limit, const char* format,
+                    std::va_list arguments);
+
+// Formats and appends one line cut to message_limit(message_area_width(settings)).
+void add_message(message_log& log, const configuration& settings, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// The machine's local date now.
+std::tm local_date();
+
+// The name with "a" or "an" before it, as a line of text reads it ("a Kobold", "an Owl").
+std::string with_article(const std::string& name);
+
+// The notice of a game started on `today` (its date line shows day/month/year − 1900 + 500),
+// its lines cut as add_message cuts them for `settings`.
+message_log welcome_notice(const std::tm& today, const configuration& settings);
+
+// The notice dated with the machine's current local date.
+message_log welcome_notice(const configuration& settings);
+
+}  // namespace quota

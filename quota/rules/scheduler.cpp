@@ -1,0 +1,117 @@
+// The turn scheduler: rounds of turns in actor-id order, pausing at the player's turn until
+// input uses it, and the player's auto-travel.
+#include <algorithm>
+#include <vector>
+
+#include "quota/data/actor.hpp"
+#include "quota/rules/events.hpp"
+#include "quota/rules/game.hpp"
+#include "quota/rules/player_controller.hpp"
+
+namespace quota {
+
+namespace {
+
+// Orientation plays no part in where somebody stands.
+bool same_cell(const tessel::position<tessel::map_pos>& a,
+               const tessel::position<tessel::map_pos>& b) {
+  return !a.none && !b.none && a.location() == b.location();
+}
+
+// The player's part of a turn: true when something used the turn. While nothing happens the
+// view and the frame stay as they are.
+bool player_turn(game& g, player_controller& player) {
+  if (g.mViewStale) {
+    g.field_of_view(g.mPlayer);
+    g.mViewStale = false;
+    g.mFrameStale = true;
+  }
+  player.present();
+  return player.take_turn(g.mPlayer) || g.continue_travel(g.mPlayer);
+}
+
+void end_turn(game& g, const std::shared_ptr<actor>& a) {
+  g.note_change();
+  a->recompute();
+  a->mHealth = std::min(a->mHealth, a->mStats.stats.max_health);
+  a->mHealth = std::max(a->mHealth, 0);
+  event_end_turn(a, true).apply(g);
+  if (a == g.mPlayer && g.mMap.contains(a->mPosition))
+    a->mDeepestLevel = std::max(a->mDeepestLevel, static_cast<int>(a->mPosition.level()));
+  if (a == g.mPlayer) g.note_level_change();
+}
+
+}  // namespace
+
+void game::step(player_controller& player) {
+  if (!mPlayer->mAlive) {
+    player.after_death();
+    note_change();  // a page may have opened or moved, and the mouse may have moved
+    return;
+  }
+
+  // Nobody dies or leaves the map while nothing happens, so only a change calls for a purge.
+  if (mViewStale) {
+    std::vector<std::int32_t> purged;
+    for (const auto& [id, a] : mTurnOrder) {
+      if (!a->mAlive && a->mPosition.none) purged.push_back(id);
+    }
+    for (std::int32_t id : purged) mTurnOrder.erase(id);
+  }
+
+  // Looked up afresh for every turn: a turn may add actors, and they act in this round when
+  // their id lies ahead.
+  for (auto entry = mTurnOrder.lower_bound(mResume); entry != mTurnOrder.end();
+       entry = mTurnOrder.lower_bound(mResume)) {
+    const std::int32_t id = entry->first;
+    const std::shared_ptr<actor> a = entry->second;
+    if (a->mAlive) {
+      if (a == mPlayer) {
+        if (!player_turn(*this, player)) return;
+      } else {
+        monster_turn(a);
+      }
+      end_turn(*this, a);
+    }
+    mResume = id + 1;
+  }
+  mRound += 1;
+  mResume = 0;
+
+  if (!mBoss->mAlive) {
+    mMessages.emplace_back("The dragon Vazave has been defeated!");
+    mMessages.emplace_back("You have had your revenge!");
+    mPlayer->mAllegiance = POACHER;
+    mMessages.emplace_back("You are a poacher.");
+    mMessages.emplace_back("VEVUVAD will not be pleased.");
+  }
+}
+
+bool game::continue_travel(const std::shared_ptr<actor>& player) {
+  if (!player->mTravelling) return false;
+  if (mMap.is_blocked(player->mDestination) || same_cell(player->mPosition, player->mDestination)) {
+    player->mTravelling = false;
+    return false;
+  }
+  // The travel field has results only for cells of the map.
+  if (player->mPosition.none || !mMap.mChart->contains(player->mPosition)) return false;
+  const tessel::position<tessel::map_pos> next = player->mTravelField->mPrevious[player->mPosition];
+  for (int d = 0; d < 8; ++d) {
+    const tessel::position<tessel::map_pos> to =
+        mMap.mTopology->neighbour(player->mPosition, tessel::dirN<8>(d));
+    if (!same_cell(to, next)) continue;
+    // Travel only walks: a step into somebody would strike them, so an occupied cell ends the
+    // travel, and so does a step that is refused, rather than being retried every frame.
+    if (mMap.mActors->full(to)) {
+      player->mTravelling = false;
+      return false;
+    }
+    event_travel travel(player, d);
+    travel.apply(*this);
+    if (!travel.acted) player->mTravelling = false;
+    return travel.acted;
+  }
+  return false;
+}
+
+}  // namespace quota

@@ -1,0 +1,19 @@
+// quota/shell/terminal_setup.hpp — opening the game's window as the configuration describes it.
+//
+// Contract: called once, before any drawing, with the run's configuration. The title and the file
+// names are sent in quotes, so any of them arrives whole. A tileset or font that cannot be loaded
+// stops the program with a fatal_error naming config.json, the key and the file, before the window
+// shows; the terminal's other answers are not checked: a window it cannot set up shows what it can.
+#pragma once
+
+#include "quota/data/config.hpp"
+#include "terminal/terminal.hpp"
+
+namespace quota {
+
+// Opens the window (recording or replaying its input as `options` ask) and sends the window,
+// tileset, font and input settings, then turns tile composition on so that tiles put into one
+// cell all show. The caller owns the open terminal that it returns.
+terminal_scope open_terminal(const terminal_options& options, const configuration& settings);
+
+}  // namespace quota

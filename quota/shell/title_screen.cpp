@@ -1,0 +1,83 @@
+#include "quota/shell/title_screen.hpp"
+
+#include "quota/data/config.hpp"
+#include "quota/view/fixed_keys.hpp"
+#include "quota/view/page_drawing.hpp"
+#include "quota/view/page_state.hpp"
+#include "terminal/key_codes.hpp"
+#include "terminal/terminal.hpp"
+
+namespace quota {
+
+namespace {
+
+// The mode a key chooses, or 0 for keys that the title screen ignores: the window closing and
+// ESC quit, the digits 1 and 2 (main row or keypad) choose the mode.
+int mode_for_key(int code) {
+  switch (code) {
+    case terminal_keys::CLOSE:
+    case ESCAPE: return MODE_QUIT;
+    case DIGIT_1:
+    case NUMPAD_1: return MODE_EASY;
+    case DIGIT_2:
+    case NUMPAD_2: return MODE_NORMAL;
+    default: return 0;
+  }
+}
+
+void draw_title() {
+  terminal_clear();
+  terminal_print8(0, 0, "Quota: a wizard hunts in a dungeon on a licence of 20 kills.");
+  terminal_print8(0, 1, "Press 1 for easy mode.");
+  terminal_print8(0, 2, "You will gain experience for every kill.");
+  terminal_print8(0, 3, "VEVUVAD will only count a kill if they see you.");
+  terminal_print8(0, 5, "Press 2 for normal mode.");
+  terminal_print8(0, 6, "You will only gain experience if VEVUVAD sees your kill.");
+  terminal_print8(0, 8, "Press ESC to quit the game.");
+  terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");
+  terminal_print8(0, 12, "Press F1 for help: keys, mouse, markers and the licence.");
+  terminal_refresh();
+}
+
+// The game's help page until a key closes it; false when the window was closed meanwhile.
+bool show_help(const configuration& settings) {
+  const key_map& keys = settings.mKeys;
+  const page_text help = help_page(keys, text_width(window_box(settings)));
+  const page_size size{static_cast<int>(help.lines.size()), text_rows(window_box(settings))};
+  page_state page;
+  open_page(page, page_kind::help, size);
+  while (page.open != page_kind::none) {
+    terminal_clear();
+    draw_page_text(help, page.top, window_box(settings), settings);
+    terminal_refresh();
+    const int code = terminal_read();
+    if (code == terminal_keys::CLOSE) return false;
+    page_key(page, code, keys.command_for(code), size);
+  }
+  return true;
+}
+
+}  // namespace
+
+int title_screen(const configuration& settings) {
+  draw_title();
+  for (;;) {
+    const int code = terminal_read();
+    // F1 always, and whatever key the configuration gives the help command.
+    if (code == F1 || settings.mKeys.command_for(code) == CMD_HELP) {
+      if (!show_help(settings)) return MODE_QUIT;
+      draw_title();
+      continue;
+    }
+    const int mode = mode_for_key(code);
+    if (mode != 0) return mode;
+  }
+}
+
+void show_loading() {
+  terminal_clear();
+  terminal_print8(0, 0, "Loading...");
+  terminal_refresh();
+}
+
+}  // namespace quota

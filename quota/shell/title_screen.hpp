@@ -1,0 +1,24 @@
+// quota/shell/title_screen.hpp — the title screen that chooses the game mode, and the notice shown
+// while a play-through is being built.
+//
+// Contract: the terminal is open. The title screen reads fixed key codes (not the configured key
+// map) and blocks until a valid choice. F1, or a key the configuration gives the help command,
+// shows the game's help page until a key closes it; closing the window there quits.
+#pragma once
+
+#include "quota/data/config.hpp"
+
+namespace quota {
+
+constexpr int MODE_QUIT = -1;
+constexpr int MODE_EASY = 1;
+constexpr int MODE_NORMAL = 2;
+
+// Draws the title and returns MODE_EASY, MODE_NORMAL or MODE_QUIT; the help page it offers
+// shows the keys of `settings`.
+int title_screen(const configuration& settings);
+
+// Clears the window and shows "Loading..." at once, while the dungeon is generated.
+void show_loading();
+
+}  // namespace quota

@@ -1,0 +1,40 @@
+// One whole frame, drawn the same way by the frame loop and before the player's turn; shown
+// again as it is while nothing has changed since it was built.
+#include "quota/view/game_view.hpp"
+#include "terminal/terminal.hpp"
+
+namespace quota {
+
+namespace {
+
+void build_frame(game_view& view) {
+  terminal_clear();
+  view.draw_terrain();
+  view.draw_items();
+  view.draw_actors();
+  view.draw_messages();
+  view.draw_panel();
+  view.draw_page();
+  view.mGame.mFrameStale = false;
+}
+
+}  // namespace
+
+game_view::game_view(game& shown) : mGame(shown) {}
+
+void game_view::present() { show_frame(); }
+
+void game_view::draw_frame() {
+  mGame.animate();
+  build_frame(*this);
+  terminal_refresh();
+}
+
+void game_view::show_frame() {
+  mGame.animate();
+  if (mGame.mFrameStale) build_frame(*this);
+  // Refreshed all the same: the window paces the loop there, and scripts count refreshes.
+  terminal_refresh();
+}
+
+}  // namespace quota

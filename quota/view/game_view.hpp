@@ -1,0 +1,63 @@
+// quota/view/game_view.hpp — how one game is shown and played through the terminal.
+//
+// The view draws the game's frames (the four map layers, the messages, the side panel and the
+// page over them), reads the player's input at the player's turn and turns it into the game's
+// events; it is the game's player controller. It holds its own state, which no rule reads: the
+// open page and the side panel's order and page of the player's specials. A view is made for
+// one game, which must outlive it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "quota/rules/game.hpp"
+#include "quota/rules/player_controller.hpp"
+#include "quota/view/page_state.hpp"
+#include "tessel/paths.hpp"
+
+namespace quota {
+
+class special;
+
+class game_view final : public player_controller {
+ public:
+  explicit game_view(game& shown);
+
+  game_view(const game_view&) = delete;
+  game_view& operator=(const game_view&) = delete;
+
+  const configuration& config() const { return mGame.config(); }
+
+  // The player controller: show_frame; input as handle_input takes it; one event once dead.
+  void present() override;
+  bool take_turn(const std::shared_ptr<actor>& player) override;
+  void after_death() override;
+
+  void draw_frame();  // animate, clear, the four map layers, the panel, refresh
+  void show_frame();  // the same, but refreshes the frame already built if nothing changed
+  void draw_terrain();
+  void draw_items();
+  void draw_actors();
+  void draw_messages();
+  void draw_panel();
+  void draw_page();  // the open page, else the death summary once the player is dead
+  // Drains the waiting input: true when a command used the player's turn.
+  bool handle_input(const std::shared_ptr<actor>& player);
+  // Waits for one event once the player is dead: ESCAPE or the window closing end the game;
+  // the page keys still work.
+  void handle_input_after_death();
+  // A key for the pages: it opens one, or goes to the one that is open.
+  void page_input(int code, int command);
+  bool use_ability(const std::shared_ptr<actor>& player, bool primary);
+  bool mouse_in_map() const;
+  tessel::position<tessel::map_pos> look_target() const;
+
+  game& mGame;
+  // The page shown over the game.
+  page_state mPage;
+  // The side panel's rows of the player's specials (in row order) and its page.
+  std::vector<std::weak_ptr<special>> mPanelOrder;
+  int mPanelPage = 0;
+};
+
+}  // namespace quota

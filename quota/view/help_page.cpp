@@ -1,0 +1,63 @@
+// The help page: the commands with the keys that give them, then what the screen shows.
+#include <algorithm>
+#include <cstddef>
+
+#include "quota/view/pages.hpp"
+#include "quota/view/panel_colours.hpp"
+
+namespace quota {
+
+namespace {
+
+std::vector<std::string> explanations() {
+  return {
+      "Mouse: point at a cell to see it in the panel; ability1/2 act on it. Click a special in "
+      "the panel to choose it.",
+      "Panel: " + coloured("blue", LEFT_ABILITY) + " = left-click ability, " +
+          coloured("red", RIGHT_ABILITY) + " = right-click, " + coloured("green", BOTH_ABILITIES) +
+          " = both, " + coloured("grey", PASSIVE) + " = passive.",
+      "Map: heart = friendly, [color=red]![color=white] = alert enemy, bar = health, dimmed "
+      "cells = remembered, out of sight.",
+      "Licence: 20 kills, counted when a ranger (VEVUVAD) sees them; the 21st, a ranger or the "
+      "dragon makes you a poacher."};
+}
+
+// "name: KEY, KEY" for every command but "none", in command order.
+std::vector<std::string> command_entries(const key_map& keys) {
+  std::vector<std::string> entries;
+  for (const auto& [id, name] : keys.command_names()) {
+    if (id != CMD_NONE) entries.push_back(name + ": " + key_list(keys, id));
+  }
+  return entries;
+}
+
+// The entries in two columns, read down the first, when they fit; otherwise one per line.
+std::vector<std::string> in_columns(const std::vector<std::string>& entries, int width) {
+  std::size_t longest = 0;
+  for (const std::string& entry : entries) longest = std::max(longest, entry.size());
+  const std::size_t column = static_cast<std::size_t>(std::max(width, 0)) / 2;
+  if (longest + 1 > column) return entries;
+  const std::size_t rows = (entries.size() + 1) / 2;
+  std::vector<std::string> lines;
+  for (std::size_t r = 0; r < rows; ++r) {
+    std::string line = entries[r];
+    if (r + rows < entries.size())
+      line += std::string(column - line.size(), ' ') + entries[r + rows];
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+page_text help_page(const key_map& keys, int width) {
+  page_text page;
+  page.title = "Help: every command and the keys that give it";
+  page.lines = in_columns(command_entries(keys), width);
+  const std::vector<std::string> explained = wrapped(explanations(), width);
+  page.lines.insert(page.lines.end(), explained.begin(), explained.end());
+  page.footer = "Any key closes this page.";
+  return page;
+}
+
+}  // namespace quota

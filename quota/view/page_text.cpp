@@ -1,0 +1,30 @@
+// The pieces every page shares: key names and wrapping.
+#include "quota/view/pages.hpp"
+
+#include "quota/view/wrap_text.hpp"
+
+namespace quota {
+
+std::string key_list(const key_map& keys, int command) {
+  std::string list;
+  for (int code : keys.keys_for(command)) {
+    if (!list.empty()) list += ", ";
+    list += keys.key_names().at(code);
+  }
+  return list.empty() ? "no key" : list;
+}
+
+std::string scrolling_footer(const key_map& keys, int command) {
+  return "Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, " + key_list(keys, command) + ".";
+}
+
+std::vector<std::string> wrapped(const std::vector<std::string>& paragraphs, int width) {
+  std::vector<std::string> lines;
+  for (const std::string& paragraph : paragraphs) {
+    std::vector<std::string> rows = wrap_text(paragraph, width);
+    lines.insert(lines.end(), rows.begin(), rows.end());
+  }
+  return lines;
+}
+
+}  // namespace quota

@@ -1,0 +1,173 @@
+// The side panel: the background frame around the map area, where the player stands and looks,
+// the items there, the shown actor's statistics and its specials with the player's two
+// abilities in colour. Every line is cut to the panel's width; rows come from panel_rows.
+#include <string>
+#include <vector>
+
+#include "quota/data/ability.hpp"
+#include "quota/data/actor.hpp"
+#include "quota/data/config.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
+#include "quota/rules/hooks.hpp"
+#include "quota/view/formatted.hpp"
+#include "quota/view/game_view.hpp"
+#include "quota/view/panel_colours.hpp"
+#include "quota/view/panel_rows.hpp"
+#include "quota/view/view_layers.hpp"
+#include "terminal/terminal.hpp"
+
+namespace quota {
+
+namespace {
+
+void draw_background(const configuration& c) {
+  const int code = c.tile(BACKGROUND_TILE);
+  for (int i = 0; i < c.SCREEN_HEIGHT_TILES; ++i) {
+    for (int j = 0; j < c.SCREEN_WIDTH_TILES; ++j) {
+      const bool in_map = j >= c.UI_LEFT && j < c.UI_LEFT + c.FOV_WIDTH && i >= c.UI_TOP &&
+                          i < c.UI_TOP + c.FOV_HEIGHT;
+      if (!in_map) terminal_put(j * c.REL_TILE_WIDTH, i * c.REL_TILE_HEIGHT, code);
+    }
+  }
+}
+
+class panel_printer {
+ public:
+  explicit panel_printer(const panel_rows& rows) : mRows(rows) {}
+
+  void line(int row, const std::string& text) const {
+    print_formatted(mRows.column, row, "%s", fit_text(text, mRows.width).c_str());
+  }
+  // The first of the texts that fits, or the last one cut to fit.
+  void first_fitting(int row, std::initializer_list<std::string> texts) const {
+    for (const std::string& text : texts) {
+      if (fit_text(text, mRows.width) == text) return line(row, text);
+    }
+    line(row, *(texts.end() - 1));
+  }
+  const panel_rows& rows() const { return mRows; }
+
+ private:
+  const panel_rows& mRows;
+};
+
+std::string position_text(const char* what, const tessel::map_pos& p) {
+  return std::string(what) + std::to_string(p.cell().x) + "," + std::to_string(p.cell().y) +
+         ", level " + std::to_string(p.level());
+}
+
+// "Here: Spark Ring, Sandals" for the items lying at the cell, as many names as fit the width
+// and a count of the others ("Here: Spark Ring +1"); "" when there are none.
+std::string items_text(const game& g, const tessel::position<tessel::map_pos>& at, int width) {
+  if (!g.mMap.contains(at)) return "";
+  std::vector<std::string> names;
+  for (const auto& thing : g.mMap.mItems->pile(at)) names.push_back(thing->mTemplate->name);
+  if (names.empty()) return "";
+  std::string text = "Here: " + names.front();
+  const auto fits = [width](const std::string& t) { return fit_text(t, width) == t; };
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    const std::string longer = text + ", " + names[i];
+    const std::size_t after = names.size() - i - 1;
+    if (!fits(after == 0 ? longer : longer + " +" + std::to_string(after)))
+      return text + " +" + std::to_string(names.size() - i);
+    text = longer;
+  }
+  return text;
+}
+
+std::string name_text(const actor& shown, const actor& player) {
+  const std::string& name = shown.mStats.name;
+  if (&shown != &player) return name + " (alert: " + std::to_string(shown.mAlert) + ")";
+  if (shown.mAllegiance == POACHER) return name + " (POACHER)";
+  return name + " (kills: " + std::to_string(player.mKills) + ")";
+}
+
+void print_statistics(const panel_printer& out, const actor& shown) {
+  const auto& s = shown.mStats.stats;
+  const auto n = [](int v) { return std::to_string(v); };
+  const panel_rows& r = out.rows();
+  out.line(r.row(HEALTH_LINE), "HP: " + n(shown.mHealth) + " / " + n(s.max_health) +
+                                   " MP: " + n(shown.mMana) + " / " + n(s.max_mana));
+  out.line(r.row(ATTACK_LINE), "ATT: " + n(s.attack) + " DEF: " + n(s.defence));
+  out.line(r.row(DAMAGE_LINE), "DAM: " + n(s.damage) + " RES: " + n(s.resistance));
+  if (shown.mIsPlayer)
+    out.line(r.row(LEVEL_LINE),
+             "Level: " + n(shown.mLevel) + " CP: " + n(shown.mCP) + " XP: " + n(shown.mXP));
+}
+
+// One line of the specials list: the player's usable specials show which button uses them
+// (shorter words when the full ones do not fit), the player's passive ones are dimmed.
+void print_special(const panel_printer& out, int row, const special& s, bool player_shown,
+                   const actor& shown) {
+  const std::string label = s.label();
+  const bool usable = s.kind->handler(USE_CHECK) != nullptr;
+  if (player_shown && usable) {
+    const special_identity id = s.identity();
+    const bool left = id == shown.mLeftClick;
+    const bool right = id == shown.mRightClick;
+    if (left && right) {
+      terminal_color(BOTH_ABILITIES);
+      out.first_fitting(row,
+                        {label + ": Left/Right click", label + ": Left/Right", label + " L/R"});
+    } else if (left) {
+      terminal_color(LEFT_ABILITY);
+      out.first_fitting(row, {label + ": Left click", label + ": Left", label + " L"});
+    } else if (right) {
+      terminal_color(RIGHT_ABILITY);
+      out.first_fitting(row, {label + ": Right click", label + ": Right", label + " R"});
+    } else {
+      out.line(row, label);
+    }
+  } else {
+    if (player_shown) terminal_color(PASSIVE);
+    out.line(row, label);
+  }
+  terminal_color(WHITE);
+}
+
+}  // namespace
+
+void game_view::draw_panel() {
+  const configuration& c = config();
+  terminal_layer(PANEL_LAYER);
+  terminal_clear_area(0, 0, c.WINDOW_WIDTH_CELLS, c.WINDOW_HEIGHT_CELLS);
+  draw_background(c);
+
+  const panel_rows rows(c);
+  const panel_printer out(rows);
+  if (auto here = mGame.mMap.mChart->member_or_none(mGame.mPlayer->mPosition); !here.none)
+    out.line(rows.row(LOCATION_LINE), position_text("Location: ", here.value()));
+
+  std::shared_ptr<actor> shown = mGame.mPlayer;
+  tessel::position<tessel::map_pos> looked_at = mGame.mPlayer->mPosition;
+  if (mouse_in_map()) {
+    looked_at = mGame.mMap.mChart->member_or_none(look_target());
+    if (!looked_at.none) {
+      out.line(rows.row(LOOKING_LINE), position_text("Looking: ", looked_at.value()));
+      if (std::shared_ptr<actor> there = mGame.mMap.mActors->at(looked_at)) shown = there;
+    }
+  }
+  if (const std::string items = items_text(mGame, looked_at, rows.width); !items.empty())
+    out.line(rows.row(ITEMS_LINE), items);
+  out.line(rows.row(NAME_LINE), name_text(*shown, *mGame.mPlayer));
+  print_statistics(out, *shown);
+
+  const bool player_shown = shown == mGame.mPlayer;
+  const auto specials =
+      player_shown ? in_kept_order(mPanelOrder, shown->mStats.specials) : shown->mStats.specials;
+  const specials_page page =
+      page_of(specials.size(), rows.special_rows, player_shown ? mPanelPage : 0);
+  if (player_shown) mPanelPage = page.page;
+  for (std::size_t i = 0; i < page.shown; ++i)
+    print_special(out, rows.first_special + static_cast<int>(i), *specials[page.first + i],
+                  player_shown, *shown);
+  if (page.more()) {
+    terminal_color(PASSIVE);
+    out.line(
+        rows.first_special + rows.special_rows - 1,
+        "-- more (" + std::to_string(page.page + 1) + "/" + std::to_string(page.pages) + ") --");
+    terminal_color(WHITE);
+  }
+}
+
+}  // namespace quota

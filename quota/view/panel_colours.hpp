@@ -1,0 +1,25 @@
+// quota/view/panel_colours.hpp — the colours that mark the player's specials on the panel, shared
+// by the panel and the help page that explains them.
+//
+// Every colour reads at 4.5:1 or better against the panel tile (#161a24), red aside (4.35:1).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace quota {
+
+constexpr std::uint32_t BOTH_ABILITIES = 0xFF00FF00;
+constexpr std::uint32_t LEFT_ABILITY = 0xFF6A8CFF;
+constexpr std::uint32_t RIGHT_ABILITY = 0xFFFF0000;
+constexpr std::uint32_t PASSIVE = 0xFF8A8A8A;
+
+// `text` in `colour`, then white again, in the terminal's markup.
+inline std::string coloured(const std::string& text, std::uint32_t colour) {
+  char tag[32];
+  std::snprintf(tag, sizeof tag, "[color=0x%08X]", static_cast<unsigned>(colour));
+  return tag + text + "[color=white]";
+}
+
+}  // namespace quota
