@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "quota/data/ability.hpp"
 #include "quota/data/actor.hpp"
 #include "quota/data/config.hpp"
+#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/hooks.hpp"
 #include "quota/view/formatted.hpp"

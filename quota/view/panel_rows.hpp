@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "quota/data/ability.hpp"
+#include "quota/data/special.hpp"
 
 namespace quota {
 

@@ -190,10 +190,10 @@ std::vector<bad_case> configuration_cases() {
   return cases;
 }
 
-// Moves the abilities file to the name it had before.
+// Moves the specials file to the name it had before.
 std::function<void(const game_folder&)> under_earlier_name(const std::string& file) {
   return [=](const game_folder& folder) {
-    std::filesystem::rename(folder.path() / file, folder.path() / "Game/specials.json");
+    std::filesystem::rename(folder.path() / file, folder.path() / "Game/abilities.json");
   };
 }
 
@@ -255,7 +255,7 @@ std::vector<bad_case> data_cases() {
                      outcome::rejected_in_game,
                      {std::string(n.file) + ": invalid map<K, T> key: " + n.name}});
 
-  const std::string specials = "Game/abilities.json";
+  const std::string specials = "Game/specials.json";
   add_file_cases(cases, specials);
   add_key_cases(cases, specials, "Strike", {"effect"});
   const std::vector<bad_case> more = {
@@ -276,17 +276,17 @@ std::vector<bad_case> data_cases() {
        outcome::accepted,
        {}},
       // A data folder made before the file had its present name is read under its old one.
-      {"the abilities under their earlier file name",
+      {"the specials under their earlier file name",
        under_earlier_name(specials),
        outcome::accepted,
        {}},
-      {"broken abilities under their earlier file name",
+      {"broken specials under their earlier file name",
        [=](const game_folder& folder) {
          set(specials, "Strike.effect", "\"Teleport\"")(folder);
          under_earlier_name(specials)(folder);
        },
        outcome::rejected_at_start,
-       {"Game/specials.json", "Teleport"}},
+       {"Game/abilities.json", "Teleport"}},
   };
   cases.insert(cases.end(), more.begin(), more.end());
 
@@ -353,7 +353,7 @@ std::string slot_list(int count, int size) {
 std::vector<bad_case> extreme_value_cases() {
   const std::string config = "config.json", actors = "Game/actors.json", items = "Game/items.json",
                     temps = "Game/temps.json", levelups = "Game/levelups.json",
-                    specials = "Game/abilities.json", slots = "Game/inventory.json";
+                    specials = "Game/specials.json", slots = "Game/inventory.json";
   const std::string data_range = " is outside the range -1000000 to 1000000";
   const std::string level_range = " is outside the range -100 to 100";
   const std::string side_range = " is outside the range -256 to 256";
