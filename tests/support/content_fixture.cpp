@@ -11,6 +11,11 @@ namespace quota_test {
 quota::content_files repository_files() { return quota::content_files(QUOTA_SOURCE_DIR); }
 
 quota::content_files repository_files(const std::string& changes) {
+  return changed_files(QUOTA_SOURCE_DIR, changes);
+}
+
+quota::content_files changed_files(const std::filesystem::path& folder,
+                                   const std::string& changes) {
   const auto parsed = [](std::istream& in, const char* what) {
     picojson::value value;
     const std::string error = picojson::parse(value, in);
@@ -18,13 +23,18 @@ quota::content_files repository_files(const std::string& changes) {
       throw std::invalid_argument(std::string("bad JSON in ") + what + ": " + error);
     return value;
   };
-  std::ifstream shipped(QUOTA_SOURCE_DIR "/config.json");
+  std::ifstream shipped(folder / "config.json");
   picojson::value root = parsed(shipped, "config.json");
   std::istringstream patch(changes);
   const picojson::value replaced = parsed(patch, "the changes");
-  for (const auto& [key, value] : replaced.get<picojson::object>())
-    root.get<picojson::object>()[key] = value;
-  return repository_files().replace("config.json", root.serialize());
+  auto& members = root.get<picojson::object>();
+  for (const auto& [key, value] : replaced.get<picojson::object>()) {
+    if (value.is<picojson::null>())
+      members.erase(key);
+    else
+      members[key] = value;
+  }
+  return quota::content_files(folder).replace("config.json", root.serialize());
 }
 
 test_content::test_content(const quota::content_files& files) : content(files, kinds.by_name()) {}

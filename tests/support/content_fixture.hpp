@@ -6,6 +6,7 @@
 // with its reports. The kinds live as long as the content.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "quota/data/config.hpp"
@@ -19,8 +20,10 @@ namespace quota_test {
 // The repository's config.json and Game/ files.
 quota::content_files repository_files();
 // The same, with the top-level members of the JSON object `changes` replacing those of the
-// repository's config.json (in memory; no file is written).
+// repository's config.json (in memory; no file is written); a null member removes the key.
 quota::content_files repository_files(const std::string& changes);
+// The files of `folder` with its config.json changed in the same way.
+quota::content_files changed_files(const std::filesystem::path& folder, const std::string& changes);
 
 struct test_content {
   explicit test_content(const quota::content_files& files = quota::content_files());
