@@ -37,6 +37,24 @@ quota::content_files changed_files(const std::filesystem::path& folder,
   return quota::content_files(folder).replace("config.json", root.serialize());
 }
 
+std::string this_builds_generator(const std::string& command) {
+  const std::string program = "build/quota-dungeon";
+  if (command.rfind(program, 0) != 0)
+    throw std::invalid_argument("the generator command does not start with " + program);
+  return "'" QUOTA_BINARY_DIR "/quota-dungeon'" + command.substr(program.size());
+}
+
+quota::content_files repository_files_for_this_build() {
+  std::ifstream shipped(QUOTA_SOURCE_DIR "/config.json");
+  picojson::value root;
+  const std::string error = picojson::parse(root, shipped);
+  if (!error.empty() || !root.is<picojson::object>())
+    throw std::invalid_argument("bad JSON in config.json: " + error);
+  picojson::value& command = root.get<picojson::object>()["DUNGEON_GENERATOR"];
+  command = picojson::value(this_builds_generator(command.to_str()));
+  return repository_files().replace("config.json", root.serialize());
+}
+
 test_content::test_content(const quota::content_files& files) : content(files, kinds.by_name()) {}
 
 quota::dungeon_text dungeon_of(const quota::configuration& settings, const std::string& text) {
