@@ -83,11 +83,15 @@ class sight : public ::testing::Test {
 };
 
 TEST_F(sight, an_actor_in_view_gets_its_view_cell_and_one_sight_event_per_round) {
+  // The hidden kobold was in view at the last pass and has gone behind the wall since.
+  std::shared_ptr<actor> hidden = room.spawn("KOBOLD", 2, 'K');
+  g.field_of_view(g.mPlayer);
+  ASSERT_FALSE(hidden->mViewCell.none);
+  room.put(hidden, 'H');
   std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
-  std::shared_ptr<actor> hidden = room.spawn("KOBOLD", 2, 'H');
   give(*near, {make_special(recorder_kind())});
   give(*hidden, {make_special(recorder_kind())});
-  hidden->mViewCell = position<tessel::vec>(tessel::vec(1, 1));
+  g.mRound += 1;
 
   g.field_of_view(g.mPlayer);
   EXPECT_EQ(near->mViewCell, position<tessel::vec>(tessel::vec(15, 9)));
