@@ -100,7 +100,7 @@ void print_statistics(const panel_printer& out, const actor& shown) {
 void print_special(const panel_printer& out, int row, const special& s, bool player_shown,
                    const actor& shown) {
   const std::string label = s.label();
-  const bool usable = s.kind->handler(USE_CHECK) != nullptr;
+  const bool usable = s.kind->handler(hook_id::USE_CHECK) != nullptr;
   if (player_shown && usable) {
     const special_identity id = s.identity();
     const bool left = id == shown.mLeftClick;

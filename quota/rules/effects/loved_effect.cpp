@@ -16,8 +16,7 @@ constexpr unsigned SEARCH_ATTEMPTS = 10;
 
 }  // namespace
 
-void kobold_revenge(game_event& event, game& world) {
-  if (event.kind != DIE) return;
+void kobold_revenge(event_die&, game& world) {
   game_map& map = world.mMap;
   const auto free_floor = [&map](tessel::position<tessel::map_pos> p) {
     return !map.mActors->full(p) && !map.is_blocked(p);
