@@ -47,7 +47,7 @@ void frame(benchmark::State& state) {
   unsetenv("TERMINAL_DUMP");
   const run_content run;
   quota::seeded_random random(1);
-  auto played = run.new_game(random, 1);
+  auto played = run.new_game(random, quota::game_mode::EASY);
   const int tiles = tiles_put_by_one_frame(*played);
   quota::game_view view(*played);
   terminal_scope terminal = quota::open_terminal({}, run.config());
@@ -77,7 +77,7 @@ void frame_window(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const run_content run;
   quota::seeded_random random(1);
-  auto played = run.new_game(random, 1);
+  auto played = run.new_game(random, quota::game_mode::EASY);
   std::optional<terminal_scope> terminal;
   try {
     terminal.emplace(quota::open_terminal({}, run.config()));

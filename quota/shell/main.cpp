@@ -21,8 +21,8 @@ int run(const quota::command_line& options) {
   const quota::content data = quota::load_content(kinds);
   quota::seeded_random random = quota::run_random(plan.seed);
   terminal_scope terminal = quota::open_terminal(plan.terminal, data.mConfig);
-  int mode = quota::title_screen(data.mConfig);
-  while (mode != quota::MODE_QUIT) {
+  quota::game_mode mode = quota::title_screen(data.mConfig);
+  while (mode != quota::game_mode::QUIT) {
     quota::show_loading();
     // Each game has a dungeon of its own, made by the generator with the run's seed.
     const quota::dungeon_text dungeon =

@@ -78,7 +78,7 @@ std::string items_text(const game& g, const tessel::position<tessel::map_pos>& a
 std::string name_text(const actor& shown, const actor& player) {
   const std::string& name = shown.mStats.name;
   if (&shown != &player) return name + " (alert: " + std::to_string(shown.mAlert) + ")";
-  if (shown.mAllegiance == POACHER) return name + " (POACHER)";
+  if (shown.mAllegiance == allegiance::POACHER) return name + " (POACHER)";
   return name + " (kills: " + std::to_string(player.mKills) + ")";
 }
 

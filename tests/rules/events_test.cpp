@@ -26,8 +26,8 @@ class chains : public ::testing::Test {
  protected:
   void SetUp() override {
     room.empty();
-    first = room.spawn("KOBOLD", 2, 'A');
-    second = room.spawn("KOBOLD", 2, 'B');
+    first = room.spawn("KOBOLD", allegiance::WILDLIFE, 'A');
+    second = room.spawn("KOBOLD", allegiance::WILDLIFE, 'B');
   }
   recorder calls;
   scenario room{two_rooms};

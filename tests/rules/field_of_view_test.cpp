@@ -83,8 +83,8 @@ class sight : public ::testing::Test {
 };
 
 TEST_F(sight, an_actor_in_view_gets_its_view_cell_and_one_sight_event_per_round) {
-  std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
-  std::shared_ptr<actor> hidden = room.spawn("KOBOLD", 2, 'H');
+  std::shared_ptr<actor> near = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
+  std::shared_ptr<actor> hidden = room.spawn("KOBOLD", allegiance::WILDLIFE, 'H');
   give(*near, {make_special(calls.recorder_kind())});
   give(*hidden, {make_special(calls.recorder_kind())});
   hidden->mViewCell = position<tessel::vec>(tessel::vec(1, 1));
@@ -111,7 +111,7 @@ TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
       "Measuring",
       {on<hook_id::NOTICE_CHECK>([&](event_los& sight, game&) { distance = sight.distance; })},
       TEST_KIND);
-  std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
+  std::shared_ptr<actor> near = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
   give(*near, {make_special(&measuring)});
   g.field_of_view(g.mPlayer);
   EXPECT_EQ(distance, 3);
@@ -120,11 +120,12 @@ TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
 TEST_F(sight, only_an_enemy_in_view_stops_auto_travel) {
   struct row {
     const char* who;
-    int allegiance;
+    allegiance side;
     bool travelling_after;
   };
-  for (const row& r : std::vector<row>{{"wild creature", 2, false}, {"ranger", 1, true}}) {
-    std::shared_ptr<actor> seen = room.spawn("KOBOLD", r.allegiance, 'K');
+  for (const row& r : std::vector<row>{{"wild creature", allegiance::WILDLIFE, false},
+                                       {"ranger", allegiance::RANGER, true}}) {
+    std::shared_ptr<actor> seen = room.spawn("KOBOLD", r.side, 'K');
     g.mPlayer->mTravelling = true;
     g.field_of_view(g.mPlayer);
     EXPECT_EQ(g.mPlayer->mTravelling, r.travelling_after) << r.who;

@@ -26,9 +26,9 @@ class behaviour : public ::testing::Test {
   }
   // A creature at the spot that walks with the walker and strikes with `strike_kind` (the
   // recorder's when none is given).
-  std::shared_ptr<actor> creature(char spot, int allegiance, int alert,
+  std::shared_ptr<actor> creature(char spot, allegiance side, int alert,
                                   const effect_kind* strike_kind = nullptr) {
-    std::shared_ptr<actor> a = room.spawn("KOBOLD", allegiance, spot);
+    std::shared_ptr<actor> a = room.spawn("KOBOLD", side, spot);
     a->mAlert = alert;
     a->mBase.specials.clear();
     give(*a,
@@ -55,7 +55,7 @@ class behaviour : public ::testing::Test {
 };
 
 TEST_F(behaviour, from_its_alert_threshold_on_a_hunter_follows_the_field_toward_the_player) {
-  std::shared_ptr<actor> hunter = creature('K', 2, 0);
+  std::shared_ptr<actor> hunter = creature('K', allegiance::WILDLIFE, 0);
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
   constexpr int fallback = 3;  // the direction drawn first, which the path is not
   struct row {
@@ -74,11 +74,11 @@ TEST_F(behaviour, from_its_alert_threshold_on_a_hunter_follows_the_field_toward_
 }
 
 TEST_F(behaviour, a_hunter_whose_path_is_held_or_unknown_steps_at_random) {
-  std::shared_ptr<actor> hunter = creature('K', 2, 30);
+  std::shared_ptr<actor> hunter = creature('K', allegiance::WILDLIFE, 30);
   room.random.script({2});
   g.monster_turn(hunter);  // nobody has filled the player's field yet
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
-  room.spawn("KOBOLD", 2, 'N');  // on the path's next cell
+  room.spawn("KOBOLD", allegiance::WILDLIFE, 'N');  // on the path's next cell
   room.random.script({5});
   g.monster_turn(hunter);
   EXPECT_EQ(steps, (std::vector<int>{2, 5}));
@@ -88,7 +88,8 @@ TEST_F(behaviour, next_to_the_player_a_confirmed_strike_ends_the_turn_and_a_refu
   for (const effect_kind* kind : {calls.opener_kind(), calls.recorder_kind()}) {
     steps.clear();
     calls.journal.clear();
-    std::shared_ptr<actor> striker = creature('S', 2, 0, kind);  // patrolling, home level −1
+    std::shared_ptr<actor> striker =
+        creature('S', allegiance::WILDLIFE, 0, kind);  // patrolling, home level −1
     striker->mHomeLevel = 0;
     striker->mWaypoint = 0;
     const int fallback = 4;
@@ -106,7 +107,7 @@ TEST_F(behaviour, next_to_the_player_a_confirmed_strike_ends_the_turn_and_a_refu
 }
 
 TEST_F(behaviour, a_hunter_in_view_uses_each_template_special_one_time_in_three) {
-  std::shared_ptr<actor> hunter = creature('K', 2, 30);
+  std::shared_ptr<actor> hunter = creature('K', allegiance::WILDLIFE, 30);
   hunter->mViewCell = position<tessel::vec>(tessel::vec(15, 9));
   // Travel has a use of its own, which a monster never chooses.
   auto travel = std::make_shared<special>(*lookup(g.mContent.mSpecials, "Travel"));
@@ -129,7 +130,7 @@ TEST_F(behaviour, a_hunter_in_view_uses_each_template_special_one_time_in_three)
 }
 
 TEST_F(behaviour, a_patroller_on_its_waypoint_or_frustrated_picks_a_new_one) {
-  std::shared_ptr<actor> patroller = creature('K', 1, 0);
+  std::shared_ptr<actor> patroller = creature('K', allegiance::RANGER, 0);
   patroller->mHomeLevel = 1;
   const map_pos waypoint = g.mMap.mWaypoints[1][0];
   g.mMap.mActors->move(patroller, waypoint);
@@ -161,7 +162,7 @@ TEST_F(behaviour, a_patroller_on_its_waypoint_or_frustrated_picks_a_new_one) {
 }
 
 TEST_F(behaviour, random_steps_count_failures_and_slowly_forgive_them) {
-  std::shared_ptr<actor> wanderer = creature('K', 2, 0);  // home level −1
+  std::shared_ptr<actor> wanderer = creature('K', allegiance::WILDLIFE, 0);  // home level −1
   g.monster_turn(wanderer);
   EXPECT_EQ(wanderer->mFrustration, 1);
   ASSERT_EQ(steps.size(), 1u);
@@ -177,7 +178,7 @@ TEST_F(behaviour, random_steps_count_failures_and_slowly_forgive_them) {
 }
 
 TEST_F(behaviour, an_actor_off_the_map_only_fails_its_steps) {
-  std::shared_ptr<actor> stray = creature('K', 2, 30);
+  std::shared_ptr<actor> stray = creature('K', allegiance::WILDLIFE, 30);
   g.mMap.mActors->remove(stray);
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
   g.monster_turn(stray);  // hunting

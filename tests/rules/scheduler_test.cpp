@@ -39,8 +39,8 @@ class scheduler : public ::testing::Test {
   void SetUp() override {
     room.empty();
     room.put(room.world->mPlayer, 'P');
-    first = room.spawn("KOBOLD", 2, 'K');
-    second = room.spawn("KOBOLD", 2, 'L');
+    first = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
+    second = room.spawn("KOBOLD", allegiance::WILDLIFE, 'L');
     add_special(*first, calls.recorder_kind());
     add_special(*second, calls.recorder_kind());
   }
@@ -129,7 +129,7 @@ TEST_F(scheduler, the_dead_dragon_is_announced_after_every_round) {
   scripted_terminal input({"PERIOD", "PERIOD"});
   const std::size_t before = g.mMessages.size();
   g.step(room.view);
-  EXPECT_EQ(g.mPlayer->mAllegiance, 0);
+  EXPECT_EQ(g.mPlayer->mAllegiance, allegiance::POACHER);
   g.step(room.view);
   std::vector<std::string> expected = lines;
   expected.insert(expected.end(), lines.begin(), lines.end());
@@ -202,7 +202,7 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
   const unsigned last = static_cast<unsigned>(loaded.config().DUNGEON_LEVELS - 1);
 
   EXPECT_EQ(g.mTurnOrder.begin()->second, g.mPlayer) << "the player acts first";
-  EXPECT_EQ(g.mPlayer->mAllegiance, 3);
+  EXPECT_EQ(g.mPlayer->mAllegiance, allegiance::LICENSED_WIZARD);
   EXPECT_TRUE(g.mPlayer->mIsPlayer);
   ASSERT_FALSE(g.mPlayer->mPosition.none);
   EXPECT_EQ(g.mPlayer->mPosition.level(), 0u);
@@ -217,7 +217,7 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
   for (const auto& ranger : g.mWitnesses) {
     const int level = i / 6;
     EXPECT_EQ(ranger->mBase.name, i % 6 < 3 ? "Ranger" : "Ranger Archer") << i;
-    EXPECT_EQ(ranger->mAllegiance, 1);
+    EXPECT_EQ(ranger->mAllegiance, allegiance::RANGER);
     EXPECT_EQ(ranger->mHomeLevel, level);
     EXPECT_GE(ranger->mWaypoint, 0);
     EXPECT_LT(ranger->mWaypoint, 4);
@@ -227,7 +227,7 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
   }
   for (const auto& [id, a] : g.mTurnOrder) {
     EXPECT_EQ(id, a->mId);
-    if (a->mAllegiance != 2 || a == g.mBoss) continue;
+    if (a->mAllegiance != allegiance::WILDLIFE || a == g.mBoss) continue;
     ASSERT_FALSE(a->mPosition.none);
     EXPECT_EQ(a->mPosition.level(), static_cast<unsigned>(a->mHomeLevel)) << a->mBase.name;
   }
@@ -303,7 +303,7 @@ TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
   }
   EXPECT_EQ(off_map, 5);
   EXPECT_EQ(g.mWitnesses.size(), 12u);
-  g.mPlayer->mAllegiance = 0;
+  g.mPlayer->mAllegiance = allegiance::POACHER;
   scripted_terminal input({"PERIOD", "PERIOD"});
   game_view view(g);
   g.step(view);

@@ -26,7 +26,7 @@ void kobold_revenge(event_die&, game& world) {
     const tessel::position<tessel::map_pos> cell = map.random_position(free_floor, SEARCH_ATTEMPTS);
     // A failed search gives the outside position, which is blocked.
     if (!free_floor(cell)) continue;
-    const std::shared_ptr<actor> kobold = world.create_monster("KOBOLD");
+    const std::shared_ptr<actor> kobold = world.create_monster(template_names::KOBOLD);
     map.mActors->acquire(kobold);
     map.mActors->place(kobold, cell);
   }

@@ -60,10 +60,10 @@ void die_resolve(event_die& death, game& world) {
     }
   }
 
-  if (killer.mAllegiance == LICENSED_WIZARD &&
-      (victim.mAllegiance == RANGER || killer.mKills > KILL_QUOTA)) {
+  if (killer.mAllegiance == allegiance::LICENSED_WIZARD &&
+      (victim.mAllegiance == allegiance::RANGER || killer.mKills > KILL_QUOTA)) {
     add_message(world.mMessages, world.config(), "You are a poacher!");
-    killer.mAllegiance = POACHER;
+    killer.mAllegiance = allegiance::POACHER;
   }
 
   victim.mAlive = false;
