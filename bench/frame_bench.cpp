@@ -47,7 +47,7 @@ void frame(benchmark::State& state) {
   unsetenv("TERMINAL_DUMP");
   const run_content run;
   quota::seeded_random random(1);
-  auto played = run.new_game(random, 1);
+  auto played = run.new_game(random, quota::game_mode::EASY);
   const int tiles = tiles_put_by_one_frame(*played);
   quota::game_view view(*played);
   terminal_scope terminal = quota::open_terminal({}, run.config());
@@ -96,7 +96,7 @@ double walking_frame_us(const char* renderer, const std::string& display, std::s
   if (renderer != nullptr) setenv("TERMINAL_RENDERER", renderer, 1);
   const run_content run;
   quota::seeded_random random(1);
-  auto played = run.new_game(random, 1);
+  auto played = run.new_game(random, quota::game_mode::EASY);
   const tessel::position<tessel::map_pos> ends[2] = {played->mPlayer->mPosition,
                                                      step_aside(*played)};
   double spent = 0;

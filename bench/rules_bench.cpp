@@ -139,7 +139,7 @@ void round(benchmark::State& state) {
   quota::seeded_random random(1);
   for (auto _ : state) {
     state.PauseTiming();
-    auto g = run.new_game(random, 2);
+    auto g = run.new_game(random, quota::game_mode::NORMAL);
     actors = g->mTurnOrder.size();
     quota::game_view view(*g);
     state.ResumeTiming();

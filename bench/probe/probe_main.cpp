@@ -98,7 +98,7 @@ void game_task(int rounds) {
   const run_content run;
   terminal_scope terminal = quota::open_terminal({}, run.config());
   quota::seeded_random random(1);
-  const std::unique_ptr<quota::game> resting = run.new_game(random, 2);
+  const std::unique_ptr<quota::game> resting = run.new_game(random, quota::game_mode::NORMAL);
   quota::game& g = *resting;
   quota::game_view view(g);
   std::vector<double> times;
@@ -126,7 +126,7 @@ void fov_task(int calls) {
   const run_content run;
   const quota::configuration& c = run.config();
   quota::seeded_random random(1);
-  const std::unique_ptr<quota::game> played = run.new_game(random, 2);
+  const std::unique_ptr<quota::game> played = run.new_game(random, quota::game_mode::NORMAL);
   quota::game& g = *played;
   const std::shared_ptr<quota::actor> player = g.mPlayer;
   const tessel::map_pos at = player->mPosition.value();

@@ -32,6 +32,7 @@
 #include "quota/dungeon/dungeon_text.hpp"
 #include "quota/dungeon/game_map.hpp"
 #include "quota/dungeon/random_source.hpp"
+#include "quota/rules/game_mode.hpp"
 #include "quota/rules/level_table.hpp"
 #include "quota/rules/sight_lines.hpp"
 #include "tessel/paths.hpp"
@@ -45,10 +46,9 @@ class game {
  public:
   // A game of `data` on the dungeon read from a dungeon file (`dungeon`); every random draw of
   // the game and its map comes from `random`, which must outlive it.
-  game(const content& data, random_source& random, int mode,  // mode 1 easy, else normal
-       const dungeon_text& dungeon);
+  game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon);
   // A game started on that date, its slides timed by `clock` (a replay's date and frame clock).
-  game(const content& data, random_source& random, int mode, const dungeon_text& dungeon,
+  game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon,
        const std::tm& today, animation_clock clock = animation_clock::monotonic());
 
   game(const game&) = delete;

@@ -22,8 +22,8 @@ int run(const quota::command_line& options) {
   quota::seeded_random random = quota::run_random(plan.seed);
   terminal_scope terminal = quota::open_terminal(plan.terminal, data.mConfig);
   quota::send_glyphs(data);
-  int mode = quota::title_screen(data.mConfig);
-  while (mode != quota::MODE_QUIT) {
+  quota::game_mode mode = quota::title_screen(data.mConfig);
+  while (mode != quota::game_mode::QUIT) {
     quota::show_loading();
     // Each game has a dungeon of its own, made by the generator with the run's seed.
     const quota::dungeon_text dungeon =

@@ -25,7 +25,7 @@ const level_picture WATCH = {
 TEST(Notice, AlertRisesWithNearnessUntilAHostileObserverNoticesThePlayer) {
   scenario s({WATCH});
   ASSERT_EQ(s.world->config().FOV_MAX_RANGE, 8);
-  const auto rat = s.spawn("RAT", quota::WILDLIFE, 'O');
+  const auto rat = s.spawn("RAT", quota::allegiance::WILDLIFE, 'O');
   struct row {
     int from;
     int distance;
@@ -61,8 +61,8 @@ TEST(Notice, AnObserverNotHostileToThePlayerNeverNotices) {
 TEST(Notice, ThePlayerFieldIsRefreshedOncePerRound) {
   scenario s({WATCH});
   game& g = *s.world;
-  const auto first = s.spawn("RAT", quota::WILDLIFE, 'O');
-  const auto second = s.spawn("RAT", quota::WILDLIFE, 'U');
+  const auto first = s.spawn("RAT", quota::allegiance::WILDLIFE, 'O');
+  const auto second = s.spawn("RAT", quota::allegiance::WILDLIFE, 'U');
   first->mAlert = 30;
   second->mAlert = 30;
   const auto distance_at = [&g](const map_pos& cell) {
@@ -89,7 +89,7 @@ TEST(Notice, ANewRoundFloodsAgainOnlyWhenThePlayerHasMoved) {
   game& g = *s.world;
   // A fresh observer for every round: each one's first sight resolves.
   const auto sighted = [&](char spot) {
-    const auto observer = s.spawn("RAT", quota::WILDLIFE, spot);
+    const auto observer = s.spawn("RAT", quota::allegiance::WILDLIFE, spot);
     observer->mAlert = 30;
     event_los(observer, 1).apply(g);
   };
@@ -120,10 +120,10 @@ TEST(Notice, ANewRoundFloodsAgainOnlyWhenThePlayerHasMoved) {
 
 TEST(Notice, TheAlarmReachesActorsOnceForEveryPathOfTwoSteps) {
   scenario s({WATCH});
-  const auto observer = s.spawn("RAT", quota::WILDLIFE, 'O');
-  const auto next = s.spawn("RAT", quota::WILDLIFE, 'R');
-  const auto two_away = s.spawn("RAT", quota::WILDLIFE, 'S');
-  const auto three_away = s.spawn("RAT", quota::WILDLIFE, 'T');
+  const auto observer = s.spawn("RAT", quota::allegiance::WILDLIFE, 'O');
+  const auto next = s.spawn("RAT", quota::allegiance::WILDLIFE, 'R');
+  const auto two_away = s.spawn("RAT", quota::allegiance::WILDLIFE, 'S');
+  const auto three_away = s.spawn("RAT", quota::allegiance::WILDLIFE, 'T');
   observer->mAlert = 30;
 
   event_los sight(observer, 7);
@@ -137,8 +137,8 @@ TEST(Notice, TheAlarmReachesActorsOnceForEveryPathOfTwoSteps) {
 
 TEST(Notice, AnObserverOffTheMapSpreadsNothing) {
   scenario s({WATCH});
-  const auto observer = s.spawn("RAT", quota::WILDLIFE);
-  const auto bystander = s.spawn("RAT", quota::WILDLIFE, 'R');
+  const auto observer = s.spawn("RAT", quota::allegiance::WILDLIFE);
+  const auto bystander = s.spawn("RAT", quota::allegiance::WILDLIFE, 'R');
   observer->mAlert = 30;
   event_los sight(observer, 1);
   sight.apply(*s.world);

@@ -121,7 +121,7 @@ const view_case CASES[] = {
      [](bool extended) {
        // F1 opens the help page only where there is one; the next key then closes it.
        alone a(extended, "SNAPSHOT title\nF1\n1\n2\n");
-       const int mode = quota::title_screen(a.game.config());
+       const int mode = static_cast<int>(quota::title_screen(a.game.config()));
        a.game.finish();
        std::string rows;
        for (const frame_item& item : a.game.dumped("title")) rows += std::to_string(item.y) + " ";
@@ -133,7 +133,7 @@ const view_case CASES[] = {
        played_game game("1\n", 11,
                         extended ? R"({"EXTENDED_UI": true, "COMMANDS": {"1": "help"}})"
                                  : R"({"EXTENDED_UI": null, "COMMANDS": {"1": "help"}})");
-       return "mode " + std::to_string(quota::title_screen(game.config()));
+       return "mode " + std::to_string(static_cast<int>(quota::title_screen(game.config())));
      },
      "mode 1", "mode 1"},
     {"add_message_cut",
@@ -193,7 +193,7 @@ const view_case CASES[] = {
     {"travel_into_a_ranger",
      [](bool extended) {
        alone a(extended);
-       a.game.add_monster("SCEDR", 6, 7, quota::RANGER);
+       a.game.add_monster("SCEDR", 6, 7, quota::allegiance::RANGER);
        travel_to(a.game, 6, 7);
        const bool used = a.game.g().continue_travel(a.game.g().mPlayer);
        return "turn used " + yes_no(used) + ", travelling " + yes_no(a.player().mTravelling);
