@@ -18,7 +18,10 @@
 
 namespace quota {
 
-// The configuration alone, read from "config.json" of `files`; failures name the file.
+// The configuration alone, read from "config.json" of `files`; failures name the file. When
+// `files` names a settings file that exists, each top-level member of its JSON object replaces
+// the member of that name, and a member that makes the configuration fail is reported naming
+// the settings file (members are taken in sorted order, each checked with those before it).
 configuration read_configuration(const content_files& files);
 
 class content {

@@ -37,18 +37,21 @@ void load_named_by(const char* key, Send&& send) {
 
 }  // namespace
 
-terminal_scope open_terminal(const terminal_options& options, const configuration& settings) {
+terminal_scope open_terminal(const terminal_options& options, const configuration& settings,
+                             const std::filesystem::path& data) {
+  const std::string tileset = (data / settings.TILESET_FILE_STR).string();
+  const std::string font = (data / settings.FONT_FILE_STR).string();
   terminal_scope terminal = terminal_open(options);
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,
                 quoted(settings.TITLE_STR).c_str());
   load_named_by("TILESET_FILE_STR", [&] {
-    set_formatted("0xE000: %s, size=%dx%d, align=%s", quoted(settings.TILESET_FILE_STR).c_str(),
+    set_formatted("0xE000: %s, size=%dx%d, align=%s", quoted(tileset).c_str(),
                   settings.TILE_PIXEL_WIDTH, settings.TILE_PIXEL_HEIGHT,
                   quoted(settings.ALIGN_STR).c_str());
   });
   load_named_by("FONT_FILE_STR", [&] {
-    set_formatted("font: %s, size=%d", quoted(settings.FONT_FILE_STR).c_str(), settings.FONT_SIZE);
+    set_formatted("font: %s, size=%d", quoted(font).c_str(), settings.FONT_SIZE);
   });
   terminal_set8("input: events=keypress+mousemove, sticky-close=false");
   terminal_composition(1);

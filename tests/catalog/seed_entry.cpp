@@ -57,7 +57,8 @@ std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session&
   terminal_scope terminal = quota::open_terminal({}, c);
   {
     quota::game g(loaded.content, random, NORMAL_MODE,
-                  quota::fetch_configured_dungeon(c, seed, std::cerr), catalog_date());
+                  quota::fetch_configured_dungeon(c, seed, std::cerr, {{}, QUOTA_BINARY_DIR, {}}),
+                  catalog_date());
     quota::game_view view(g);
     const std::vector<std::string> population = census(g);
     entry.insert(entry.end(), population.begin(), population.end());

@@ -21,7 +21,7 @@ std::string soak_configuration() {
   const std::string error = picojson::parse(root, in);
   if (!error.empty()) throw std::runtime_error("config.json: " + error);
   std::string command = root.get("DUNGEON_GENERATOR").get<std::string>();
-  const std::string program = "build/quota-dungeon";
+  const std::string program = "quota-dungeon";
   if (command.rfind(program, 0) != 0)
     throw std::runtime_error("config.json: the generator is not " + program);
   command.replace(0, program.size(), "'" QUOTA_BINARY_DIR "/quota-dungeon'");
