@@ -35,7 +35,7 @@ configuration read_configuration(const content_files& files) {
 }
 
 content::content(const content_files& files, const effect_kind_lookup& kinds)
-    : mSpecials(load_specials(abilities_file(files), kinds, files)),
+    : mSpecials(load_specials(specials_file(files), kinds, files)),
       mConfig(read_configuration(files)),
       mActorTemplates("Game/actors.json", template_sources(), files),
       mInventory(INVENTORY_FILE, files), mItemTemplates("Game/items.json", item_sources(), files),

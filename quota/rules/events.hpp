@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "quota/common/failure.hpp"
-#include "quota/data/ability.hpp"
+#include "quota/data/special.hpp"
 #include "quota/rules/hooks.hpp"
 #include "tessel/directions.hpp"
 

@@ -5,6 +5,7 @@
 // and ends with status 0.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -144,8 +145,10 @@ std::vector<bad_case> configuration_cases() {
   std::vector<bad_case> cases;
   const std::string file = "config.json";
   add_file_cases(cases, file);
-  // Every key of the shipped file is required, and so are the three named tile entries.
+  // Every key of the shipped file but EXTENDED_UI is required, and so are the three named tile
+  // entries.
   std::vector<std::string> keys = member_names(shipped(file));
+  keys.erase(std::find(keys.begin(), keys.end(), "EXTENDED_UI"));
   for (const char* tile : {"TILES.FIRST_TERRAIN", "TILES.FIRST_ACTOR", "TILES.FIRST_HEALTHBAR"})
     keys.push_back(tile);
   add_key_cases(cases, file, "", keys);
@@ -163,6 +166,11 @@ std::vector<bad_case> configuration_cases() {
        outcome::rejected_at_start,
        {file, "99999999999"}},
       {"a tile name that is no number", set(file, "TILES.WATER", "[0, 0]"), outcome::accepted, {}},
+      {"config.json without EXTENDED_UI", erase(file, "EXTENDED_UI"), outcome::accepted, {}},
+      {"config.json with EXTENDED_UI of another type",
+       set(file, "EXTENDED_UI", "1"),
+       outcome::rejected_at_start,
+       {file, "\"EXTENDED_UI\"", "type mismatch"}},
       {"an unknown key name in COMMANDS",
        set(file, "COMMANDS.FLY", "\"north\""),
        outcome::accepted,
@@ -190,10 +198,10 @@ std::vector<bad_case> configuration_cases() {
   return cases;
 }
 
-// Moves the abilities file to the name it had before.
+// Moves the specials file to the name it had before.
 std::function<void(const game_folder&)> under_earlier_name(const std::string& file) {
   return [=](const game_folder& folder) {
-    std::filesystem::rename(folder.path() / file, folder.path() / "Game/specials.json");
+    std::filesystem::rename(folder.path() / file, folder.path() / "Game/abilities.json");
   };
 }
 
@@ -255,7 +263,7 @@ std::vector<bad_case> data_cases() {
                      outcome::rejected_in_game,
                      {std::string(n.file) + ": invalid map<K, T> key: " + n.name}});
 
-  const std::string specials = "Game/abilities.json";
+  const std::string specials = "Game/specials.json";
   add_file_cases(cases, specials);
   add_key_cases(cases, specials, "Strike", {"effect"});
   const std::vector<bad_case> more = {
@@ -276,17 +284,17 @@ std::vector<bad_case> data_cases() {
        outcome::accepted,
        {}},
       // A data folder made before the file had its present name is read under its old one.
-      {"the abilities under their earlier file name",
+      {"the specials under their earlier file name",
        under_earlier_name(specials),
        outcome::accepted,
        {}},
-      {"broken abilities under their earlier file name",
+      {"broken specials under their earlier file name",
        [=](const game_folder& folder) {
          set(specials, "Strike.effect", "\"Teleport\"")(folder);
          under_earlier_name(specials)(folder);
        },
        outcome::rejected_at_start,
-       {"Game/specials.json", "Teleport"}},
+       {"Game/abilities.json", "Teleport"}},
   };
   cases.insert(cases.end(), more.begin(), more.end());
 
@@ -353,7 +361,7 @@ std::string slot_list(int count, int size) {
 std::vector<bad_case> extreme_value_cases() {
   const std::string config = "config.json", actors = "Game/actors.json", items = "Game/items.json",
                     temps = "Game/temps.json", levelups = "Game/levelups.json",
-                    specials = "Game/abilities.json", slots = "Game/inventory.json";
+                    specials = "Game/specials.json", slots = "Game/inventory.json";
   const std::string data_range = " is outside the range -1000000 to 1000000";
   const std::string level_range = " is outside the range -100 to 100";
   const std::string side_range = " is outside the range -256 to 256";

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "played_game.hpp"
-#include "quota/data/ability.hpp"
 #include "quota/data/config.hpp"
+#include "quota/data/special.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota_test {

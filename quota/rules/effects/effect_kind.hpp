@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "quota/data/ability.hpp"
+#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_handlers.hpp"
 #include "quota/rules/hooks.hpp"
 

@@ -1,7 +1,7 @@
 // The usable kinds that need no map: "Free Heal", "Bite Tongue", "Instakill" and
 // "Missile Attack".
-#include "quota/data/ability.hpp"
 #include "quota/data/actor.hpp"
+#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_handlers.hpp"
 #include "quota/rules/events.hpp"
 #include "quota/rules/game.hpp"

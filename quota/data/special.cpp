@@ -1,4 +1,4 @@
-#include "quota/data/ability.hpp"
+#include "quota/data/special.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -65,8 +65,8 @@ special_table load_specials(const std::string& file, const effect_kind_lookup& k
   });
 }
 
-std::string abilities_file(const content_files& files) {
-  const std::string file = "Game/abilities.json", earlier = "Game/specials.json";
+std::string specials_file(const content_files& files) {
+  const std::string file = "Game/specials.json", earlier = "Game/abilities.json";
   return !files.exists(file) && files.exists(earlier) ? earlier : file;
 }
 

@@ -1,4 +1,4 @@
-#include "quota/data/ability.hpp"
+#include "quota/data/special.hpp"
 
 #include <gtest/gtest.h>
 
