@@ -78,14 +78,18 @@ void send_glyphs(const content& data) {
   const auto& actors = data.mActorTemplates;
   for (std::size_t i = 0; i < actors.mEntries.size(); ++i) {
     const actor_template& actor = actors.mEntries[i];
-    const std::string fallback = actors.mNames[i] == "WIZARD" ? "@" : initial(actor.name);
+    const std::string fallback =
+        actors.mNames[i] == template_names::WIZARD ? "@" : initial(actor.name);
     send_glyph(actor.tile, with_default(actor.glyph, fallback));
   }
   for (const item_template& item : data.mItemTemplates.mEntries)
     send_glyph(item.tile, with_default(item.glyph, "*"));
 }
 
-terminal_scope open_terminal(const terminal_options& options, const configuration& settings) {
+terminal_scope open_terminal(const terminal_options& options, const configuration& settings,
+                             const std::filesystem::path& data) {
+  const std::string tileset = (data / settings.TILESET_FILE_STR).string();
+  const std::string font = (data / settings.FONT_FILE_STR).string();
   terminal_options drawn = options;
   if (!drawn.open_media) drawn.open_media = terminal_core::open_sdl_media;
   terminal_scope terminal = terminal_open(drawn);
@@ -93,12 +97,12 @@ terminal_scope open_terminal(const terminal_options& options, const configuratio
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,
                 quoted(settings.TITLE_STR).c_str());
   load_named_by("TILESET_FILE_STR", [&] {
-    set_formatted("0xE000: %s, size=%dx%d, align=%s", quoted(settings.TILESET_FILE_STR).c_str(),
+    set_formatted("0xE000: %s, size=%dx%d, align=%s", quoted(tileset).c_str(),
                   settings.TILE_PIXEL_WIDTH, settings.TILE_PIXEL_HEIGHT,
                   quoted(settings.ALIGN_STR).c_str());
   });
   load_named_by("FONT_FILE_STR", [&] {
-    set_formatted("font: %s, size=%d", quoted(settings.FONT_FILE_STR).c_str(), settings.FONT_SIZE);
+    set_formatted("font: %s, size=%d", quoted(font).c_str(), settings.FONT_SIZE);
   });
   terminal_set8("input: events=keypress+mousemove, sticky-close=false");
   terminal_composition(1);

@@ -6,6 +6,8 @@
 // shows; the terminal's other answers are not checked: a window it cannot set up shows what it can.
 #pragma once
 
+#include <filesystem>
+
 #include "quota/data/config.hpp"
 #include "quota/data/content.hpp"
 #include "terminal/terminal.hpp"
@@ -15,8 +17,10 @@ namespace quota {
 // Opens the window, drawn with SDL unless `options` name other media (recording or replaying its
 // input as `options` ask) and sends the window, tileset, font and input settings, then turns tile
 // composition on so that tiles put into one cell all show. The caller owns the open terminal that
-// it returns.
-terminal_scope open_terminal(const terminal_options& options, const configuration& settings);
+// it returns. Relative tileset and font names are taken from `data` (the working folder when
+// empty).
+terminal_scope open_terminal(const terminal_options& options, const configuration& settings,
+                             const std::filesystem::path& data = {});
 
 // Tells the open terminal how a text terminal shows every tile: the configuration's glyphs of
 // the tile-table keys that have tiles, then those of the actor and item templates. A template

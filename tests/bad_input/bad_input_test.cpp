@@ -515,14 +515,14 @@ std::vector<bad_case> extreme_value_cases() {
   return cases;
 }
 
-// The generator does nothing and the game reads dungeon.txt as written here.
+// The generator does nothing and the game reads its dungeon file as written here.
 std::function<void(const game_folder&)> dungeon(const std::string& text) {
   return [=](const game_folder& folder) {
     folder.edit_json("config.json", [](picojson::value& root) {
       *at_path(root, "DUNGEON_GENERATOR") = json("\"true\"");
       *at_path(root, "DELETE_DUNGEON") = json("false");
     });
-    folder.write("dungeon.txt", text);
+    folder.write(std::string(DUNGEON_FOLDER) + "/dungeon.txt", text);
   };
 }
 
@@ -541,7 +541,7 @@ std::vector<bad_case> dungeon_cases() {
       {"neither dungeon file",
        [](const game_folder& folder) {
          dungeon("")(folder);
-         folder.remove("dungeon.txt");
+         folder.remove(std::string(DUNGEON_FOLDER) + "/dungeon.txt");
          folder.remove("Game/fallback_dungeon.txt");
        },
        outcome::rejected_in_game,
@@ -550,7 +550,7 @@ std::vector<bad_case> dungeon_cases() {
 }
 
 // The files that the terminal loads: one it cannot load stops the start-up before the title,
-// naming the key and the whole file name.
+// naming the key and the whole file name, found in the data folder.
 std::vector<bad_case> terminal_file_cases() {
   const std::string file = "config.json";
   const struct {
@@ -567,7 +567,7 @@ std::vector<bad_case> terminal_file_cases() {
     cases.push_back({b.name,
                      set(file, b.key, picojson::value(b.value).serialize()),
                      outcome::rejected_at_start,
-                     {file, "\"" + std::string(b.key) + "\"", "'" + std::string(b.value) + "'"}});
+                     {file, "\"" + std::string(b.key) + "\"", "/" + std::string(b.value) + "'"}});
   return cases;
 }
 
@@ -577,19 +577,19 @@ std::vector<bad_case> odd_dungeon_file_cases() {
   auto in_place_of_the_file = [](std::function<void(const fs::path&)> make) {
     return [=](const game_folder& folder) {
       dungeon("")(folder);
-      folder.remove("dungeon.txt");
-      make(folder.path() / "dungeon.txt");
+      folder.remove(std::string(DUNGEON_FOLDER) + "/dungeon.txt");
+      make(folder.path() / DUNGEON_FOLDER / "dungeon.txt");
     };
   };
   return {
       {"a dungeon file that is a folder",
        in_place_of_the_file([](const fs::path& file) { fs::create_directory(file); }),
        outcome::rejected_in_game,
-       {"\"dungeon.txt\"", "not a regular file"}},
+       {"/dungeon.txt\"", "not a regular file"}},
       {"a dungeon file that is a pipe",
        in_place_of_the_file([](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }),
        outcome::rejected_in_game,
-       {"\"dungeon.txt\"", "not a regular file"}},
+       {"/dungeon.txt\"", "not a regular file"}},
       {"a device as the dungeon file",
        [](const game_folder& folder) {
          dungeon("")(folder);
@@ -600,9 +600,10 @@ std::vector<bad_case> odd_dungeon_file_cases() {
       {"a sparse dungeon file of 4 GB",
        [](const game_folder& folder) {
          dungeon("")(folder);
-         fs::copy_file(folder.path() / "Game/fallback_dungeon.txt", folder.path() / "dungeon.txt",
+         const fs::path file = folder.path() / DUNGEON_FOLDER / "dungeon.txt";
+         fs::copy_file(folder.path() / "Game/fallback_dungeon.txt", file,
                        fs::copy_options::overwrite_existing);
-         fs::resize_file(folder.path() / "dungeon.txt", std::uintmax_t(4) << 30);
+         fs::resize_file(file, std::uintmax_t(4) << 30);
        },
        outcome::accepted,
        {}},
