@@ -3,7 +3,8 @@
 //
 // Files are named as the game names them ("config.json", "Game/actors.json"), and the reports
 // of a failed read use that name, wherever the file was read from. A file that neither the
-// folder nor the texts hold fails as a file that cannot be opened does ("in.good()").
+// folder nor the texts hold fails as a file that cannot be opened does ("in.good()"); one that
+// is a folder, pipe or device, or larger than 16 MiB, is refused saying so.
 #pragma once
 
 #include <filesystem>
