@@ -2,8 +2,9 @@
 // benchmark reads: text_bytes_per_step, the bytes the terminal receives for one step of the
 // wizard on a generated level, from the key to the slide's rest (budget: 4 KiB); and
 // text_frame_vs_headless, the CPU time of a changed frame composed and written to the
-// terminal against the headless frame of the same game (budget: 2.0). CPU time leaves out the
-// backend's pacing, which sleeps.
+// terminal against the headless frame of the same game (budget: 2.0). The frames of both come a
+// sixtieth of a second apart, as while the view slides, so the text backend's pacing has
+// nothing to wait for.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -136,7 +137,8 @@ BENCHMARK(text_bytes_per_step)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(figure_repetitions);
 
-constexpr int COMPARED_FRAMES = 120;
+constexpr int COMPARED_FRAMES = 60;
+constexpr timespec FRAME_GAP{0, 17'000'000};
 
 // The CPU time of `frames` frames of the game, each drawn with the player's slide changed so
 // that every frame differs from the one before.
@@ -152,6 +154,7 @@ double frames_cpu(quota::game& played, int frames, AfterFrame&& after) {
     view.draw_frame();
     spent += cpu_seconds() - start;
     after();
+    nanosleep(&FRAME_GAP, nullptr);
   }
   return spent;
 }
