@@ -70,11 +70,13 @@ class Game:
         fail(f"'{needle}' is not on the screen:\n{self.text()}")
 
     def finish(self, what):
-        try:
-            status = self.process.wait(10)
-        except subprocess.TimeoutExpired:
+        end = time.monotonic() + 20
+        while self.process.poll() is None and time.monotonic() < end:
+            self.pump(0.1)  # read on, so that the game never waits for its output to be taken
+        if self.process.poll() is None:
             self.process.kill()
             fail(f"{what}: the game did not end")
+        status = self.process.returncode
         self.pump(0.2)
         restored = termios.tcgetattr(self.slave)
         if restored[3] != self.saved[3] or restored[0] != self.saved[0]:
@@ -89,7 +91,8 @@ def fail(message):
     sys.exit(1)
 
 
-game = Game()
+RECORDING = os.path.abspath("text_play_recording.txt")
+game = Game(arguments=("--text", "--seed", "1", "--record", RECORDING))
 game.wait_for("Press 1 for easy mode", "the title")
 title_x, title_y = game.find("Press 1")
 # The title line "Press 1" starts at cell (0, 1) of the 78 x 22 picture, centred in 80 x 24.
@@ -126,10 +129,16 @@ status = game.finish("quitting with Esc")
 if status != 0:
     fail(f"quitting ended with status {status}")
 
+# The recording of that run plays back in the text terminal to its end, where it quits.
+game = Game(arguments=("--text", "--replay", RECORDING))
+status = game.finish("the replay")
+if status != 0:
+    fail(f"the replay ended with status {status}: {game.process.stderr.read().decode()}")
+
 for name in ("SIGTERM", "SIGHUP"):
     game = Game()
     game.wait_for("Press 1 for easy mode", f"the title before {name}")
     game.process.send_signal(getattr(signal, name))
     game.finish(name)
 
-print("text_play: title, game, step, page, look, resizes and clean exits in a pty")
+print("text_play: title, game, step, page, look, resizes, replay and clean exits in a pty")

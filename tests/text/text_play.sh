@@ -2,7 +2,8 @@
 # The game in a text terminal, end to end: run in a pseudo-terminal of 80 x 24 read by pyte, it
 # shows the title, starts a game, steps, opens a page, looks with the mouse, follows resizes
 # (and says when the terminal is too small), closes the game with Ctrl-C and quits with Esc,
-# leaving the terminal as it found it; SIGTERM and SIGHUP restore it too.
+# leaving the terminal as it found it; the run's recording replays there; SIGTERM and SIGHUP
+# restore the terminal too.
 # Usage: bash tests/text/text_play.sh BUILD_DIR (from the repository root).
 set -euo pipefail
 build_dir="$(cd "${1:?usage: text_play.sh BUILD_DIR}" && pwd)"
