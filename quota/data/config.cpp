@@ -171,6 +171,11 @@ configuration::configuration(const json_node& root) {
       [&] { return std::make_shared<const tessel::aligned_grid>(VIEW_WIDTH, VIEW_HEIGHT); });
   mViewCells = std::make_shared<const tessel::range<tessel::vec>>(mViewGrid.get());
 
+  EXTENDED_UI = root.has("EXTENDED_UI") && root["EXTENDED_UI"].boolean();
+  mPresentation = presentation_for(EXTENDED_UI);
+  // Without pages their command names are unknown, and so skipped like any other.
+  mKeys = key_map(mPresentation.pages);
+
   read_commands(root["COMMANDS"], mKeys);
   read_keymaps(root["KEYMAPS"], mKeys);
 }

@@ -3,8 +3,9 @@
 // Every key is required with its JSON type; integers are truncated toward zero. Every number has
 // bounds that keep memory and the game's arithmetic in reach (FOV_SPARE and HALF_LIFE at least
 // 0, the map cells, the window and the health levels limited too); a value outside them fails
-// naming the key and the range. The game's object is built once, with the rest of its content
-// (quota/data/content.hpp), and never changes afterwards.
+// naming the key and the range. The one optional key, EXTENDED_UI (a boolean, absent is false),
+// chooses the presentation (quota/data/presentation.hpp). The game's object is built once, with
+// the rest of its content (quota/data/content.hpp), and never changes afterwards.
 #pragma once
 
 #include <climits>
@@ -15,6 +16,7 @@
 
 #include "quota/common/json.hpp"
 #include "quota/data/key_map.hpp"
+#include "quota/data/presentation.hpp"
 #include "tessel/chart.hpp"
 
 // glibc's <limits.h> defines CHAR_WIDTH (the bits of a char) under _GNU_SOURCE, which would
@@ -79,6 +81,9 @@ class configuration {
   std::string FALLBACK_DUNGEON_FILENAME;
   std::string GAME_MOD_DIRECTORY;
   key_map mKeys;
+  // EXTENDED_UI, optional (absent is false), and the presentation it chooses.
+  bool EXTENDED_UI;
+  presentation mPresentation;
 
   // The terminal code of a tile-table key; an unknown key fails with the map's lookup error,
   // prefixed by the file that lacks it.

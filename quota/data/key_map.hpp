@@ -34,7 +34,9 @@ enum command_id : int {
 
 class key_map {
  public:
-  key_map();
+  // Knows the command names up to "ability2", and with `page_commands` also "help",
+  // "messages" and "inventory", the commands of the extended view's pages.
+  explicit key_map(bool page_commands = true);
 
   void bind(int key, int command);
   void remap(int from, int to);

@@ -108,10 +108,10 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
     if (shown[i] < 0 || in_range.distance == 0) continue;
     const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown[i]);
     if (!seen || seen == viewer) continue;
-    // An enemy in sight stops auto-travel, and the player is told which one.
+    // An enemy in sight stops auto-travel; the extended view tells the player which one.
     if (hostile(seen->mAllegiance, viewer->mAllegiance) && viewer->mTravelling) {
       viewer->mTravelling = false;
-      if (viewer == mPlayer)
+      if (viewer == mPlayer && config().mPresentation.tells_progress)
         add_message(mMessages, config(), "You see %s.", with_article(seen->mStats.name).c_str());
     }
     seen->mViewCell = position<tessel::vec>(in_range.cell);

@@ -1,4 +1,4 @@
-// The line that tells the player it has gone down or up a level.
+// The line that tells the player it has gone down or up a level, in the extended view.
 #include "quota/data/actor.hpp"
 #include "quota/rules/game.hpp"
 #include "quota/rules/message_log.hpp"
@@ -10,7 +10,7 @@ void game::note_level_change() {
   const auto level = static_cast<std::int32_t>(mPlayer->mPosition.level());
   const std::int32_t before = mPlayerLevel;
   mPlayerLevel = level;
-  if (before < 0 || level == before) return;
+  if (before < 0 || level == before || !config().mPresentation.tells_progress) return;
   if (level > before)
     add_message(mMessages, config(), "You go down to level %d.", level);
   else

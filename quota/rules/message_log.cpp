@@ -12,6 +12,11 @@ int message_area_width(const configuration& c) {
   return c.WINDOW_WIDTH_CELLS - c.UI_LEFT * c.REL_TILE_WIDTH;
 }
 
+int message_width(const configuration& c) {
+  return c.mPresentation.messages == message_layout::wrapped ? message_area_width(c)
+                                                             : c.MAP_WIDTH_CELLS;
+}
+
 std::size_t message_limit(int width) { return static_cast<std::size_t>(std::max(1, width)); }
 
 void append_message(message_log& log, std::size_t limit, const char* format,
@@ -25,7 +30,7 @@ void append_message(message_log& log, std::size_t limit, const char* format,
 void add_message(message_log& log, const configuration& settings, const char* format, ...) {
   std::va_list arguments;
   va_start(arguments, format);
-  append_message(log, message_limit(message_area_width(settings)), format, arguments);
+  append_message(log, message_limit(message_width(settings)), format, arguments);
   va_end(arguments);
 }
 

@@ -1,11 +1,11 @@
 // quota/rules/message_log.hpp — the message log: formatted lines with a length limit, and the
 // welcome notice every game's log starts with.
 //
-// A log is a plain vector of lines, oldest first; nothing here removes lines. The message area
-// spans the window from the map's left edge to its right edge, above the map and the panel.
-// add_message cuts its text to the area's width so that a line always fits one row; lines
-// appended to the log directly are not cut (the area wraps them). Formats are printf formats
-// and must match their arguments (the compiler checks the literal ones).
+// A log is a plain vector of lines, oldest first; nothing here removes lines. add_message cuts
+// its text to the width the presentation gives messages (the map's width in cells when the
+// messages stand one a row, the message area's, over the whole window, when it wraps them);
+// lines appended to the log directly are not cut. Formats are printf formats and must match
+// their arguments (the compiler checks the literal ones).
 #pragma once
 
 #include <cstdarg>
@@ -23,6 +23,10 @@ class configuration;
 // The message area's width in cells: from the map's left edge to the window's right edge.
 int message_area_width(const configuration& c);
 
+// The width add_message cuts to, before the floor of 1: the map's width in cells for messages
+// one a row, the message area's width for wrapped ones.
+int message_width(const configuration& c);
+
 // The longest line add_message keeps for a message area `width` cells wide: at least 1.
 std::size_t message_limit(int width);
 
@@ -30,7 +34,7 @@ std::size_t message_limit(int width);
 void append_message(message_log& log, std::size_t limit, const char* format,
                     std::va_list arguments);
 
-// Formats and appends one line cut to message_limit(message_area_width(settings)).
+// Formats and appends one line cut to message_limit(message_width(settings)).
 void add_message(message_log& log, const configuration& settings, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 

@@ -96,19 +96,21 @@ bool game::continue_travel(const std::shared_ptr<actor>& player) {
   // The travel field has results only for cells of the map.
   if (player->mPosition.none || !mMap.mChart->contains(player->mPosition)) return false;
   const tessel::position<tessel::map_pos> next = player->mTravelField->mPrevious[player->mPosition];
+  // The step is a travel event, which strikes an occupant and is tried again while it is
+  // refused; in the extended view travel only walks, so an occupied cell or a refused step ends
+  // it instead.
+  const bool walk_only = config().mPresentation.travel == travel_steps::walk_only;
   for (int d = 0; d < 8; ++d) {
     const tessel::position<tessel::map_pos> to =
         mMap.mTopology->neighbour(player->mPosition, tessel::dirN<8>(d));
     if (!same_cell(to, next)) continue;
-    // Travel only walks: a step into somebody would strike them, so an occupied cell ends the
-    // travel, and so does a step that is refused, rather than being retried every frame.
-    if (mMap.mActors->full(to)) {
+    if (walk_only && mMap.mActors->full(to)) {
       player->mTravelling = false;
       return false;
     }
     event_travel travel(player, d);
     travel.apply(*this);
-    if (!travel.acted) player->mTravelling = false;
+    if (walk_only && !travel.acted) player->mTravelling = false;
     return travel.acted;
   }
   return false;

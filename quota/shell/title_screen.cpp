@@ -27,17 +27,21 @@ std::optional<game_mode> mode_for_key(int code) {
   }
 }
 
-void draw_title() {
+// The title's rows; with its help page, the rows that tell of it too.
+void draw_title(bool with_help) {
   terminal_clear();
-  terminal_print8(0, 0, "Quota: a wizard hunts in a dungeon on a licence of 20 kills.");
+  if (with_help)
+    terminal_print8(0, 0, "Quota: a wizard hunts in a dungeon on a licence of 20 kills.");
   terminal_print8(0, 1, "Press 1 for easy mode.");
   terminal_print8(0, 2, "You will gain experience for every kill.");
   terminal_print8(0, 3, "VEVUVAD will only count a kill if they see you.");
   terminal_print8(0, 5, "Press 2 for normal mode.");
   terminal_print8(0, 6, "You will only gain experience if VEVUVAD sees your kill.");
   terminal_print8(0, 8, "Press ESC to quit the game.");
-  terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");
-  terminal_print8(0, 12, "Press F1 for help: keys, mouse, markers and the licence.");
+  if (with_help) {
+    terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");
+    terminal_print8(0, 12, "Press F1 for help: keys, mouse, markers and the licence.");
+  }
   terminal_refresh();
 }
 
@@ -62,16 +66,17 @@ bool show_help(const configuration& settings) {
 }  // namespace
 
 game_mode title_screen(const configuration& settings) {
-  draw_title();
+  const bool with_help = settings.mPresentation.title_help;
+  draw_title(with_help);
   for (;;) {
     const int code = terminal_read();
-    // F1 always, and whatever key the configuration gives the help command.
-    if (code == F1 || settings.mKeys.command_for(code) == CMD_HELP) {
-      if (!show_help(settings)) return game_mode::QUIT;
-      draw_title();
-      continue;
-    }
+    // The title's own keys come first, whatever the configuration binds them to.
     if (const std::optional<game_mode> mode = mode_for_key(code)) return *mode;
+    // Then F1, and whatever key the configuration gives the help command.
+    if (with_help && (code == F1 || settings.mKeys.command_for(code) == CMD_HELP)) {
+      if (!show_help(settings)) return game_mode::QUIT;
+      draw_title(with_help);
+    }
   }
 }
 

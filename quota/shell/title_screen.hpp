@@ -2,8 +2,9 @@
 // while a play-through is being built.
 //
 // Contract: the terminal is open. The title screen reads fixed key codes (not the configured key
-// map) and blocks until a valid choice. F1, or a key the configuration gives the help command,
-// shows the game's help page until a key closes it; closing the window there quits.
+// map) and blocks until a valid choice. In the extended view it has a help page too: F1, or a
+// key the configuration gives the help command (unless it is one of the title's own keys),
+// shows it until a key closes it; closing the window there quits.
 #pragma once
 
 #include "quota/data/config.hpp"

@@ -39,7 +39,7 @@ void game_view::page_input(int code, int command) {
 void game_view::draw_page() {
   if (mPage.open != page_kind::none) {
     draw_page_text(page_content(mGame, mPage.open), mPage.top, window_box(config()), config());
-  } else if (!mGame.mPlayer->mAlive) {
+  } else if (!mGame.mPlayer->mAlive && config().mPresentation.pages) {
     const page_text summary =
         death_summary(*mGame.mPlayer, mGame.mRound, config().mKeys, text_width(map_box(config())));
     draw_page_text(summary, 0, box_over_map(summary, config()), config());

@@ -40,11 +40,12 @@ class game_view final : public player_controller {
   void draw_actors();
   void draw_messages();
   void draw_panel();
-  void draw_page();  // the open page, else the death summary once the player is dead
+  // The open page, else the death summary once the player is dead (both of the extended view).
+  void draw_page();
   // Drains the waiting input: true when a command used the player's turn.
   bool handle_input(const std::shared_ptr<actor>& player);
-  // Waits for one event once the player is dead: ESCAPE or the window closing end the game;
-  // the page keys still work.
+  // Waits for one event once the player is dead: the window closing ends the game; with pages
+  // ESCAPE does too, and the page keys still work.
   void handle_input_after_death();
   // A key for the pages: it opens one, or goes to the one that is open.
   void page_input(int code, int command);

@@ -35,11 +35,12 @@ bool in_map_area(mouse_cell m, const configuration& c) {
 }
 
 // A click on the panel's specials list: the special on the row becomes the chosen ability if it
-// can be used (a passive one is explained instead), and the last row of a paged list turns the
-// page. The rows are the ones the panel drew last.
+// can be used (fitted, a passive one is explained instead, and the last row of a paged list
+// turns the page). The rows are the ones the panel drew last.
 void choose_ability(game_view& view, actor& player, int mouse_row, bool primary) {
   const panel_rows rows(view.config());
-  const auto specials = in_kept_order(view.mPanelOrder, player.mStats.specials);
+  const auto specials = rows.fitted ? in_kept_order(view.mPanelOrder, player.mStats.specials)
+                                    : player.mStats.specials;
   const specials_page page = page_of(specials.size(), rows.special_rows, view.mPanelPage);
   const int i = mouse_row - rows.first_special;
   if (i < 0 || i >= rows.special_rows) return;
@@ -50,6 +51,7 @@ void choose_ability(game_view& view, actor& player, int mouse_row, bool primary)
   if (static_cast<std::size_t>(i) >= page.shown) return;
   const special& s = *specials[page.first + static_cast<std::size_t>(i)];
   if (s.kind->handler(hook_id::USE_CHECK) == nullptr) {
+    if (!rows.fitted) return;
     add_message(view.mGame.mMessages, view.config(), "%s works by itself; it cannot be chosen.",
                 s.name.c_str());
     return;
@@ -98,6 +100,10 @@ bool game_view::handle_input(const std::shared_ptr<actor>& player) {
 
 void game_view::handle_input_after_death() {
   const int code = terminal_read_ext(TK_READ_FLAGS);
+  if (!config().mPresentation.pages) {
+    if (code == terminal_keys::CLOSE) mGame.mOver = true;
+    return;
+  }
   const int command = config().mKeys.command_for(code);
   if (code == terminal_keys::CLOSE || (code == ESCAPE && mPage.open == page_kind::none))
     mGame.mOver = true;

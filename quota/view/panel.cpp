@@ -1,6 +1,7 @@
 // The side panel: the background frame around the map area, where the player stands and looks,
-// the items there, the shown actor's statistics and its specials with the player's two
-// abilities in colour. Every line is cut to the panel's width; rows come from panel_rows.
+// the shown actor's statistics and its specials with the player's two abilities in colour.
+// Rows come from panel_rows; in the fitted layout every line is cut to the panel's width, the
+// items at the cell have a line, passive specials are grey and a long list pages.
 #include <string>
 #include <vector>
 
@@ -36,10 +37,12 @@ class panel_printer {
   explicit panel_printer(const panel_rows& rows) : mRows(rows) {}
 
   void line(int row, const std::string& text) const {
-    print_formatted(mRows.column, row, "%s", fit_text(text, mRows.width).c_str());
+    print_formatted(mRows.column, row, "%s",
+                    (mRows.fitted ? fit_text(text, mRows.width) : text).c_str());
   }
-  // The first of the texts that fits, or the last one cut to fit.
+  // The first of the texts that fits, or the last one cut to fit; unfitted, the first.
   void first_fitting(int row, std::initializer_list<std::string> texts) const {
+    if (!mRows.fitted) return line(row, *texts.begin());
     for (const std::string& text : texts) {
       if (fit_text(text, mRows.width) == text) return line(row, text);
     }
@@ -96,9 +99,10 @@ void print_statistics(const panel_printer& out, const actor& shown) {
 }
 
 // One line of the specials list: the player's usable specials show which button uses them
-// (shorter words when the full ones do not fit), the player's passive ones are dimmed.
+// (fitted, shorter words when the full ones do not fit, and the player's passive ones dimmed).
 void print_special(const panel_printer& out, int row, const special& s, bool player_shown,
                    const actor& shown) {
+  const bool fitted = out.rows().fitted;
   const std::string label = s.label();
   const bool usable = s.kind->handler(hook_id::USE_CHECK) != nullptr;
   if (player_shown && usable) {
@@ -110,7 +114,7 @@ void print_special(const panel_printer& out, int row, const special& s, bool pla
       out.first_fitting(row,
                         {label + ": Left/Right click", label + ": Left/Right", label + " L/R"});
     } else if (left) {
-      terminal_color(LEFT_ABILITY);
+      terminal_color(fitted ? LEFT_ABILITY : STATED_LEFT_ABILITY);
       out.first_fitting(row, {label + ": Left click", label + ": Left", label + " L"});
     } else if (right) {
       terminal_color(RIGHT_ABILITY);
@@ -119,7 +123,7 @@ void print_special(const panel_printer& out, int row, const special& s, bool pla
       out.line(row, label);
     }
   } else {
-    if (player_shown) terminal_color(PASSIVE);
+    if (player_shown && fitted) terminal_color(PASSIVE);
     out.line(row, label);
   }
   terminal_color(WHITE);
@@ -147,14 +151,17 @@ void game_view::draw_panel() {
       if (std::shared_ptr<actor> there = mGame.mMap.mActors->at(looked_at)) shown = there;
     }
   }
-  if (const std::string items = items_text(mGame, looked_at, rows.width); !items.empty())
-    out.line(rows.row(ITEMS_LINE), items);
+  if (rows.has(ITEMS_LINE)) {
+    if (const std::string items = items_text(mGame, looked_at, rows.width); !items.empty())
+      out.line(rows.row(ITEMS_LINE), items);
+  }
   out.line(rows.row(NAME_LINE), name_text(*shown, *mGame.mPlayer));
   print_statistics(out, *shown);
 
   const bool player_shown = shown == mGame.mPlayer;
-  const auto specials =
-      player_shown ? in_kept_order(mPanelOrder, shown->mStats.specials) : shown->mStats.specials;
+  const auto specials = player_shown && rows.fitted
+                            ? in_kept_order(mPanelOrder, shown->mStats.specials)
+                            : shown->mStats.specials;
   const specials_page page =
       page_of(specials.size(), rows.special_rows, player_shown ? mPanelPage : 0);
   if (player_shown) mPanelPage = page.page;

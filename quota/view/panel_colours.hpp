@@ -12,6 +12,8 @@ namespace quota {
 
 constexpr std::uint32_t BOTH_ABILITIES = 0xFF00FF00;
 constexpr std::uint32_t LEFT_ABILITY = 0xFF6A8CFF;
+// The left-click colour of the fixed rows, which need not read as well.
+constexpr std::uint32_t STATED_LEFT_ABILITY = 0xFF4040FF;
 constexpr std::uint32_t RIGHT_ABILITY = 0xFFFF0000;
 constexpr std::uint32_t PASSIVE = 0xFF8A8A8A;
 

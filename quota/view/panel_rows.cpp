@@ -1,6 +1,7 @@
 #include "quota/view/panel_rows.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "quota/data/config.hpp"
 #include "quota/view/wrap_text.hpp"
@@ -8,10 +9,12 @@
 namespace quota {
 
 panel_rows::panel_rows(const configuration& c)
-    : column((c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH),
-      width(std::max(1, c.WINDOW_WIDTH_CELLS - column)), top(c.UI_TOP * c.REL_TILE_HEIGHT),
-      first_special(top + FIRST_SPECIAL_LINE),
-      special_rows(std::max(1, c.WINDOW_HEIGHT_CELLS - first_special)) {}
+    : fitted(c.mPresentation.panel == panel_layout::fitted),
+      column((c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH),
+      width(std::max(1, c.WINDOW_WIDTH_CELLS - column)),
+      top(fitted ? c.UI_TOP * c.REL_TILE_HEIGHT : 0), first_special(row(FIRST_SPECIAL_LINE)),
+      special_rows(fitted ? std::max(1, c.WINDOW_HEIGHT_CELLS - first_special)
+                          : std::numeric_limits<int>::max()) {}
 
 std::vector<std::shared_ptr<special>> in_kept_order(
     panel_order& order, const std::vector<std::shared_ptr<special>>& list) {

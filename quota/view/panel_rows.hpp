@@ -1,11 +1,14 @@
 // quota/view/panel_rows.hpp — where the side panel puts its lines, shared by the drawing and by
 // the clicks on the panel, so that a row means the same to both.
 //
-// The panel starts under the message area (which spans the whole window width) and runs to the
-// window's bottom. Its specials list keeps each of the player's specials on the row it first
-// got: specials that appear later are added at the end, and a lost one leaves the list. A
-// special is told apart by its object, not by its identity, which the items of one slot share.
-// When the list is longer than the rows left, the last row offers the next page.
+// Two layouts, as the presentation chooses. With fixed rows the panel uses the window's rows 0
+// to 6 and lists the shown actor's specials in list order from row 8 on, as many as there are.
+// Fitted, it starts under the message area (which spans the whole window width), has a line
+// for the items at the cell and runs to the window's bottom; its specials list keeps each of
+// the player's specials on the row it first got: specials that appear later are added at the
+// end, and a lost one leaves the list. A special is told apart by its object, not by its
+// identity, which the items of one slot share. When the list is longer than the rows left, the
+// last row offers the next page.
 #pragma once
 
 #include <cstddef>
@@ -17,21 +20,9 @@
 
 namespace quota {
 
-struct configuration;
+class configuration;
 
-struct panel_rows {
-  explicit panel_rows(const configuration& c);
-
-  int column;  // the first cell right of the map area
-  int width;   // cells from there to the window's right edge, at least 1
-  int top;     // the row of the location line
-  int first_special;
-  int special_rows;  // rows from first_special to the window's bottom, at least 1
-
-  int row(int line) const { return top + line; }  // line 0 location, 1 looking, 2 items, ...
-};
-
-// Lines of the panel, counted from its top row.
+// Lines of the panel, counted from its top row in the fitted layout.
 enum panel_line {
   LOCATION_LINE,
   LOOKING_LINE,
@@ -42,6 +33,24 @@ enum panel_line {
   DAMAGE_LINE,
   LEVEL_LINE,
   FIRST_SPECIAL_LINE = LEVEL_LINE + 2
+};
+
+struct panel_rows {
+  explicit panel_rows(const configuration& c);
+
+  bool fitted;  // the fitted layout; else fixed rows
+  int column;   // the first cell right of the map area
+  int width;    // cells from there to the window's right edge, at least 1
+  int top;      // the row of the location line
+  int first_special;
+  // Fitted: rows from first_special to the window's bottom, at least 1; with fixed rows the
+  // list has no end.
+  int special_rows;
+
+  // The row of a line (location, looking, items, name, ...); fixed rows have no items line,
+  // so the lines after it move up one.
+  int row(int line) const { return top + line - (!fitted && line > ITEMS_LINE ? 1 : 0); }
+  bool has(int line) const { return fitted || line != ITEMS_LINE; }
 };
 
 // The kept order of rows: the specials shown, first row first.

@@ -5,6 +5,7 @@
 // and ends with status 0.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -144,8 +145,10 @@ std::vector<bad_case> configuration_cases() {
   std::vector<bad_case> cases;
   const std::string file = "config.json";
   add_file_cases(cases, file);
-  // Every key of the shipped file is required, and so are the three named tile entries.
+  // Every key of the shipped file but EXTENDED_UI is required, and so are the three named tile
+  // entries.
   std::vector<std::string> keys = member_names(shipped(file));
+  keys.erase(std::find(keys.begin(), keys.end(), "EXTENDED_UI"));
   for (const char* tile : {"TILES.FIRST_TERRAIN", "TILES.FIRST_ACTOR", "TILES.FIRST_HEALTHBAR"})
     keys.push_back(tile);
   add_key_cases(cases, file, "", keys);
@@ -163,6 +166,11 @@ std::vector<bad_case> configuration_cases() {
        outcome::rejected_at_start,
        {file, "99999999999"}},
       {"a tile name that is no number", set(file, "TILES.WATER", "[0, 0]"), outcome::accepted, {}},
+      {"config.json without EXTENDED_UI", erase(file, "EXTENDED_UI"), outcome::accepted, {}},
+      {"config.json with EXTENDED_UI of another type",
+       set(file, "EXTENDED_UI", "1"),
+       outcome::rejected_at_start,
+       {file, "\"EXTENDED_UI\"", "type mismatch"}},
       {"an unknown key name in COMMANDS",
        set(file, "COMMANDS.FLY", "\"north\""),
        outcome::accepted,

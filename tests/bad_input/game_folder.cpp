@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/content_fixture.hpp"
+
 namespace bad_input {
 
 namespace fs = std::filesystem;
@@ -44,11 +46,8 @@ game_folder::game_folder() {
   fs::create_directory_symlink(QUOTA_SOURCE_DIR "/assets", mPath / "assets");
   fs::copy_file(QUOTA_SOURCE_DIR "/config.json", mPath / "config.json");
   edit_json("config.json", [](picojson::value& root) {
-    std::string& command = at_path(root, "DUNGEON_GENERATOR")->get<std::string>();
-    const std::string program = "build/quota-dungeon";
-    if (command.rfind(program, 0) != 0)
-      throw std::runtime_error("config.json: the generator is not " + program);
-    command.replace(0, program.size(), "'" QUOTA_BINARY_DIR "/quota-dungeon'");
+    picojson::value& command = *at_path(root, "DUNGEON_GENERATOR");
+    command = picojson::value(quota_test::this_builds_generator(command.to_str()));
   });
 }
 

@@ -45,7 +45,7 @@ std::vector<std::string> picture_lines(const std::string& text) {
 
 std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session& session) {
   // As `quota --seed` starts: the content and both engines; the generator gets the seed.
-  const quota_test::test_content loaded;
+  const quota_test::test_content loaded(quota_test::repository_files_for_this_build());
   quota::seeded_random random = quota::run_random(seed);
   const quota::configuration& c = loaded.config();
   std::mt19937 input(seed);

@@ -57,8 +57,9 @@ tessel::position<tessel::map_pos> cell(int x, int y, unsigned level) {
   return tessel::map_pos(tessel::level_pos(x, y, level));
 }
 
-played_game::played_game(const std::string& script, unsigned seed)
-    : mSession("view"), mRandom(seed) {
+played_game::played_game(const std::string& script, unsigned seed,
+                         const std::string& config_changes)
+    : mSession("view"), mContent(changed_files(".", config_changes)), mRandom(seed) {
   mSession.use_script(script);
   mTerminal.emplace(quota::open_terminal({}, config()));
   mGame = std::make_unique<quota::game>(mContent.content, mRandom, quota::game_mode::EASY,

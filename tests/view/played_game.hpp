@@ -44,7 +44,9 @@ tessel::position<tessel::map_pos> cell(int x, int y, unsigned level = 0);
 
 class played_game {
  public:
-  explicit played_game(const std::string& script, unsigned seed = 11);
+  // `config_changes` replaces top-level members of the folder's config.json (a JSON object).
+  explicit played_game(const std::string& script, unsigned seed = 11,
+                       const std::string& config_changes = "{}");
   ~played_game();
 
   quota::game& g() { return *mGame; }
@@ -52,6 +54,7 @@ class played_game {
   const quota::configuration& config() const { return mContent.config(); }
   const quota::content& content() const { return mContent.content; }
   quota::actor& player() { return *mGame->mPlayer; }
+  scripted_random& random() { return mRandom; }
 
   // Takes every actor but the player off level 0 and lets them die, so that a test decides who
   // is around; then puts the player at (x, y) and runs its field of view.

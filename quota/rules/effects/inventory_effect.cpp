@@ -60,7 +60,7 @@ void pickup(event_activate& use, game& world) {
   user.mInventory.acquire(carried);
   user.mInventory.place(carried, inventory_pos(slot, 0));
   user.recompute();
-  if (user_pointer != world.mPlayer) return;
+  if (user_pointer != world.mPlayer || !world.config().mPresentation.tells_progress) return;
   add_message(world.mMessages, world.config(), "You pick up the %s.",
               carried->mTemplate->name.c_str());
   if (lost)

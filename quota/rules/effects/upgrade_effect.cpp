@@ -22,7 +22,8 @@ void upgrade_settle(event_activate& use, game& world) {
   const std::shared_ptr<actor>& user_pointer = use.user;
   actor& user = *user_pointer;
   // After the use's own line: what the player just bought is the newest level-up.
-  if (user_pointer == world.mPlayer && !user.mLevelups.empty())
+  if (user_pointer == world.mPlayer && !user.mLevelups.empty() &&
+      world.config().mPresentation.tells_progress)
     add_message(world.mMessages, world.config(), "You study %s.",
                 user.mLevelups.back().name.c_str());
   user.recompute();

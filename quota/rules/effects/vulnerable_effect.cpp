@@ -19,8 +19,10 @@ constexpr int CRITICAL_ROLL = 9;
 // A roll r of 1 .. 8 hits when attack + r − defence exceeds this margin.
 constexpr int HIT_MARGIN = 4;
 
-// A blow by or on the player that does not hit is worth a line; others pass in silence.
+// In the extended view a blow by or on the player that does not hit is worth a line; others
+// pass in silence.
 void tell_miss(const event_attack& attack, game& world) {
+  if (!world.config().mPresentation.tells_misses) return;
   if (attack.attacker == world.mPlayer)
     add_message(world.mMessages, world.config(), "You miss the %s.",
                 attack.defender->mStats.name.c_str());

@@ -1,0 +1,51 @@
+// quota/data/presentation.hpp — how the game presents itself: the plain view, which shows and
+// says what the rules themselves show and say, or the extended view with its pages, fitted
+// lines and extra messages.
+//
+// Contract: chosen once, from the configuration's EXTENDED_UI (absent means plain), and never
+// changed. The view, the input, the title screen, the message log and the rules' extra lines
+// ask this policy about the aspect they need; nothing else tells the two views apart.
+#pragma once
+
+namespace quota {
+
+// How the message area lays out the log, and how long a formatted message may be.
+enum class message_layout {
+  one_per_row,  // cut to the map's width; one message a row, unwrapped
+  wrapped,      // cut to the message area's width, which spans the window; wrapped to it
+};
+
+// Where the side panel puts its lines and how it draws them.
+enum class panel_layout {
+  fixed_rows,  // rows 0 to 6 and 8 onwards; lines as they come, the abilities in colour
+  // under the messages: a "Here:" line, lines fitted, a paged specials list with grey passive
+  // specials, and a click on a passive one says why it cannot be chosen
+  fitted,
+};
+
+// What auto-travel does with a step that does not simply walk.
+enum class travel_steps {
+  as_events,  // the step is a travel event: an occupant is struck, a refused step is retried
+  walk_only,  // an occupant or a refused step ends the travel
+};
+
+struct presentation {
+  message_layout messages;
+  panel_layout panel;
+  travel_steps travel;
+  // The title screen's extra rows and its help page.
+  bool title_help;
+  // The help, history and inventory pages, and the death summary; once the player is dead,
+  // ESCAPE ends the game as the window closing does.
+  bool pages;
+  // A line when a blow by or on the player misses.
+  bool tells_misses;
+  // Lines the rules do not say themselves: pick-ups, studies, "You see ..." when an enemy
+  // stops the travel, level changes.
+  bool tells_progress;
+};
+
+// The plain view, or the extended one.
+presentation presentation_for(bool extended);
+
+}  // namespace quota
