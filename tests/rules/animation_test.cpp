@@ -10,16 +10,28 @@ namespace {
 
 // clang-format off
 const std::vector<std::string> two_rooms = {
-    "P.K.........", "............", "............", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
+    "P.K.........",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
 };
 // clang-format on
 
 constexpr std::int64_t TEN_SECONDS = 100'000'000;  // in ticks of 100 ns
 
-TEST(animation, a_step_after_a_long_rest_slides_from_the_last_frame_and_only_slides_fade) {
+TEST(Animation, AStepAfterALongRestSlidesFromTheLastFrameAndOnlySlidesFade) {
   scenario room(two_rooms);
   room.empty();
   game& g = *room.world;
