@@ -14,7 +14,7 @@
 #include "quota/shell/startup.hpp"
 
 struct run_content {
-  run_content() : content(quota::load_content(kinds)) {}
+  run_content() : content(quota::load_content(kinds, {})) {}
 
   const quota::configuration& config() const { return content.mConfig; }
 

@@ -30,7 +30,10 @@ constexpr std::array<const char*, 2> RANGERS = {"SCEDR", "SCEDI"};  // in the or
 constexpr const char* KOBOLD = "KOBOLD";  // comes out to avenge a loved creature
 }  // namespace template_names
 
-// The configuration alone, read from "config.json" of `files`; failures name the file.
+// The configuration alone, read from "config.json" of `files`; failures name the file. When
+// `files` names a settings file that exists, each top-level member of its JSON object replaces
+// the member of that name, and a member that makes the configuration fail is reported naming
+// the settings file (members are taken in sorted order, each checked with those before it).
 configuration read_configuration(const content_files& files);
 
 class content {

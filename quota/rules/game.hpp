@@ -12,9 +12,9 @@
 //
 // Members are public because the effect handlers, the view and the input read and change
 // them; they are listed in the order the game builds and releases them (the implicit
-// destruction order releases mBoss, mPlayer, the turn order, the map, the messages and the
-// witnesses, in that order). The content the game is played with is read throughout and must
-// outlive the game.
+// destruction order releases the actors last in view, mBoss, mPlayer, the turn order, the map, the
+// messages and the witnesses, in that order). The content the game is played with is read
+// throughout and must outlive the game.
 #pragma once
 
 #include <cstdint>
@@ -90,6 +90,8 @@ class game {
   std::map<std::int32_t, std::shared_ptr<actor>> mTurnOrder;
   std::shared_ptr<actor> mPlayer;
   std::shared_ptr<actor> mBoss;
+  // The actors whose view cells the last field-of-view pass set: the next pass resets those.
+  std::vector<std::shared_ptr<actor>> mInView;
   tessel::bresenham_pather_8<tessel::map_pos> mPather;
   std::int32_t mResume = 0;
   bool mOver = false;

@@ -84,6 +84,40 @@ TEST(Notice, ThePlayerFieldIsRefreshedOncePerRound) {
   EXPECT_NE(distance_at(s.at('P')), 0u);
 }
 
+TEST(Notice, ANewRoundFloodsAgainOnlyWhenThePlayerHasMoved) {
+  scenario s({WATCH});
+  game& g = *s.world;
+  // A fresh observer for every round: each one's first sight resolves.
+  const auto sighted = [&](char spot) {
+    const auto observer = s.spawn("RAT", quota::allegiance::WILDLIFE, spot);
+    observer->mAlert = 30;
+    event_los(observer, 1).apply(g);
+  };
+  unsigned& marked = g.mMap.mPlayerField->mDistance[s.at('U')];
+
+  sighted('O');
+  const unsigned flooded = marked;
+  marked = 777;  // a value no flood writes there: it shows whether one ran
+  g.mRound += 1;
+  sighted('R');
+  EXPECT_EQ(g.mMap.mPlayerFieldRound, g.mRound);
+  EXPECT_EQ(marked, 777u) << "the player stands where the last flood started";
+
+  s.put(s.player(), 'Q');
+  s.put(s.player(), 'P');  // back where it was, yet another round
+  g.mRound += 1;
+  sighted('S');
+  EXPECT_EQ(marked, 777u);
+
+  s.put(s.player(), 'Q');
+  g.mRound += 1;
+  sighted('T');
+  EXPECT_EQ(g.mMap.mPlayerFieldRound, g.mRound);
+  EXPECT_NE(marked, 777u);
+  EXPECT_NE(marked, flooded);
+  EXPECT_EQ(g.mMap.mPlayerField->mDistance[s.at('Q')], 0u);
+}
+
 TEST(Notice, TheAlarmReachesActorsOnceForEveryPathOfTwoSteps) {
   scenario s({WATCH});
   const auto observer = s.spawn("RAT", quota::allegiance::WILDLIFE, 'O');

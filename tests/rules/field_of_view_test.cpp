@@ -107,11 +107,15 @@ class Sight : public ::testing::Test {
 };
 
 TEST_F(Sight, AnActorInViewGetsItsViewCellAndOneSightEventPerRound) {
+  // The hidden kobold was in view at the last pass and has gone behind the wall since.
+  std::shared_ptr<actor> hidden = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
+  g.field_of_view(g.mPlayer);
+  ASSERT_FALSE(hidden->mViewCell.none);
+  room.put(hidden, 'H');
   std::shared_ptr<actor> near = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
-  std::shared_ptr<actor> hidden = room.spawn("KOBOLD", allegiance::WILDLIFE, 'H');
   give(*near, {make_special(calls.recorder_kind())});
   give(*hidden, {make_special(calls.recorder_kind())});
-  hidden->mViewCell = position<tessel::vec>(tessel::vec(1, 1));
+  g.mRound += 1;
 
   g.field_of_view(g.mPlayer);
   EXPECT_EQ(near->mViewCell, position<tessel::vec>(tessel::vec(15, 9)));

@@ -38,7 +38,7 @@ quota::content_files changed_files(const std::filesystem::path& folder,
 }
 
 std::string this_builds_generator(const std::string& command) {
-  const std::string program = "build/quota-dungeon";
+  const std::string program = "quota-dungeon";
   if (command.rfind(program, 0) != 0)
     throw std::invalid_argument("the generator command does not start with " + program);
   return "'" QUOTA_BINARY_DIR "/quota-dungeon'" + command.substr(program.size());

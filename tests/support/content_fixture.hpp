@@ -4,7 +4,8 @@
 // Contract: test_content reads its files from `files` (by default the test's working folder;
 // repository_files() for the repository's own, whatever the folder), in the game's order and
 // with its reports. The kinds live as long as the content. The shipped generator command names
-// the program of the folder build/; a test runs the generator of the build it belongs to.
+// the generator by its bare name, which the program looks for beside itself; a test runs the
+// generator of the build it belongs to.
 #pragma once
 
 #include <filesystem>
@@ -27,7 +28,7 @@ quota::content_files repository_files(const std::string& changes);
 quota::content_files changed_files(const std::filesystem::path& folder, const std::string& changes);
 
 // `command` (the shipped generator command) with its program replaced by the quoted path of this
-// build's generator; throws std::invalid_argument when it does not start with build/quota-dungeon.
+// build's generator; throws std::invalid_argument when it does not start with quota-dungeon.
 std::string this_builds_generator(const std::string& command);
 // The repository's files with the generator command of config.json run from this build.
 quota::content_files repository_files_for_this_build();

@@ -3,8 +3,8 @@
 // then shown and told differs.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -40,6 +40,19 @@ std::string line_with(played_game& game, const std::string& part) {
 }
 
 std::string yes_no(bool value) { return value ? "yes" : "no"; }
+
+// The text with every run of digits as one "#".
+std::string numbers_hidden(const std::string& text) {
+  std::string hidden;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (!digit)
+      hidden += text[i];
+    else if (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1])))
+      hidden += '#';
+  }
+  return hidden;
+}
 
 // A game on the two rooms with only the wizard, at (5, 7), and `script` as its input.
 struct alone {
@@ -144,8 +157,7 @@ const view_case CASES[] = {
        // number of today's date as "#".
        std::string rows;
        for (const frame_item& item : on_layer(a.game.dumped("start"), quota::MESSAGE_LAYER))
-         rows += std::to_string(item.y) + ":" +
-                 std::regex_replace(item.text, std::regex("[0-9]+"), "#") + "|";
+         rows += std::to_string(item.y) + ":" + numbers_hidden(item.text) + "|";
        return rows;
      },
      std::string("2:") + NOTICE_END + "|1:Additional notices (#/#/#):|",

@@ -37,9 +37,13 @@ void notice_resolve(event_los& sight, game& world) {
   const std::shared_ptr<actor>& observer = sight.observer;
   game_map& map = world.mMap;
 
-  // One refresh per round serves every observer of that round.
+  // One refresh per round serves every observer of that round, and none is needed while the
+  // player stands where the last flood started: the terrain it crossed never changes.
   if (map.mPlayerFieldRound < world.mRound) {
-    flood_walkable(world.config(), map, *map.mPlayerField, world.mPlayer->mPosition);
+    if (!(map.mPlayerFieldSource == world.mPlayer->mPosition)) {
+      flood_walkable(world.config(), map, *map.mPlayerField, world.mPlayer->mPosition);
+      map.mPlayerFieldSource = world.mPlayer->mPosition;
+    }
     map.mPlayerFieldRound = world.mRound;
   }
 
