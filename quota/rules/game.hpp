@@ -6,9 +6,9 @@
 // and take waiting input, and returns at once when nothing used the turn, so the frame loop
 // never blocks. Every action goes through the events of quota/rules/events.hpp.
 //
-// A quiet game costs little: the field of view is rerun and a frame is built again only after
-// something that may change them (a turn, any input read, a slide still moving, a field-of-view
-// pass: mViewStale, mFrameStale); otherwise the frame already built is refreshed as it is.
+// A quiet game costs little: the field of view is rerun only after something that may change
+// it (a turn, any input read: mViewStale), and mChanges counts what a view may show, so that a
+// view builds its frame again only when the count moved (or a slide still moves).
 //
 // Members are public because the effect handlers, the view and the input read and change
 // them; they are listed in the order the game builds and releases them (the implicit
@@ -17,6 +17,7 @@
 // throughout and must outlive the game.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <list>
 #include <map>
@@ -25,7 +26,6 @@
 #include <vector>
 
 #include "quota/data/actor.hpp"
-#include "quota/data/animation_clock.hpp"
 #include "quota/data/config.hpp"
 #include "quota/data/content.hpp"
 #include "quota/data/fading_offset.hpp"
@@ -48,9 +48,9 @@ class game {
   // A game of `data` on the dungeon read from a dungeon file (`dungeon`); every random draw of
   // the game and its map comes from `random`, which must outlive it.
   game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon);
-  // A game started on that date, its slides timed by `clock` (a replay's date and frame clock).
+  // A game started on that date (a replay's date).
   game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon,
-       const std::tm& today, animation_clock clock = animation_clock::monotonic());
+       const std::tm& today);
 
   game(const game&) = delete;
   game& operator=(const game&) = delete;
@@ -59,11 +59,11 @@ class game {
 
   // Scheduler. At the player's turn `player` presents the game and takes the turn.
   void step(player_controller& player);
-  void animate();  // fades the slides that still move
   // Starts the slide of a step by `step` (one tile per unit): the actor is drawn where it came
-  // from and fades into place.
+  // from, and the view fades it into place.
   void slide(actor& mover, tessel::vec step);
-  // A turn was taken or input was read: the view and the frame have to be made again.
+  // A turn was taken or input was read: the field of view has to be run again, and what a view
+  // shows may differ.
   void note_change();
   bool continue_travel(const std::shared_ptr<actor>& player);
   void register_actor(const std::shared_ptr<actor>& a);
@@ -108,14 +108,11 @@ class game {
   bool mOver = false;
   // The field of view's lines, laid out once from the view frame, the range and mPather.
   const sight_lines mSightLines;
-  // Ids of the actors whose slides still move, and when the slides were last faded.
-  std::vector<std::int32_t> mSliding;
-  animation_clock mClock;
-  std::int64_t mAnimatedAt = mClock.now();
   // Something happened since the player's last field-of-view pass (a turn, input read), so
   // the view may differ and actors may have died or left the map.
   bool mViewStale = true;
-  bool mFrameStale = true;  // the picture may differ from the last frame built
+  // How often the game changed in a way a view may show (a change noted, a field-of-view pass).
+  std::uint64_t mChanges = 0;
 };
 
 }  // namespace quota

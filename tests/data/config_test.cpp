@@ -25,15 +25,15 @@ struct value_case {
 
 void PrintTo(const value_case& c, std::ostream* out) { *out << c.name; }
 
-class configuration_value : public testing::TestWithParam<value_case> {};
+class ConfigurationValue : public testing::TestWithParam<value_case> {};
 
-TEST_P(configuration_value, is_read_or_derived) {
+TEST_P(ConfigurationValue, IsReadOrDerived) {
   const value_case& c = GetParam();
   EXPECT_EQ(c.member(build_configuration(c.patch)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, configuration_value,
+    cases, ConfigurationValue,
     testing::Values(
         value_case{"font_size_truncates_down", R"({"FONT_SIZE": 12.9})",
                    [](const configuration& c) { return c.FONT_SIZE; }, 12},
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const configuration& c) { return c.FIRST_HEALTHBAR; }, 100}),
     [](const testing::TestParamInfo<value_case>& info) { return info.param.name; });
 
-TEST(configuration, keeps_half_life_as_a_fraction_and_health_in_order) {
+TEST(Configuration, KeepsHalfLifeAsAFractionAndHealthInOrder) {
   configuration c = build_configuration("{}");
   EXPECT_FLOAT_EQ(c.HALF_LIFE, 40.5f);
   EXPECT_THAT(c.mHealthLevels, testing::ElementsAre(0, 4, 8));
@@ -75,9 +75,9 @@ struct tiles_case {
 
 void PrintTo(const tiles_case& c, std::ostream* out) { *out << c.name; }
 
-class tile_table : public testing::TestWithParam<tiles_case> {};
+class TileTable : public testing::TestWithParam<tiles_case> {};
 
-TEST_P(tile_table, keys_are_the_leading_integer_of_the_name) {
+TEST_P(TileTable, KeysAreTheLeadingIntegerOfTheName) {
   const tiles_case& c = GetParam();
   std::string patch = std::string(R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_ACTOR": 0,)") +
                       R"("FIRST_HEALTHBAR": 100)" + c.tiles + "}}";
@@ -85,7 +85,7 @@ TEST_P(tile_table, keys_are_the_leading_integer_of_the_name) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, tile_table,
+    cases, TileTable,
     testing::Values(
         tiles_case{"column_then_row", R"(, "1": [2, 3])", {{1, 57394}}},
         tiles_case{"trailing_letters_ignored", R"(, "12abc": [0, 0])", {{12, 57344}}},
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{3, 57345 + 32}}}),
     [](const testing::TestParamInfo<tiles_case>& info) { return info.param.name; });
 
-TEST(configuration, tile_gives_the_code_or_reports_the_unknown_key) {
+TEST(Configuration, TileGivesTheCodeOrReportsTheUnknownKey) {
   configuration c = build_configuration("{}");
   EXPECT_EQ(c.tile(1), 57394);
   EXPECT_THROW(
@@ -137,9 +137,9 @@ struct failure_case {
 
 void PrintTo(const failure_case& c, std::ostream* out) { *out << c.name; }
 
-class configuration_failure : public testing::TestWithParam<failure_case> {};
+class ConfigurationFailure : public testing::TestWithParam<failure_case> {};
 
-TEST_P(configuration_failure, names_the_key) {
+TEST_P(ConfigurationFailure, NamesTheKey) {
   const failure_case& c = GetParam();
   try {
     build_configuration(c.patch);
@@ -150,7 +150,7 @@ TEST_P(configuration_failure, names_the_key) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, configuration_failure,
+    cases, ConfigurationFailure,
     testing::Values(
         failure_case{"missing_key", R"({"HALF_LIFE": null})", "\"HALF_LIFE\": missing"},
         failure_case{"missing_unused_key", R"({"GAME_MOD_DIRECTORY": null})",
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<failure_case>& info) { return info.param.name; });
 
 // Each bounded key takes its limit and refuses the next number, naming the key and the range.
-TEST(configuration_bounds, each_key_takes_its_limit_and_refuses_one_more) {
+TEST(ConfigurationBounds, EachKeyTakesItsLimitAndRefusesOneMore) {
   struct bound_case {
     const char* key;
     std::vector<double> accepted;  // the limit, and values that harm nothing
@@ -259,7 +259,7 @@ TEST(configuration_bounds, each_key_takes_its_limit_and_refuses_one_more) {
 // Sizes that are bounded one by one may still ask too much together, or make an empty or
 // negative window: the map, the view, the tiles, the window and the health-bar tiles are
 // bounded as well.
-TEST(configuration_bounds, sizes_together_are_bounded) {
+TEST(ConfigurationBounds, SizesTogetherAreBounded) {
   const struct {
     const char* patch;
     const char* report;

@@ -23,7 +23,7 @@ std::string written(const std::string& name, const std::string& text) {
   return path;
 }
 
-TEST(recording, its_header_gives_back_the_seed_and_the_date) {
+TEST(Recording, ItsHeaderGivesBackTheSeedAndTheDate) {
   quota::recorded_run run;
   run.seed = 4294967295u;
   run.date.tm_year = 126;
@@ -40,7 +40,7 @@ TEST(recording, its_header_gives_back_the_seed_and_the_date) {
   EXPECT_EQ(read.date.tm_mday, 18);
 }
 
-TEST(recording, a_file_that_is_no_recording_is_refused) {
+TEST(Recording, AFileThatIsNoRecordingIsRefused) {
   const std::string title = "# Quota recording: play it back with quota --replay FILE\n";
   const struct {
     const char* name;
