@@ -7,7 +7,6 @@
 
 #include "terminal/frame_text.hpp"
 #include "terminal/key_codes.hpp"
-#include "terminal/offscreen.hpp"
 
 namespace terminal_core {
 
@@ -25,9 +24,9 @@ std::vector<script_event> events_of(const std::string& file) {
 
 }  // namespace
 
-headless_backend::headless_backend(const grid_geometry& grid, const tile_assets& assets,
+headless_backend::headless_backend(const grid_geometry& grid, media& pictures,
                                    const std::string& script_file)
-    : mGrid(grid), mAssets(assets),
+    : mGrid(grid), mPictures(pictures),
       mScript(chosen_script(script_file), events_of(chosen_script(script_file)),
               [this](const std::string& name) { write_frame(name); }) {
   if (const char* dump = std::getenv("TERMINAL_DUMP")) mDumpFolder = dump;
@@ -56,7 +55,7 @@ void headless_backend::write_frame(const std::string& name) const {
   out << frame_to_text(mShown, mShownNumber);
   out.close();
   if (!out) throw std::runtime_error("terminal: cannot write '" + text_file + "'");
-  write_frame_png(mShown, mGrid, mAssets, (folder / (name + ".png")).string());
+  mPictures.write_picture(mShown, mGrid, (folder / (name + ".png")).string());
 }
 
 }  // namespace terminal_core

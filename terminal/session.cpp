@@ -10,7 +10,6 @@
 #include "terminal/replay_backend.hpp"
 #include "terminal/settings.hpp"
 #include "terminal/terminal.hpp"
-#include "terminal/window_backend.hpp"
 
 namespace terminal_core {
 
@@ -27,14 +26,14 @@ bool headless_chosen() {
 }  // namespace
 
 terminal_session::terminal_session(const terminal_options& options)
-    : mHeadless(headless_chosen()), mRuntime(!mHeadless) {
+    : mHeadless(headless_chosen()),
+      mMedia(options.open_media ? options.open_media(!mHeadless) : plain_media()) {
   if (mHeadless)
-    mBackend = std::make_unique<headless_backend>(mGrid, mAssets, options.replay_file);
+    mBackend = std::make_unique<headless_backend>(mGrid, *mMedia, options.replay_file);
   else if (options.replay_file.empty())
-    mBackend = std::make_unique<window_backend>(mGrid, mAssets);
+    mBackend = mMedia->open_window(mGrid);
   else
-    mBackend = std::make_unique<replay_backend>(std::make_unique<window_backend>(mGrid, mAssets),
-                                                options.replay_file);
+    mBackend = std::make_unique<replay_backend>(mMedia->open_window(mGrid), options.replay_file);
   if (!options.record_file.empty())
     mRecorder = std::make_unique<recorder>(options.record_file, options.record_header);
 }
@@ -50,9 +49,9 @@ int terminal_session::configure(const char* text) {
     mGrid.cell_height = window->cell_height.value_or(mGrid.cell_height);
     mBackend->configure(window->title);
   } else if (const auto* tiles = std::get_if<tileset_setting>(&*parsed)) {
-    failure = mAssets.load_tileset(*tiles);
+    failure = mMedia->load_tileset(*tiles);
   } else if (const auto* font = std::get_if<font_setting>(&*parsed)) {
-    failure = mAssets.load_font(*font);
+    failure = mMedia->load_font(*font);
   } else if (const auto* input = std::get_if<input_setting>(&*parsed)) {
     mKeypressEvents = input->keypress.value_or(mKeypressEvents);
     mMouseMoveEvents = input->mousemove.value_or(mMouseMoveEvents);

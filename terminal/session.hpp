@@ -1,14 +1,15 @@
 // terminal/session.hpp — one open terminal: drawing state, assets, geometry, input and backend.
 //
-// Contract: the backend is the window unless TERMINAL_BACKEND is "headless" (any value other
-// than "", "window" and "headless" throws std::runtime_error, as do the backends' own start-up
-// failures). Drawing goes to frame() and becomes a picture at refresh(). Input: events pass
-// the filter of the "input:" setting (key presses on, mouse movement off until enabled); the
-// mouse cell of terminal_state changes when a movement event is read (or dropped by the
-// filter). With sticky-close=true, every read after the close event gives it again. A replay
-// file is played as the headless backend's script, or over the window (replay_backend.hpp);
-// a record file receives every event the backend delivers, before the filter, so that a
-// replay meets the filter with the same events.
+// Contract: tiles, fonts, pictures and the window come from the media that the options open
+// (terminal/media.hpp), a plain one when they name none. The backend is the window unless
+// TERMINAL_BACKEND is "headless" (any value other than "", "window" and "headless" throws
+// std::runtime_error, as do the backends' own start-up failures). Drawing goes to frame() and
+// becomes a picture at refresh(). Input: events pass the filter of the "input:" setting (key
+// presses on, mouse movement off until enabled); the mouse cell of terminal_state changes when a
+// movement event is read (or dropped by the filter). With sticky-close=true, every read after the
+// close event gives it again. A replay file is played as the headless backend's script, or over the
+// window (replay_backend.hpp); a record file receives every event the backend delivers, before the
+// filter, so that a replay meets the filter with the same events.
 #pragma once
 
 #include <memory>
@@ -16,11 +17,10 @@
 
 #include "terminal/backend.hpp"
 #include "terminal/frame_model.hpp"
+#include "terminal/grid_geometry.hpp"
+#include "terminal/media.hpp"
 #include "terminal/recorder.hpp"
-#include "terminal/renderer.hpp"
-#include "terminal/sdl_runtime.hpp"
 #include "terminal/terminal.hpp"
-#include "terminal/tile_assets.hpp"
 
 namespace terminal_core {
 
@@ -45,8 +45,7 @@ class terminal_session {
   int take(const input_event& event);
 
   const bool mHeadless;
-  sdl_runtime mRuntime;  // first in, last out: everything below uses SDL
-  tile_assets mAssets;
+  std::unique_ptr<media> mMedia;  // first in, last out: the backends draw with it
   grid_geometry mGrid;
   frame_model mFrame;
   int mFrameCount = 0;

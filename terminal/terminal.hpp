@@ -16,22 +16,29 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace terminal_core {
+class media;
 class terminal_session;
-}
+}  // namespace terminal_core
 
 // What a game's recording and replay ask of the terminal: every input event the backend
 // delivers is written to `record_file` as a script (terminal/recorder.hpp) that replays it,
 // with `record_header` as comment lines at its top; input comes from the script `replay_file`
 // instead of the keyboard and mouse, in the window as well as headless. Empty: not wanted.
+// `open_media` starts the drawing library that loads the tiles and the font, draws the
+// headless backend's pictures and opens the window, told whether a window is wanted
+// (terminal/media.hpp; terminal/sdl/sdl_media.hpp gives SDL's); empty: none, so tiles and fonts
+// are taken unread, frames are written as text only and there is no window.
 struct terminal_options {
   std::string record_file;
   std::vector<std::string> record_header;
   std::string replay_file;
+  std::function<std::unique_ptr<terminal_core::media>(bool window)> open_media;
 };
 
 // The open terminal, owned by whoever opens it: construction opens the window (or the headless

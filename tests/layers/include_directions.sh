@@ -4,6 +4,7 @@
 #   <  quota/shell
 # A file may include its own folder and the folders below it; of the game, only the data (for
 # the key names), the view and the shell reach the terminal: the rules never draw or read it.
+# The terminal's core includes no SDL; the SDL window and pictures live in terminal/sdl/.
 # Fails naming every include that breaks this. Usage: bash tests/layers/include_directions.sh
 # [BUILD_DIR] (from the repository root; the build folder is not needed).
 set -euo pipefail
@@ -33,6 +34,17 @@ wrong="$(
         echo "$file -> $included"
       fi
     done
+  done
+)"
+# The terminal's core and the game need no drawing library: SDL is reached only through
+# terminal/sdl/, and of the game only the shell, which opens the window, reaches that.
+wrong+="$(
+  git ls-files 'terminal/*.[ch]pp' 'quota/*.[ch]pp' | while IFS= read -r file; do
+    case "$file" in terminal/sdl/*) continue ;; esac
+    sed -n 's/^#include [<"]\(SDL[^">]*\|terminal\/sdl\/[^">]*\)[">].*/\1/p' "$file" |
+      while IFS= read -r included; do
+        [[ "$file" == quota/shell/* && "$included" == terminal/sdl/* ]] || echo "$file -> $included"
+      done
   done
 )"
 if [ -n "$wrong" ]; then

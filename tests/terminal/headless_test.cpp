@@ -1,9 +1,27 @@
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
+#include "terminal/media.hpp"
 #include "tests/terminal/headless_fixture.hpp"
 
 namespace {
+
+// Media whose pictures are empty files, so that a test sees which pictures were asked for.
+class marked_pictures : public terminal_core::media {
+ public:
+  std::string load_tileset(const terminal_core::tileset_setting&) override { return {}; }
+  std::string load_font(const terminal_core::font_setting&) override { return {}; }
+  void write_picture(const terminal_core::frame_model&, const terminal_core::grid_geometry&,
+                     const std::string& file) override {
+    std::ofstream{file};
+  }
+  std::unique_ptr<terminal_core::backend> open_window(
+      const terminal_core::grid_geometry&) override {
+    return nullptr;
+  }
+};
 
 TEST_F(Headless, KeysOfTheScriptThenTheCloseEventForever) {
   use_script("1\n# skipped\n\nNUMPAD2\nESCAPE\n");
@@ -90,7 +108,9 @@ TEST_F(Headless, WithoutMouseMoveEventsTheMouseStillMoves) {
 
 TEST_F(Headless, SnapshotWritesTheLastRefreshedFrameAndCloseWritesLast) {
   use_script("SNAPSHOT first\nA\nSNAPSHOT second\n");
-  terminal_scope terminal;
+  terminal_options options;
+  options.open_media = [](bool) { return std::make_unique<marked_pictures>(); };
+  terminal_scope terminal(options);
   terminal_set8("window: size=4x2, cellsize=8x8");
   terminal_composition(1);
   terminal_layer(20);

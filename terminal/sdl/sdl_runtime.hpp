@@ -1,8 +1,8 @@
-// terminal/sdl_runtime.hpp — the SDL libraries for the lifetime of one open terminal.
+// terminal/sdl/sdl_runtime.hpp — the SDL libraries for the lifetime of one open terminal.
 //
 // Contract: construction starts SDL, SDL_ttf and SDL_image's PNG support, and the video
 // subsystem only when `video` is true (the headless backend needs no display), on a driver
-// that can show a window (terminal/video_driver.hpp); it throws std::runtime_error with the
+// that can show a window (terminal/sdl/video_driver.hpp); it throws std::runtime_error with the
 // reason when that fails. SIGINT and SIGTERM are left to their default action, which ends the
 // program. Destruction shuts them down; every font, surface, texture and window must be
 // released before.

@@ -1,4 +1,4 @@
-// terminal/video_driver.hpp — starting SDL's video on a driver that can show a window.
+// terminal/sdl/video_driver.hpp — starting SDL's video on a driver that can show a window.
 //
 // Contract: SDL itself is started. A driver named in SDL_VIDEODRIVER is the user's choice and
 // is taken as it is, even one without a display (offscreen, dummy). Otherwise only the drivers

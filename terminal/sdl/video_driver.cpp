@@ -1,4 +1,4 @@
-#include "terminal/video_driver.hpp"
+#include "terminal/sdl/video_driver.hpp"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-// terminal/tile_assets.hpp — the tilesets and the font that the picture is drawn with.
+// terminal/sdl/tile_assets.hpp — the tilesets and the font that the picture is drawn with.
 //
 // Contract: holds decoded images (surfaces), never textures, so one set of assets serves any
 // renderer. A tileset image is cut into tiles row by row; tile i is code base + i. A later

@@ -1,4 +1,4 @@
-// terminal/window_backend.hpp — frames in an SDL window, input from its keyboard and mouse.
+// terminal/sdl/window_backend.hpp — frames in an SDL window, input from its keyboard and mouse.
 //
 // Contract: the constructor opens the window or throws std::runtime_error with SDL's reason;
 // the window stays hidden until the first present(), so settings that fail before it (a missing
@@ -9,7 +9,7 @@
 // be made smaller than half the picture each way.
 // present() renders, shows and paces to the display (vsync, and a sleep to about 60 frames a
 // second when presenting returned sooner). Key presses (repeats included) give the codes of
-// terminal/key_codes.hpp, unnamed keys nothing; mouse buttons left 1, right 2, middle 7;
+// terminal/sdl/key_codes.hpp, unnamed keys nothing; mouse buttons left 1, right 2, middle 7;
 // closing the window 3; mouse movement an event only when the mouse enters another cell.
 // A frame with the same items, assets and geometry as the one shown is not drawn again, so a
 // game that redraws an unchanged screen every frame costs little more than the pacing sleep.
@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "terminal/backend.hpp"
-#include "terminal/renderer.hpp"
+#include "terminal/sdl/renderer.hpp"
 
 namespace terminal_core {
 

@@ -1,8 +1,8 @@
 # Runs the window backend's tests on a virtual display: bash terminal_window.sh BUILD_DIR
-# (test_terminal skips them where there is no display).
+# (test_window skips them where there is no display).
 set -eu
 build_dir="$1"
-program="$build_dir/test_terminal"
+program="$build_dir/test_window"
 [ -x "$program" ] || { echo "terminal_window: $program is not built" >&2; exit 1; }
 for needed in Xvfb xdotool; do
   command -v "$needed" >/dev/null || { echo "terminal_window: $needed is not installed" >&2; exit 1; }

@@ -1,4 +1,4 @@
-#include "terminal/sdl_runtime.hpp"
+#include "terminal/sdl/sdl_runtime.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -7,7 +7,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "terminal/video_driver.hpp"
+#include "terminal/sdl/video_driver.hpp"
 
 namespace terminal_core {
 

@@ -1,4 +1,4 @@
-#include "terminal/offscreen.hpp"
+#include "terminal/sdl/offscreen.hpp"
 
 #include <stdexcept>
 

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 
+#include "terminal/sdl/sdl_media.hpp"
 #include "terminal/terminal.hpp"
 
 namespace {
@@ -17,7 +18,9 @@ TEST(Window, OpensDrawsReadsInputAndCloses) {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
   setenv("TERMINAL_BACKEND", "window", 1);
-  terminal_scope terminal;
+  terminal_options options;
+  options.open_media = terminal_core::open_sdl_media;
+  terminal_scope terminal(options);
   EXPECT_EQ(terminal_set8("window: size=4x2, cellsize=8x8, title='window test'"), 1);
   terminal_set8("input: events=keypress+mousemove, sticky-close=false");
   terminal_put(0, 0, 'Q');

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "terminal/sdl/sdl_media.hpp"
 #include "tests/terminal/headless_fixture.hpp"
 
 namespace {
@@ -26,6 +27,13 @@ std::ostream& operator<<(std::ostream& out, const rgb& c) {
 
 class Picture : public Headless {
  protected:
+  // The headless terminal with SDL's pictures.
+  static terminal_options drawn() {
+    terminal_options options;
+    options.open_media = terminal_core::open_sdl_media;
+    return options;
+  }
+
   // A tileset of two 4x4 tiles side by side: opaque red, then opaque green with a blue corner.
   std::string make_tileset() {
     surface_ptr tiles(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32));
@@ -54,7 +62,7 @@ class Picture : public Headless {
 
 TEST_F(Picture, TilesAreDrawnTintedAndShiftedByTheirOffsets) {
   const std::string tiles = make_tileset();
-  terminal_scope terminal;
+  terminal_scope terminal(drawn());
   EXPECT_EQ(terminal_set8("window: size=4x2, cellsize=4x4, title='test'"), 1);
   EXPECT_EQ(terminal_set8(("0xE000: " + tiles + ", size=4x4, align=top-left").c_str()), 1);
   terminal_composition(1);
@@ -87,7 +95,7 @@ TEST_F(Picture, ALargeTileIsAnchoredByItsAlignment) {
   surface_ptr tiles(SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32));
   SDL_FillRect(tiles.get(), nullptr, SDL_MapRGBA(tiles->format, 255, 255, 255, 255));
   ASSERT_EQ(IMG_SavePNG(tiles.get(), path_of("wide.png").c_str()), 0);
-  terminal_scope terminal;
+  terminal_scope terminal(drawn());
   terminal_set8("window: size=4x1, cellsize=4x4");
   terminal_set8(("0xE100: " + path_of("wide.png") + ", size=8x4, align=center").c_str());
   terminal_put(1, 0, 0xE100);
@@ -101,7 +109,7 @@ TEST_F(Picture, ALargeTileIsAnchoredByItsAlignment) {
 }
 
 TEST_F(Picture, TextIsDrawnWithTheFontInTheColoursOfItsMarkup) {
-  terminal_scope terminal;
+  terminal_scope terminal(drawn());
   terminal_set8("window: size=3x1, cellsize=16x32");
   EXPECT_EQ(terminal_set8("font: /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf, size=20"), 1);
   terminal_print8(0, 0, "\xE2\x96\x88[color=red]\xE2\x96\x88[color=0x800000FF]\xE2\x96\x88");
@@ -117,7 +125,7 @@ TEST_F(Picture, TextIsDrawnWithTheFontInTheColoursOfItsMarkup) {
 
 // A missing file stops its caller with the file's name, since nothing drawn with it would show.
 TEST_F(Picture, MissingFilesAreReportedAndChangeNothing) {
-  terminal_scope terminal;
+  terminal_scope terminal(drawn());
   const struct {
     std::string file, setting;
   } missing[] = {{path_of("none.png"), "0xE000: " + path_of("none.png") + ", size=4x4"},

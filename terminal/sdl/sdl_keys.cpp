@@ -1,4 +1,4 @@
-#include "terminal/sdl_keys.hpp"
+#include "terminal/sdl/sdl_keys.hpp"
 
 namespace terminal_core {
 

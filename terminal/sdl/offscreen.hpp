@@ -1,4 +1,4 @@
-// terminal/offscreen.hpp — the picture of a frame as a PNG file, without a display.
+// terminal/sdl/offscreen.hpp — the picture of a frame as a PNG file, without a display.
 //
 // Contract: renders the frame with frame_renderer through SDL's software renderer onto a
 // surface of the grid's pixel size (the same drawing code as the window) and writes it with
@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "terminal/renderer.hpp"
+#include "terminal/sdl/renderer.hpp"
 
 namespace terminal_core {
 

@@ -1,4 +1,4 @@
-#include "terminal/renderer.hpp"
+#include "terminal/sdl/renderer.hpp"
 
 #include <cstdlib>
 

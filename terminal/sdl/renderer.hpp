@@ -1,4 +1,4 @@
-// terminal/renderer.hpp — turns a frame model into pixels through an SDL_Renderer.
+// terminal/sdl/renderer.hpp — turns a frame model into pixels through an SDL_Renderer.
 //
 // Contract: draw() clears the target to opaque black and draws the layers in ascending order,
 // each layer's items in drawing order, tinted by their colour (alpha included). Codes covered by
@@ -16,18 +16,10 @@
 #include <SDL.h>
 
 #include "terminal/frame_model.hpp"
-#include "terminal/tile_assets.hpp"
+#include "terminal/grid_geometry.hpp"
+#include "terminal/sdl/tile_assets.hpp"
 
 namespace terminal_core {
-
-// The grid of cells and its pixel size.
-struct grid_geometry {
-  int columns = 80, rows = 25;
-  int cell_width = 8, cell_height = 16;
-
-  int pixel_width() const { return columns * cell_width; }
-  int pixel_height() const { return rows * cell_height; }
-};
 
 class frame_renderer {
  public:

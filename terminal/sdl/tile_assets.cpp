@@ -1,4 +1,4 @@
-#include "terminal/tile_assets.hpp"
+#include "terminal/sdl/tile_assets.hpp"
 
 #include <algorithm>
 

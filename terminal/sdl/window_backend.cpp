@@ -1,10 +1,10 @@
-#include "terminal/window_backend.hpp"
+#include "terminal/sdl/window_backend.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "terminal/key_codes.hpp"
-#include "terminal/sdl_keys.hpp"
+#include "terminal/sdl/sdl_keys.hpp"
 
 namespace terminal_core {
 
