@@ -87,6 +87,15 @@ void dig_corridor(level& map, cell from, cell to, random_source& random) {
   }
 }
 
+// A corridor between a cell of each room. The cells are drawn one after the other, the target's
+// first, and not as arguments of one call, whose order is the compiler's choice: a seed must make
+// the same dungeon whatever compiled the generator.
+void join_rooms(level& map, const room& from, const room& target, random_source& random) {
+  const cell end = random_cell_of(target, random);
+  const cell start = random_cell_of(from, random);
+  dig_corridor(map, start, end, random);
+}
+
 // The other rooms among the first `among`, nearest first by the distance of their centres.
 std::vector<std::size_t> rooms_by_distance(const std::vector<room>& rooms, std::size_t of,
                                            std::size_t among) {
@@ -114,7 +123,7 @@ level generate_level(int width, int height, random_source& random) {
   // Joining every room to its nearest predecessor makes a tree, hence a connected level.
   for (std::size_t i = 1; i < rooms.size(); ++i) {
     const room& target = rooms[rooms_by_distance(rooms, i, i).front()];
-    dig_corridor(map, random_cell_of(rooms[i], random), random_cell_of(target, random), random);
+    join_rooms(map, rooms[i], target, random);
   }
   // A few extra corridors to near rooms close loops, so that a level is not all dead ends.
   if (rooms.size() >= 3) {
@@ -124,8 +133,7 @@ level generate_level(int width, int height, random_source& random) {
       const std::vector<std::size_t> near = rooms_by_distance(rooms, from, rooms.size());
       const int pick = random.between(0, std::min(2, static_cast<int>(near.size()) - 1));
       const room& target = rooms[near[static_cast<std::size_t>(pick)]];
-      dig_corridor(map, random_cell_of(rooms[from], random), random_cell_of(target, random),
-                   random);
+      join_rooms(map, rooms[from], target, random);
     }
   }
   return map;
