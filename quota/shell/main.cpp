@@ -2,10 +2,10 @@
 #include <exception>
 #include <iostream>
 
-#include "quota/dungeon/configured_dungeon.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/shell/command_line.hpp"
 #include "quota/shell/frame_loop.hpp"
+#include "quota/shell/platform.hpp"
 #include "quota/shell/run_plan.hpp"
 #include "quota/shell/startup.hpp"
 #include "quota/shell/terminal_setup.hpp"
@@ -25,8 +25,7 @@ int run(const quota::command_line& options) {
   while (mode != quota::MODE_QUIT) {
     quota::show_loading();
     // Each game has a dungeon of its own, made by the generator with the run's seed.
-    const quota::dungeon_text dungeon =
-        quota::fetch_configured_dungeon(data.mConfig, plan.seed, std::cerr);
+    const quota::dungeon_text dungeon = quota::platform_dungeon(data.mConfig, plan.seed);
     // The finished game stays alive until the next title choice has been made.
     const std::unique_ptr<quota::game> finished =
         quota::play_through(data, random, mode, dungeon, plan.date, plan.clock);

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "quota/data/config.hpp"
+#include "quota/shell/platform.hpp"
 #include "quota/view/formatted.hpp"
-#include "terminal/sdl/sdl_media.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
@@ -40,7 +40,7 @@ void load_named_by(const char* key, Send&& send) {
 
 terminal_scope open_terminal(const terminal_options& options, const configuration& settings) {
   terminal_options drawn = options;
-  if (!drawn.open_media) drawn.open_media = terminal_core::open_sdl_media;
+  if (!drawn.open_media) drawn.open_media = platform_media;
   terminal_scope terminal = terminal_open(drawn);
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,

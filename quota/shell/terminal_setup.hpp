@@ -11,10 +11,10 @@
 
 namespace quota {
 
-// Opens the window, drawn with SDL unless `options` name other media (recording or replaying its
-// input as `options` ask) and sends the window, tileset, font and input settings, then turns tile
-// composition on so that tiles put into one cell all show. The caller owns the open terminal that
-// it returns.
+// Opens the window, drawn with the platform's media unless `options` name others (recording or
+// replaying its input as `options` ask) and sends the window, tileset, font and input settings,
+// then turns tile composition on so that tiles put into one cell all show. The caller owns the open
+// terminal that it returns.
 terminal_scope open_terminal(const terminal_options& options, const configuration& settings);
 
 }  // namespace quota
