@@ -4,8 +4,10 @@
 
 namespace quota {
 
-std::unique_ptr<terminal_core::media> platform_media(bool window) {
-  return terminal_core::open_canvas_media(window);
+terminal_options platform_terminal(terminal_options options) {
+  if (!options.open_media) options.open_media = terminal_core::open_canvas_media;
+  if (options.backend.empty()) options.backend = "window";
+  return options;
 }
 
 dungeon_text platform_dungeon(const configuration& settings, std::optional<unsigned> seed) {

@@ -86,9 +86,7 @@ void send_glyphs(const content& data) {
 }
 
 terminal_scope open_terminal(const terminal_options& options, const configuration& settings) {
-  terminal_options drawn = options;
-  if (!drawn.open_media) drawn.open_media = platform_media;
-  terminal_scope terminal = terminal_open(drawn);
+  terminal_scope terminal = terminal_open(platform_terminal(options));
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,
                 quoted(settings.TITLE_STR).c_str());

@@ -12,10 +12,10 @@
 
 namespace quota {
 
-// Opens the window, drawn with the platform's media unless `options` name others (recording or
-// replaying its input as `options` ask) and sends the window, tileset, font and input settings,
-// then turns tile composition on so that tiles put into one cell all show. The caller owns the open
-// terminal that it returns.
+// Opens the terminal that `options` ask for, completed for the platform (platform_terminal:
+// its drawing library, and in the browser the page's canvas), recording or replaying its input as
+// they ask, and sends the window, tileset, font and input settings, then turns tile composition
+// on so that tiles put into one cell all show. The caller owns the open terminal that it returns.
 terminal_scope open_terminal(const terminal_options& options, const configuration& settings);
 
 // Tells the open terminal how a text terminal shows every tile: the configuration's glyphs of

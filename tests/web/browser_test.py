@@ -104,7 +104,9 @@ class BrowserGame(unittest.TestCase):
         cls.server.wait(timeout=10)
 
     def frame(self):
-        return self.browser.execute_script("return window.quota.frameText()")
+        """The frame on screen; empty until the page has started the game."""
+        return self.browser.execute_script(
+            "return window.quota ? window.quota.frameText() : ''") or ""
 
     def shows(self, wanted, what):
         """Waits until `wanted(frame text)` holds; fails naming `what` with the last frame."""
