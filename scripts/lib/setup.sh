@@ -17,6 +17,12 @@ QUOTA_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick py
 # The idle figure runs the game's window on a virtual display and presses a key in it.
 QUOTA_BENCH_PACKAGES=(libbenchmark-dev libtcod-dev xvfb xauth xdotool)
 QUOTA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# scripts/web: the browser build, compiled by emscripten (its own clang and node) and served by
+# python3.
+QUOTA_WEB_PACKAGES=(cmake make picojson-dev fonts-dejavu-core emscripten nodejs python3)
+# The browser test drives the site in headless Chromium.
+QUOTA_BROWSER_TEST_PACKAGES=("${QUOTA_WEB_PACKAGES[@]}" chromium chromium-driver
+                             python3-selenium)
 
 # quota_require PACKAGE...: makes sure the packages are installed.
 quota_require() {
