@@ -8,7 +8,9 @@
 
 #include "quota/data/config.hpp"
 #include "quota/view/formatted.hpp"
+#ifdef QUOTA_WINDOW
 #include "terminal/sdl/sdl_media.hpp"
+#endif
 #include "terminal/terminal.hpp"
 
 namespace quota {
@@ -87,7 +89,9 @@ void send_glyphs(const content& data) {
 
 terminal_scope open_terminal(const terminal_options& options, const configuration& settings) {
   terminal_options drawn = options;
+#ifdef QUOTA_WINDOW
   if (!drawn.open_media) drawn.open_media = terminal_core::open_sdl_media;
+#endif
   terminal_scope terminal = terminal_open(drawn);
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,

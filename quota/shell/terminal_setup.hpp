@@ -12,7 +12,8 @@
 
 namespace quota {
 
-// Opens the window, drawn with SDL unless `options` name other media (recording or replaying its
+// Opens the window, drawn with SDL unless `options` name other media or the build has no SDL
+// (QUOTA_WINDOW off: no window, pictures or tile files; recording or replaying its
 // input as `options` ask) and sends the window, tileset, font and input settings, then turns tile
 // composition on so that tiles put into one cell all show. The caller owns the open terminal that
 // it returns.
