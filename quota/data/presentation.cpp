@@ -10,10 +10,12 @@ presentation presentation_for(bool extended) {
             false,
             false,
             false,
+            false,
             false};
   return {message_layout::wrapped,
           panel_layout::fitted,
           travel_steps::walk_only,
+          true,
           true,
           true,
           true,

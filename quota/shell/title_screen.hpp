@@ -7,6 +7,9 @@
 // shows it until a key closes it; closing the window there quits.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "quota/data/config.hpp"
 
 namespace quota {
@@ -16,8 +19,9 @@ constexpr int MODE_EASY = 1;
 constexpr int MODE_NORMAL = 2;
 
 // Draws the title and returns MODE_EASY, MODE_NORMAL or MODE_QUIT; the help page it offers
-// shows the keys of `settings`.
-int title_screen(const configuration& settings);
+// shows the keys of `settings`. Lines in `best_games` are listed under "Best games", below the
+// title's own rows.
+int title_screen(const configuration& settings, const std::vector<std::string>& best_games = {});
 
 // Clears the window and shows "Loading..." at once, while the dungeon is generated.
 void show_loading();
