@@ -19,7 +19,7 @@ struct run_content {
   const quota::configuration& config() const { return content.mConfig; }
 
   // A new game in `mode` on a freshly generated dungeon, drawing from `random`.
-  std::unique_ptr<quota::game> new_game(quota::random_source& random, int mode) const {
+  std::unique_ptr<quota::game> new_game(quota::random_source& random, quota::game_mode mode) const {
     return std::make_unique<quota::game>(
         content, random, mode, quota::fetch_configured_dungeon(config(), std::nullopt, std::cerr));
   }

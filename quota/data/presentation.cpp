@@ -3,23 +3,16 @@
 namespace quota {
 
 presentation presentation_for(bool extended) {
-  if (!extended)
-    return {message_layout::one_per_row,
-            panel_layout::fixed_rows,
-            travel_steps::as_events,
-            false,
-            false,
-            false,
-            false,
-            false};
-  return {message_layout::wrapped,
-          panel_layout::fitted,
-          travel_steps::walk_only,
-          true,
-          true,
-          true,
-          true,
-          true};
+  presentation chosen;
+  chosen.messages = extended ? message_layout::wrapped : message_layout::one_per_row;
+  chosen.panel = extended ? panel_layout::fitted : panel_layout::fixed_rows;
+  chosen.travel = extended ? travel_steps::walk_only : travel_steps::as_events;
+  chosen.title_help = extended;
+  chosen.pages = extended;
+  chosen.tells_misses = extended;
+  chosen.tells_progress = extended;
+  chosen.keeps_games = extended;
+  return chosen;
 }
 
 }  // namespace quota

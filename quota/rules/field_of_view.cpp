@@ -1,6 +1,7 @@
 // The player's field of view: one straight line through the glued space to every view cell
 // within sight range. Lines that begin with the same steps share the walk of those steps (see
 // sight_lines); whether a cell is seen still depends on its own line alone.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -26,12 +27,32 @@ struct sight_walk {
   position<map_pos> at;
   int index = -1;  // at's chart index
 
-  // Becomes `from` moved by one step in direction d. Field by field rather than a copy and a
-  // step: the walk reads its parent's position just after writing it, and a whole-object copy
-  // would read it back in other widths than it was written, which stalls the processor.
+  // Becomes `from` moved by one step in direction d. From the identity frame the map's compiled
+  // steps answer; elsewhere the topology does. Field by field rather than a copy and a step:
+  // the walk reads its parent's position just after writing it, and a whole-object copy would
+  // read it back in other widths than it was written, which stalls the processor.
   sight_lines::reach follow(const sight_walk& from, tessel::dirN<8> d) {
     topology = from.topology;
     map = from.map;
+    if (from.index >= 0 && from.at.orientation() == tessel::symN<8>::identity()) {
+      const int step = map->sight_step(from.index, d);
+      if (step == game_map::STEP_OFF) {
+        index = -1;
+        return sight_lines::reach::blocked;
+      }
+      if (step != game_map::STEP_ASK) {
+        index = game_map::step_index(step);
+        if (game_map::step_plain(step)) {
+          at.cell() = from.at.cell() + tessel::deltas8.delta(d);
+          at.level() = from.at.level();
+          at.orientation() = from.at.orientation();
+          at.none = false;
+        } else {
+          at = map->position_of(index);
+        }
+        return game_map::step_open(step) ? sight_lines::reach::open : sight_lines::reach::last;
+      }
+    }
     // The map's own topology type, called directly so that the move is inlined into the walk.
     const position<map_pos> next = topology->game_map::topology_type::neighbour(from.at, d);
     at.location() = next.location();
@@ -70,8 +91,12 @@ position<map_pos> unlit() { return position<map_pos>(game_map::outside()); }
 }  // namespace
 
 void game::field_of_view(const std::shared_ptr<actor>& viewer) {
-  for (const auto& entry : mTurnOrder) entry.second->mViewCell = position<tessel::vec>();
+  // Only the last pass set view cells, so only its actors need theirs taken back.
+  for (const std::shared_ptr<actor>& was_seen : mInView)
+    was_seen->mViewCell = position<tessel::vec>();
+  mInView.clear();
   viewer->mViewCell = position<tessel::vec>(tessel::vec(0, 0));
+  mInView.push_back(viewer);
 
   view_record& view = *viewer->mView;
   view_record& memory = *viewer->mMemory;
@@ -80,33 +105,50 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   // From off the map no line leads anywhere; every cell in range is then unlit.
   const bool placed = mMap.contains(origin);
 
-  // The chart index of what each cell in range shows now, or -1 where it is unlit.
-  std::vector<int> shown(lines.mInRange.size(), -1);
+  // The cells in range lit now: (index in mInRange, chart index of what it shows).
+  std::vector<lit_cell>& lit = mLitNow;
+  lit.clear();
   // The lines only look at the terrain, which nothing in a pass changes, so they are all
   // walked before the seen cells are handled in the view's order.
   if (placed) {
-    lines.trace(sight_walk{mMap.mTopology.get(), &mMap, origin},
+    lines.trace(sight_walk{mMap.mTopology.get(), &mMap, origin, mMap.cell_index(origin)},
                 [&](std::size_t i, const sight_walk& walk) {
                   const tessel::vec cell = lines.mInRange[i].cell;
                   view[cell] = walk.at;
                   memory[cell] = walk.at;
-                  shown[i] = walk.index;
+                  lit.push_back({i, walk.index});
                 });
   }
-  const position<map_pos> dark = unlit();
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (shown[i] >= 0) continue;
-    const sight_lines::view_cell& in_range = lines.mInRange[i];
-    const position<map_pos>& unseen = in_range.distance == 0 ? origin : dark;
-    // Mostly the cell is unlit already: reading it is cheaper than writing it again.
-    position<map_pos>& cell = view[in_range.cell];
-    if (cell.none != unseen.none || cell.value() != unseen.value()) cell = unseen;
-  }
+  std::sort(lit.begin(), lit.end(),
+            [](const lit_cell& a, const lit_cell& b) { return a.in_range < b.in_range; });
 
-  for (std::size_t i = 0; i < shown.size(); ++i) {
+  // Unlit cells show `dark`, the centre (which no line reaches) the viewer's own position. The
+  // pass is the only writer of the view, so of a view it lit last time only the cells lit then
+  // and not now need it; any other view is swept whole.
+  const position<map_pos> dark = unlit();
+  const auto darken = [&](std::size_t i) {
     const sight_lines::view_cell& in_range = lines.mInRange[i];
-    if (shown[i] < 0 || in_range.distance == 0) continue;
-    const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown[i]);
+    view[in_range.cell] = in_range.distance == 0 ? origin : dark;
+  };
+  auto now = lit.begin();
+  if (mLitView == viewer->mView) {
+    for (const lit_cell& before : mLitBefore) {
+      while (now != lit.end() && now->in_range < before.in_range) ++now;
+      if (now == lit.end() || now->in_range != before.in_range) darken(before.in_range);
+    }
+    if (lines.mCentre != sight_lines::NO_CENTRE) darken(lines.mCentre);
+  } else {
+    for (std::size_t i = 0; i < lines.mInRange.size(); ++i) {
+      while (now != lit.end() && now->in_range < i) ++now;
+      if (now == lit.end() || now->in_range != i) darken(i);
+    }
+    mLitView = viewer->mView;
+  }
+  mLitBefore.swap(mLitNow);
+
+  for (const lit_cell& shown : mLitBefore) {
+    const sight_lines::view_cell& in_range = lines.mInRange[shown.in_range];
+    const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown.index);
     if (!seen || seen == viewer) continue;
     // An enemy in sight stops auto-travel; the extended view tells the player which one.
     if (hostile(seen->mAllegiance, viewer->mAllegiance) && viewer->mTravelling) {
@@ -115,6 +157,7 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
         add_message(mMessages, config(), "You see %s.", with_article(seen->mStats.name).c_str());
     }
     seen->mViewCell = position<tessel::vec>(in_range.cell);
+    mInView.push_back(seen);
     if (mNoticeRound < mRound) event_los(seen, in_range.distance).apply(*this);
   }
   mNoticeRound = mRound;

@@ -1,4 +1,6 @@
 // The entry point: start-up, the window, the title screen and one play-through per choice.
+#include <signal.h>
+
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -33,9 +35,10 @@ int run(const quota::command_line& options) {
   const std::optional<unsigned> seed = kept.run_seed(plan.seed);
   quota::seeded_random random = quota::run_random(seed);
   terminal_scope terminal = quota::open_terminal(plan.terminal, data.mConfig, folders.mData);
+  quota::send_glyphs(data);
   const quota::dungeon_folders dungeon_folders{folders.mData, folders.mTools, folders.mDungeon};
-  int mode = quota::title_screen(data.mConfig, kept.best_lines());
-  while (mode != quota::MODE_QUIT) {
+  quota::game_mode mode = quota::title_screen(data.mConfig, kept.best_lines());
+  while (mode != quota::game_mode::QUIT) {
     quota::show_loading();
     quota::make_private_folder(folders.mDungeon);
     // Each game has a dungeon of its own, made by the generator with the run's seed.
@@ -54,6 +57,9 @@ int run(const quota::command_line& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A recording into a pipe whose reader has left fails its write and says so; the signal would
+  // end the game without a word.
+  ::signal(SIGPIPE, SIG_IGN);
   quota::command_line options;
   try {
     options = quota::parse_command_line(argc, argv);

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "quota/data/config.hpp"
+#include "quota/data/content.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
@@ -20,5 +21,11 @@ namespace quota {
 // empty).
 terminal_scope open_terminal(const terminal_options& options, const configuration& settings,
                              const std::filesystem::path& data = {});
+
+// Tells the open terminal how a text terminal shows every tile: the configuration's glyphs of
+// the tile-table keys that have tiles, then those of the actor and item templates. A template
+// without a glyph shows "@" for the wizard, the first letter of its name in lower case for a
+// creature, and "*" for an item.
+void send_glyphs(const content& data);
 
 }  // namespace quota

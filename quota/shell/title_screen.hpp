@@ -11,17 +11,15 @@
 #include <vector>
 
 #include "quota/data/config.hpp"
+#include "quota/rules/game_mode.hpp"
 
 namespace quota {
 
-constexpr int MODE_QUIT = -1;
-constexpr int MODE_EASY = 1;
-constexpr int MODE_NORMAL = 2;
-
-// Draws the title and returns MODE_EASY, MODE_NORMAL or MODE_QUIT; the help page it offers
-// shows the keys of `settings`. Lines in `best_games` are listed under "Best games", below the
-// title's own rows.
-int title_screen(const configuration& settings, const std::vector<std::string>& best_games = {});
+// Draws the title and returns the chosen mode (QUIT included); the help page it offers shows the
+// keys of `settings`. Lines in `best_games` are listed under "Best games", below the title's own
+// rows.
+game_mode title_screen(const configuration& settings,
+                       const std::vector<std::string>& best_games = {});
 
 // Clears the window and shows "Loading..." at once, while the dungeon is generated.
 void show_loading();

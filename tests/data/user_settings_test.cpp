@@ -40,7 +40,7 @@ TEST_F(UserSettings, WhatIsBadInItIsReportedUnderItsName) {
     const char* report;
   } rows[] = {
       {R"({"FONT_SIZE": "big"})", "key \"FONT_SIZE\": type mismatch, expected number"},
-      {R"({"TITLE_STR": "Mine", "FOV_SPARE": 99})", "key \"FOV_SPARE\": 99 is outside the range"},
+      {R"({"TITLE_STR": "Mine", "FOV_SPARE": -1})", "key \"FOV_SPARE\": -1 is outside the range"},
       {R"({"LEVEL_WIDTH_TRIM": 5000})", "LEVEL_WIDTH_TRIM"},
       {"[1]", "the top level: type mismatch, expected object"},
       {"{", "not valid JSON"},

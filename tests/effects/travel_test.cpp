@@ -86,14 +86,15 @@ TEST(TravelStep, ThroughAGluedDoorwayArrivesOnTheOtherLevel) {
 
 TEST(TravelStep, IntoAnOccupiedCellStrikesOnlyAnEnemyAndNeverMoves) {
   struct row {
-    int allegiance;
+    quota::allegiance side;
     bool acted;
   };
-  for (const row r : {row{quota::RANGER, false}, row{quota::WILDLIFE, true}}) {
-    SCOPED_TRACE(r.allegiance);
+  for (const row r :
+       {row{quota::allegiance::RANGER, false}, row{quota::allegiance::WILDLIFE, true}}) {
+    SCOPED_TRACE(static_cast<int>(r.side));
     scenario s({WALKS, ARRIVALS});
     s.put(s.player(), 'D');
-    const auto occupant = s.spawn("RAT", r.allegiance, 'C');
+    const auto occupant = s.spawn("RAT", r.side, 'C');
     occupant->mHealth = 100;  // survives any blow, so the cell stays taken
 
     event_travel step(s.player(), 6);  // west, into the occupant
@@ -107,7 +108,7 @@ TEST(TravelStep, IntoAnOccupiedCellStrikesOnlyAnEnemyAndNeverMoves) {
 
 TEST(TravelStep, FromOffTheMapThereIsNoNeighbour) {
   scenario s({WALKS, ARRIVALS});
-  const auto stray = s.spawn("RAT", quota::WILDLIFE);
+  const auto stray = s.spawn("RAT", quota::allegiance::WILDLIFE);
   event_travel step(stray, EAST);
   step.apply(*s.world);
   EXPECT_TRUE(step.to.none);
@@ -155,20 +156,20 @@ TEST(TravelUse, AutoTravelNeverStrikesAndEndsAtAStepItCannotTake) {
   struct row {
     const char* what;
     const char* occupant;  // the template of the actor standing at M, if any
-    int allegiance;
+    quota::allegiance side;
     char destination;
     bool can_walk;
   };
   const row table[] = {
-      {"a creature on the path", "RAT", quota::WILDLIFE, 'N', true},
-      {"a ranger clicked on", "SCEDR", quota::RANGER, 'M', true},
-      {"no way to walk", nullptr, 0, 'N', false},
+      {"a creature on the path", "RAT", quota::allegiance::WILDLIFE, 'N', true},
+      {"a ranger clicked on", "SCEDR", quota::allegiance::RANGER, 'M', true},
+      {"no way to walk", nullptr, quota::allegiance::WILDLIFE, 'N', false},
   };
   for (const row& r : table) {
     SCOPED_TRACE(r.what);
     scenario s({WALKS, ARRIVALS});
     std::shared_ptr<actor> occupant;
-    if (r.occupant) occupant = s.spawn(r.occupant, r.allegiance, 'M');
+    if (r.occupant) occupant = s.spawn(r.occupant, r.side, 'M');
     const int health = occupant ? occupant->mHealth : 0;
     choose_destination(s, s.at(r.destination));
     ASSERT_TRUE(s.player()->mTravelling);

@@ -136,7 +136,8 @@ TEST_F(morgue_test, a_died_game_is_kept_only_in_the_extended_view) {
     const quota_test::test_content loaded(quota_test::repository_files(
         extended ? R"({"EXTENDED_UI": true})" : R"({"EXTENDED_UI": false})"));
     quota::seeded_random random(5);
-    quota::game g(loaded.content, random, 2, quota_test::dungeon_of(loaded.config(), dungeon));
+    quota::game g(loaded.content, random, quota::game_mode::NORMAL,
+                  quota_test::dungeon_of(loaded.config(), dungeon));
     const fs::path morgue = mRoot / (extended ? "extended" : "plain");
     const quota::kept_games kept(loaded.config().mPresentation, morgue, quota::run_kind::played);
     std::tm date{};

@@ -3,8 +3,8 @@
 // then shown and told differs.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,6 +39,19 @@ std::string line_with(played_game& game, const std::string& part) {
 }
 
 std::string yes_no(bool value) { return value ? "yes" : "no"; }
+
+// The text with every run of digits as one "#".
+std::string numbers_hidden(const std::string& text) {
+  std::string hidden;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (!digit)
+      hidden += text[i];
+    else if (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1])))
+      hidden += '#';
+  }
+  return hidden;
+}
 
 // A game on the two rooms with only the wizard, at (5, 7), and `script` as its input.
 struct alone {
@@ -108,7 +121,7 @@ const view_case CASES[] = {
      [](bool extended) {
        // F1 opens the help page only where there is one; the next key then closes it.
        alone a(extended, "SNAPSHOT title\nF1\n1\n2\n");
-       const int mode = quota::title_screen(a.game.config());
+       const int mode = static_cast<int>(quota::title_screen(a.game.config()));
        a.game.finish();
        std::string rows;
        for (const frame_item& item : a.game.dumped("title")) rows += std::to_string(item.y) + " ";
@@ -120,7 +133,7 @@ const view_case CASES[] = {
        played_game game("1\n", 11,
                         extended ? R"({"EXTENDED_UI": true, "COMMANDS": {"1": "help"}})"
                                  : R"({"EXTENDED_UI": null, "COMMANDS": {"1": "help"}})");
-       return "mode " + std::to_string(quota::title_screen(game.config()));
+       return "mode " + std::to_string(static_cast<int>(quota::title_screen(game.config())));
      },
      "mode 1", "mode 1"},
     {"add_message_cut",
@@ -143,8 +156,7 @@ const view_case CASES[] = {
        // number of today's date as "#".
        std::string rows;
        for (const frame_item& item : on_layer(a.game.dumped("start"), 51))
-         rows += std::to_string(item.y) + ":" +
-                 std::regex_replace(item.text, std::regex("[0-9]+"), "#") + "|";
+         rows += std::to_string(item.y) + ":" + numbers_hidden(item.text) + "|";
        return rows;
      },
      std::string("2:") + NOTICE_END + "|1:Additional notices (#/#/#):|",
@@ -181,7 +193,7 @@ const view_case CASES[] = {
     {"travel_into_a_ranger",
      [](bool extended) {
        alone a(extended);
-       a.game.add_monster("SCEDR", 6, 7, quota::RANGER);
+       a.game.add_monster("SCEDR", 6, 7, quota::allegiance::RANGER);
        travel_to(a.game, 6, 7);
        const bool used = a.game.g().continue_travel(a.game.g().mPlayer);
        return "turn used " + yes_no(used) + ", travelling " + yes_no(a.player().mTravelling);

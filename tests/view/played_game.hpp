@@ -60,7 +60,7 @@ class played_game {
   // is around; then puts the player at (x, y) and runs its field of view.
   void clear_level_and_place_player(int x, int y);
   std::shared_ptr<quota::actor> add_monster(const std::string& name, int x, int y,
-                                            int allegiance = quota::WILDLIFE);
+                                            quota::allegiance side = quota::allegiance::WILDLIFE);
   void add_item(const std::string& name, int x, int y);
   // Stops every slide and its fading, so a frame shows each tile at its resting place and
   // offsets that a test sets stay as they are.
