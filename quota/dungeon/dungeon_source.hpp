@@ -5,7 +5,9 @@
 // runs until the file is read and deleted, so that games sharing a folder take turns and each
 // reads the dungeon its own generator wrote. A generator that runs past the time limit is
 // stopped, reported in one line on `reports`, and the fallback file is read as for a generator
-// that wrote nothing. Reading fails as read_dungeon_file does; the dungeon file is deleted
+// that wrote nothing. When the fallback is read because the generator left no file or the file
+// cannot be opened, a line on `reports` says so and why (the generator's exit status, the
+// system's reason). Reading fails as read_dungeon_file does; the dungeon file is deleted
 // (when so configured) only after a successful read.
 #pragma once
 

@@ -21,15 +21,22 @@ namespace {
 constexpr std::chrono::milliseconds FIRST_POLL{1};
 constexpr std::chrono::milliseconds LONGEST_POLL{20};
 
-// Whether the child has ended (and is reaped); retries calls cut short by a signal.
-bool has_ended(pid_t child, int options) {
+// Whether the child has ended (and is reaped), with its wait status; retries calls cut short by
+// a signal.
+bool has_ended(pid_t child, int options, int& status) {
   for (;;) {
-    int status = 0;
     const pid_t result = ::waitpid(child, &status, options);
     if (result == child) return true;
     if (result == 0) return false;
     if (errno != EINTR) return true;  // nothing left to wait for
   }
+}
+
+// The exit status, or 128 + the signal that ended it, as a shell gives it.
+int exit_status(int status) {
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return -1;
 }
 
 // The game's environment with `changes` made: "NAME=value" entries.
@@ -45,8 +52,8 @@ std::vector<std::string> child_environment(const environment_changes& changes) {
 
 }  // namespace
 
-bool run_generator(const std::string& command, std::chrono::milliseconds limit,
-                   const environment_changes& environment) {
+std::optional<int> run_generator(const std::string& command, std::chrono::milliseconds limit,
+                                 const environment_changes& environment) {
   const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
   // Made before the fork: the child only calls what is safe between fork and exec.
   const std::vector<std::string> entries = child_environment(environment);
@@ -71,16 +78,17 @@ bool run_generator(const std::string& command, std::chrono::milliseconds limit,
 
   const auto deadline = std::chrono::steady_clock::now() + limit;
   std::chrono::milliseconds interval = FIRST_POLL;
-  while (!has_ended(child, WNOHANG)) {
+  int status = 0;
+  while (!has_ended(child, WNOHANG, status)) {
     if (std::chrono::steady_clock::now() >= deadline) {
       ::kill(-child, SIGKILL);
-      has_ended(child, 0);
-      return false;
+      has_ended(child, 0, status);
+      return std::nullopt;
     }
     std::this_thread::sleep_for(interval);
     interval = std::min(interval * 2, LONGEST_POLL);
   }
-  return true;
+  return exit_status(status);
 }
 
 }  // namespace quota

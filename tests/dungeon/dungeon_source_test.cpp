@@ -7,8 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -129,6 +131,52 @@ TEST(DungeonSource, AStoppedGeneratorIsReportedAndTheFallbackPlayed) {
   EXPECT_EQ(report.find('\n'), report.size() - 1) << report;
   for (const std::string& fragment : {source.mGenerator, std::string("stopped"), source.mFallback})
     EXPECT_NE(report.find(fragment), std::string::npos) << report;
+}
+
+// The fallback is played whenever the generator's file cannot be read, as before; now one line
+// says why, instead of a broken generator passing for a working one.
+TEST(DungeonSource, AFallbackIsPlayedWithOneLineSayingWhy) {
+  const scratch_folder folder;
+  folder.write("fallback.txt", "....");
+  const std::string file = folder.file("dungeon.txt");
+  fs::create_symlink(folder.file("loop.txt"), folder.file("loop.txt"));
+  const struct {
+    const char* name;
+    std::string generator;
+    std::string file;
+    std::string report;
+  } cases[] = {
+      {"a generator that writes nothing", "true", file,
+       "ended with status 0 and left no dungeon file \"" + file + "\""},
+      {"a generator that fails", "exit 7", file,
+       "ended with status 7 and left no dungeon file \"" + file + "\""},
+      {"a generator that cannot be started", "'" + folder.file("no-such-program") + "' 2>/dev/null",
+       file, "ended with status 127 and left no dungeon file"},
+      // Its dungeon would come later; what runs on in the background writes nothing here.
+      {"a generator that goes to the background", "(sleep 0.2) &", file,
+       "ended with status 0 and left no dungeon file"},
+      {"a file the game may not open", "true", folder.file("loop.txt"),
+       "cannot open the dungeon file \"" + folder.file("loop.txt") + "\": " + std::strerror(ELOOP)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const dungeon_source source{c.generator, c.file, folder.file("fallback.txt"), false,
+                                GENERATOR_TIME_LIMIT};
+    std::ostringstream reports;
+    EXPECT_EQ(fetch_dungeon(source, 4, reports).mCells, "....");
+    const std::string report = reports.str();
+    EXPECT_EQ(report.find('\n'), report.size() - 1) << report;
+    EXPECT_NE(report.find(c.report), std::string::npos) << report;
+    EXPECT_NE(report.find("; playing the fallback dungeon \"" + folder.file("fallback.txt") + "\""),
+              std::string::npos)
+        << report;
+  }
+  // A generator that writes its file says nothing.
+  const dungeon_source working{"printf 'abcd' > '" + file + "'", file, folder.file("fallback.txt"),
+                               true, GENERATOR_TIME_LIMIT};
+  std::ostringstream reports;
+  EXPECT_EQ(fetch_dungeon(working, 4, reports).mCells, "abcd");
+  EXPECT_EQ(reports.str(), "");
 }
 
 // Eight processes at once fetch from one folder, each with a generator that writes a dungeon
