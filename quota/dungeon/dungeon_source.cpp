@@ -10,7 +10,7 @@
 namespace quota {
 
 dungeon_text fetch_dungeon(const dungeon_source& source, std::size_t cells, std::ostream& reports) {
-  const folder_lock turn(source.mFile);
+  const folder_lock turn(source.mFile, source.mLockLimit, reports);
   const std::optional<int> status =
       run_generator(source.mGenerator, source.mTimeLimit, source.mEnvironment);
   const std::string playing = "; playing the fallback dungeon \"" + source.mFallback + "\"";

@@ -3,6 +3,7 @@
 // of its own, so it shares nothing with the map tests.
 #include "quota/dungeon/dungeon_source.hpp"
 
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include "quota/common/failure.hpp"
+#include "quota/dungeon/folder_lock.hpp"
 #include "quota/dungeon/generator_run.hpp"
 
 namespace quota {
@@ -52,6 +55,10 @@ class scratch_folder {
  private:
   fs::path mPath;
 };
+
+std::string folder_of_test(const scratch_folder& folder) {
+  return fs::path(folder.file("x")).parent_path().string();
+}
 
 // Whether the process is gone or has ended and waits to be reaped, waiting a little for a kill
 // to land.
@@ -177,6 +184,56 @@ TEST(DungeonSource, AFallbackIsPlayedWithOneLineSayingWhy) {
   std::ostringstream reports;
   EXPECT_EQ(fetch_dungeon(working, 4, reports).mCells, "abcd");
   EXPECT_EQ(reports.str(), "");
+}
+
+// A game stopped while it holds the folder (SIGSTOP) must not keep the next one waiting for
+// ever: the next says whom it waits for, and gives up after its limit in one line.
+TEST(DungeonSource, AWaitForAStoppedGameIsReportedAndBounded) {
+  const scratch_folder folder;
+  folder.write("fallback.txt", "....");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    std::ostringstream ignored;
+    const folder_lock held(folder.file("dungeon.txt"), milliseconds(1000), ignored);
+    (void)!write(ready[1], "x", 1);
+    raise(SIGSTOP);
+    _exit(0);
+  }
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  const dungeon_source source{"printf 'abcd' > '" + folder.file("dungeon.txt") + "'",
+                              folder.file("dungeon.txt"),
+                              folder.file("fallback.txt"),
+                              true,
+                              GENERATOR_TIME_LIMIT,
+                              {},
+                              milliseconds(200)};
+  std::ostringstream reports;
+  std::string failure;
+  try {
+    fetch_dungeon(source, 4, reports);
+  } catch (const fatal_error& error) {
+    failure = error.what();
+  }
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  const std::string pid = std::to_string(holder);
+  EXPECT_EQ(reports.str(), "quota: waiting for another game in the folder \"" +
+                               folder_of_test(folder) + "\" (pid " + pid +
+                               ") to finish with its dungeon file\n");
+  EXPECT_EQ(failure, "cannot lock the folder \"" + folder_of_test(folder) +
+                         "\" of the dungeon file \"" + folder.file("dungeon.txt") +
+                         "\": another game (pid " + pid +
+                         ") has held it for 200 ms; is it stopped?");
+  // Once the other game is gone the folder is free again, without a word.
+  std::ostringstream quiet;
+  EXPECT_EQ(fetch_dungeon(source, 4, quiet).mCells, "abcd");
+  EXPECT_EQ(quiet.str(), "");
 }
 
 // Eight processes at once fetch from one folder, each with a generator that writes a dungeon
