@@ -11,8 +11,10 @@ namespace quota {
 
 dungeon_text fetch_dungeon(const dungeon_source& source, std::size_t cells, std::ostream& reports) {
   const folder_lock turn(source.mFile, source.mLockLimit, reports);
+  // A game ended by a signal while its generator runs leaves no dungeon file behind.
   const std::optional<int> status =
-      run_generator(source.mGenerator, source.mTimeLimit, source.mEnvironment);
+      run_generator(source.mGenerator, source.mTimeLimit, source.mEnvironment,
+                    [&] { std::remove(source.mFile.c_str()); });
   const std::string playing = "; playing the fallback dungeon \"" + source.mFallback + "\"";
   if (!status)
     reports << "quota: the dungeon generator \"" << source.mGenerator << "\" ran longer than "

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -32,6 +35,38 @@ bool has_ended(pid_t child, int options, int& status) {
   }
 }
 
+// The signal that asked the program to end while a generator ran, or 0. A handler can only
+// leave word in a variable of this kind, so this is the one piece of state outside any object.
+volatile std::sig_atomic_t gEndingSignal = 0;
+
+void note_ending_signal(int signal) { gEndingSignal = signal; }
+
+constexpr int ENDING_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+
+// While it lives, the ending signals are noted instead of ending the program at once, so that
+// the generator (in a process group of its own, which a Ctrl-C to the terminal misses) can be
+// stopped first; the earlier handling comes back with its destruction.
+class ending_signals_noted {
+ public:
+  ending_signals_noted() {
+    gEndingSignal = 0;
+    struct sigaction noting {};
+    noting.sa_handler = note_ending_signal;
+    sigemptyset(&noting.sa_mask);
+    for (std::size_t i = 0; i < std::size(ENDING_SIGNALS); ++i)
+      ::sigaction(ENDING_SIGNALS[i], &noting, &mPrevious[i]);
+  }
+  ~ending_signals_noted() {
+    for (std::size_t i = 0; i < std::size(ENDING_SIGNALS); ++i)
+      ::sigaction(ENDING_SIGNALS[i], &mPrevious[i], nullptr);
+  }
+  ending_signals_noted(const ending_signals_noted&) = delete;
+  ending_signals_noted& operator=(const ending_signals_noted&) = delete;
+
+ private:
+  struct sigaction mPrevious[std::size(ENDING_SIGNALS)];
+};
+
 // The exit status, or 128 + the signal that ended it, as a shell gives it.
 int exit_status(int status) {
   if (WIFEXITED(status)) return WEXITSTATUS(status);
@@ -53,13 +88,15 @@ std::vector<std::string> child_environment(const environment_changes& changes) {
 }  // namespace
 
 std::optional<int> run_generator(const std::string& command, std::chrono::milliseconds limit,
-                                 const environment_changes& environment) {
+                                 const environment_changes& environment,
+                                 const std::function<void()>& before_signal_end) {
   const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
   // Made before the fork: the child only calls what is safe between fork and exec.
   const std::vector<std::string> entries = child_environment(environment);
   std::vector<const char*> variables;
   for (const std::string& entry : entries) variables.push_back(entry.c_str());
   variables.push_back(nullptr);
+  std::optional<ending_signals_noted> noting(std::in_place);
   const pid_t child = ::fork();
   if (child < 0)
     throw fatal_error("cannot start the dungeon generator \"" + command +
@@ -67,6 +104,7 @@ std::optional<int> run_generator(const std::string& command, std::chrono::millis
   if (child == 0) {
     // A group of its own, so that a stop reaches whatever the command line started too.
     ::setpgid(0, 0);
+    for (int signal : ENDING_SIGNALS) ::signal(signal, SIG_DFL);
     // The game ignores SIGPIPE for its recordings; the generator starts with the default.
     ::signal(SIGPIPE, SIG_DFL);
     ::execve("/bin/sh", const_cast<char* const*>(arguments),
@@ -80,6 +118,16 @@ std::optional<int> run_generator(const std::string& command, std::chrono::millis
   std::chrono::milliseconds interval = FIRST_POLL;
   int status = 0;
   while (!has_ended(child, WNOHANG, status)) {
+    if (const int ending = gEndingSignal) {
+      // The program ends as the signal asks, but not before the generator and what it
+      // started: an orphan would go on writing the dungeon file.
+      ::kill(-child, SIGKILL);
+      has_ended(child, 0, status);
+      if (before_signal_end) before_signal_end();
+      noting.reset();
+      ::raise(ending);
+      return std::nullopt;  // only when the signal was handled or ignored before
+    }
     if (std::chrono::steady_clock::now() >= deadline) {
       ::kill(-child, SIGKILL);
       has_ended(child, 0, status);

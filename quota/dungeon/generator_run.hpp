@@ -5,11 +5,14 @@
 // generator's environment only; the game's own stays as it is), and waits until it ends or
 // `limit` has passed. The result is its exit status (128 + the signal when one ended it), which
 // the game only reports. When the limit passes, the command and every process it started in its
-// process group are killed and reaped, and the result is empty. A command that cannot be forked
-// at all throws quota::fatal_error naming it.
+// process group are killed and reaped, and the result is empty. SIGINT, SIGTERM or SIGHUP to the
+// game while the command runs stop its group the same way, run `before_signal_end` (where the
+// caller removes what the command wrote) and then end the game as the signal would have. A command
+// that cannot be forked at all throws quota::fatal_error naming it.
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +26,7 @@ inline constexpr std::chrono::milliseconds GENERATOR_TIME_LIMIT{30000};
 using environment_changes = std::map<std::string, std::string>;
 
 std::optional<int> run_generator(const std::string& command, std::chrono::milliseconds limit,
-                                 const environment_changes& environment = {});
+                                 const environment_changes& environment = {},
+                                 const std::function<void()>& before_signal_end = {});
 
 }  // namespace quota

@@ -186,6 +186,40 @@ TEST(DungeonSource, AFallbackIsPlayedWithOneLineSayingWhy) {
   EXPECT_EQ(reports.str(), "");
 }
 
+// INT, TERM or HUP to the game while its generator runs end the game as they would anyway, but
+// first stop the generator with what it started (in a process group of its own, which a Ctrl-C
+// to the terminal misses) and remove the dungeon file it began.
+TEST(DungeonSource, ASignalDuringTheGeneratorStopsItAndRemovesItsFile) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const scratch_folder folder;
+    folder.write("fallback.txt", "....");
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      const dungeon_source source{
+          "printf '##' > '" + folder.file("dungeon.txt") + "'; sleep 60 & echo $! > '" +
+              folder.file("sleeper") + "'; wait",
+          folder.file("dungeon.txt"), folder.file("fallback.txt"), false, GENERATOR_TIME_LIMIT};
+      std::ostringstream reports;
+      fetch_dungeon(source, 4, reports);
+      _exit(0);  // the signal should have ended the game before this
+    }
+    std::string sleeper;
+    for (int tries = 0; tries < 500 && sleeper.find('\n') == std::string::npos; ++tries) {
+      std::this_thread::sleep_for(milliseconds(10));
+      sleeper = folder.read("sleeper");
+    }
+    ASSERT_NE(sleeper.find('\n'), std::string::npos) << "the generator did not start";
+    kill(game, signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(game, &status, 0), game);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "status " << status;
+    EXPECT_TRUE(has_stopped(sleeper.substr(0, sleeper.find('\n'))));
+    EXPECT_FALSE(fs::exists(folder.file("dungeon.txt")));
+  }
+}
+
 // A game stopped while it holds the folder (SIGSTOP) must not keep the next one waiting for
 // ever: the next says whom it waits for, and gives up after its limit in one line.
 TEST(DungeonSource, AWaitForAStoppedGameIsReportedAndBounded) {
