@@ -106,7 +106,8 @@ TEST(configuration, tile_gives_the_code_or_reports_the_unknown_key) {
         try {
           c.tile(3001);
         } catch (const quota::fatal_error& failure) {
-          EXPECT_STREQ(failure.what(), "config.json: invalid map<K, T> key: 3001");
+          EXPECT_STREQ(failure.what(),
+                       "config.json: unknown tile \"3001\" (invalid map<K, T> key)");
           throw;
         }
       },
