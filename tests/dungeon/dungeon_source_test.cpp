@@ -113,6 +113,13 @@ TEST(GeneratorRun, TheGivenVariablesAreSetInTheGeneratorsEnvironmentOnly) {
   }
 }
 
+// The game's generators get 30 s (the README says so, and a slow machine needs them); the lock
+// wait outlasts that and the reading.
+TEST(GeneratorRun, TheGamesLimitsAreThirtyAndSixtySeconds) {
+  EXPECT_EQ(GENERATOR_TIME_LIMIT, std::chrono::seconds(30));
+  EXPECT_EQ(LOCK_WAIT_LIMIT, std::chrono::seconds(60));
+}
+
 TEST(GeneratorRun, AGeneratorPastItsLimitIsStoppedWithWhatItStarted) {
   const scratch_folder folder;
   // The shell waits on a child of its own; stopping only the shell would leave that running.
