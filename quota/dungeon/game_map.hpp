@@ -125,14 +125,6 @@ class game_map {
   static constexpr std::uint8_t STEP_OFF = 1;
   static constexpr std::uint8_t STEP_WALL = 2;
   static constexpr std::uint8_t STEP_FLOOR = 3;
-  // The identity-frame position of the cell with chart index `index` (0 <= index < cells).
-  tessel::position<map_pos> position_of(int index) const {
-    const int per_level = mLevelWidth * mLevelHeight;
-    const int in_level = index % per_level;
-    return tessel::position<map_pos>(map_pos(level_pos(
-        in_level % mLevelWidth, in_level / mLevelWidth, static_cast<unsigned>(index / per_level))));
-  }
-
   // A floor cell drawn with the random source's below(n), or the outside position when there
   // is none.
   map_pos random_floor() const;
@@ -179,6 +171,13 @@ class game_map {
   void count_open_plain();
   // Fills mSightSteps from the terrain and the topology.
   void compile_sight_steps();
+  // The identity-frame position of the cell with chart index `index` (0 <= index < cells).
+  tessel::position<map_pos> position_of(int index) const {
+    const int per_level = mLevelWidth * mLevelHeight;
+    const int in_level = index % per_level;
+    return tessel::position<map_pos>(map_pos(level_pos(
+        in_level % mLevelWidth, in_level / mLevelWidth, static_cast<unsigned>(index / per_level))));
+  }
 
   random_source& mRandom;
 
