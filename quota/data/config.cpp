@@ -167,6 +167,15 @@ configuration::configuration(const json_node& root) {
     if (key) mTiles[*key] = tile_code(tiles.child(value, name), TILE_BASE, TILESET_COLUMNS);
   }
 
+  mTileGlyphs = default_tile_glyphs(FIRST_HEALTHBAR, static_cast<int>(levels));
+  if (root.has("GLYPHS")) {
+    json_node glyphs = root["GLYPHS"];
+    for (const auto& [name, value] : glyphs.object()) {
+      std::optional<int> key = tile_key(name);
+      if (key) mTileGlyphs[*key] = read_text_glyph(glyphs.child(value, name), mTileGlyphs[*key]);
+    }
+  }
+
   mViewGrid = checked_input(
       [&] { return std::make_shared<const tessel::aligned_grid>(VIEW_WIDTH, VIEW_HEIGHT); });
   mViewCells = std::make_shared<const tessel::range<tessel::vec>>(mViewGrid.get());

@@ -15,6 +15,7 @@
 
 #include "quota/common/json.hpp"
 #include "quota/data/key_map.hpp"
+#include "quota/data/text_glyph.hpp"
 #include "tessel/chart.hpp"
 
 // glibc's <limits.h> defines CHAR_WIDTH (the bits of a char) under _GNU_SOURCE, which would
@@ -70,6 +71,9 @@ class configuration {
   int FIRST_ACTOR;
   int FIRST_HEALTHBAR;
   std::map<int, int> mTiles;  // tile-table key → terminal code
+  // Tile-table key → how a text terminal shows it: the defaults, then the optional GLYPHS
+  // object (keys as in TILES, members as quota/data/text_glyph.hpp reads them) over them.
+  std::map<int, text_glyph> mTileGlyphs;
   std::shared_ptr<const tessel::aligned_grid> mViewGrid;
   std::shared_ptr<const tessel::range<tessel::vec>> mViewCells;
   std::vector<int> mHealthLevels;

@@ -21,6 +21,7 @@ int run(const quota::command_line& options) {
   const quota::content data = quota::load_content(kinds);
   quota::seeded_random random = quota::run_random(plan.seed);
   terminal_scope terminal = quota::open_terminal(plan.terminal, data.mConfig);
+  quota::send_glyphs(data);
   int mode = quota::title_screen(data.mConfig);
   while (mode != quota::MODE_QUIT) {
     quota::show_loading();

@@ -1,11 +1,16 @@
 #include "quota/shell/terminal_setup.hpp"
 
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
 #include <exception>
 #include <string>
 
 #include "quota/data/config.hpp"
 #include "quota/view/formatted.hpp"
+#ifdef QUOTA_WINDOW
 #include "terminal/sdl/sdl_media.hpp"
+#endif
 #include "terminal/terminal.hpp"
 
 namespace quota {
@@ -36,11 +41,57 @@ void load_named_by(const char* key, Send&& send) {
   });
 }
 
+std::string hex(std::uint32_t argb) {
+  char text[11];
+  std::snprintf(text, sizeof text, "0x%08X", static_cast<unsigned>(argb));
+  return text;
+}
+
+void send_glyph(int code, const text_glyph& glyph) {
+  char code_text[12];
+  std::snprintf(code_text, sizeof code_text, "0x%X", static_cast<unsigned>(code));
+  std::string setting = "glyph: " + std::string(code_text) + ", text=" + quoted(glyph.text) +
+                        ", color=" + hex(glyph.color) + ", skip=" + std::to_string(glyph.skip);
+  if (glyph.background) setting += ", background=" + hex(*glyph.background);
+  terminal_set8(setting.c_str());
+}
+
+// A template's glyph, its text defaulted to `fallback` when the data gives none.
+text_glyph with_default(text_glyph glyph, const std::string& fallback) {
+  if (glyph.text.empty()) glyph.text = fallback;
+  return glyph;
+}
+
+std::string initial(const std::string& name) {
+  for (char c : name)
+    if (std::isalpha(static_cast<unsigned char>(c)))
+      return std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  return "?";
+}
+
 }  // namespace
+
+void send_glyphs(const content& data) {
+  const configuration& settings = data.mConfig;
+  for (const auto& [key, glyph] : settings.mTileGlyphs) {
+    if (auto tile = settings.mTiles.find(key); tile != settings.mTiles.end())
+      send_glyph(tile->second, glyph);
+  }
+  const auto& actors = data.mActorTemplates;
+  for (std::size_t i = 0; i < actors.mEntries.size(); ++i) {
+    const actor_template& actor = actors.mEntries[i];
+    const std::string fallback = actors.mNames[i] == "WIZARD" ? "@" : initial(actor.name);
+    send_glyph(actor.tile, with_default(actor.glyph, fallback));
+  }
+  for (const item_template& item : data.mItemTemplates.mEntries)
+    send_glyph(item.tile, with_default(item.glyph, "*"));
+}
 
 terminal_scope open_terminal(const terminal_options& options, const configuration& settings) {
   terminal_options drawn = options;
+#ifdef QUOTA_WINDOW
   if (!drawn.open_media) drawn.open_media = terminal_core::open_sdl_media;
+#endif
   terminal_scope terminal = terminal_open(drawn);
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,

@@ -10,7 +10,7 @@ QUOTA_BUILD_PACKAGES=(cmake g++ make pkg-config picojson-dev libsdl2-dev libsdl2
 # scripts/format and the formatting check, which compares with what clang-format 14 (Debian
 # 12's) writes.
 QUOTA_FORMAT_PACKAGES=(clang-format)
-QUOTA_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3
+QUOTA_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 python3-pyte
                      "${QUOTA_FORMAT_PACKAGES[@]}")
 # The idle figure runs the game's window on a virtual display and presses a key in it.
 QUOTA_BENCH_PACKAGES=(libbenchmark-dev libtcod-dev xvfb xauth xdotool)
