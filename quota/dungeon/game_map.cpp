@@ -197,7 +197,7 @@ void game_map::count_open_plain() {
 
 void game_map::compile_sight_steps() {
   const int cells = static_cast<int>(mGrids.size()) * mLevelWidth * mLevelHeight;
-  mSightSteps.assign(static_cast<std::size_t>(cells) * 8, STEP_ASK);
+  mSightSteps.assign(static_cast<std::size_t>(cells), 0);  // every step STEP_ASK
   for (int index = 0; index < cells; ++index) {
     // A line goes on only from floor, so only floor cells are left from.
     if (mTerrain->by_index(index) != FLOOR) continue;
@@ -205,15 +205,15 @@ void game_map::compile_sight_steps() {
     for (const dirN<8> d : tessel::dirs8) {
       const position<map_pos> to = mTopology->neighbour(from, d);
       const int reached = cell_index(to);
-      int& step =
-          mSightSteps[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(d.value)];
+      unsigned step = STEP_ASK;
       if (reached < 0) {
         step = STEP_OFF;
-      } else if (to == position_of(reached)) {
-        const bool plain =
-            to.level() == from.level() && to.cell() == from.cell() + tessel::deltas8.delta(d);
-        step = reached * 4 + (plain ? 2 : 0) + (mTerrain->by_index(reached) == FLOOR ? 1 : 0);
+      } else if (reached == index + step_offset(d) && to == position_of(reached) &&
+                 to.level() == from.level()) {
+        step = mTerrain->by_index(reached) == FLOOR ? STEP_FLOOR : STEP_WALL;
       }
+      mSightSteps[static_cast<std::size_t>(index)] |=
+          static_cast<std::uint16_t>(step << (2 * d.value));
     }
   }
 }

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -107,28 +108,23 @@ class game_map {
                       sums[above + low.x];
     return count == (high.x - low.x + 1) * (high.y - low.y + 1);
   }
-  // What mTopology->neighbour gives for the cell with chart index `index` in the identity frame
-  // and direction d, as a compiled step: STEP_OFF when the move leaves the map, STEP_ASK when
-  // the table does not hold it (walls, and moves that reach another frame: ask the topology),
-  // else a code whose step_index is the chart index of the cell reached in the identity frame,
-  // step_open whether it is floor and step_plain whether it lies at deltas8's step d from the
-  // cell on its level.
-  int sight_step(int index, tessel::dirN<8> d) const {
-    return mSightSteps[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(d.value)];
+  // How mTopology's move from the cell with chart index `index`, in the identity frame, in
+  // direction d goes, compiled: STEP_OFF when it leaves the map; STEP_FLOOR or STEP_WALL when it
+  // is a plain step (to the cell at deltas8's step d on the same level, chart index
+  // index + step_offset(d), in the identity frame) onto that terrain; STEP_ASK otherwise (walls
+  // are never left from, and a move through a joined cell is the topology's to answer).
+  std::uint8_t sight_step(int index, tessel::dirN<8> d) const {
+    return static_cast<std::uint8_t>(mSightSteps[static_cast<std::size_t>(index)] >> (2 * d.value) &
+                                     3u);
   }
-  static constexpr int STEP_OFF = -1;
-  static constexpr int STEP_ASK = -2;
-  static int step_index(int step) { return step >> 2; }
-  static bool step_open(int step) { return (step & 1) != 0; }
-  static bool step_plain(int step) { return (step & 2) != 0; }
-  // The identity-frame position of the cell with chart index `index` (0 <= index < cells).
-  tessel::position<map_pos> position_of(int index) const {
-    const int per_level = mLevelWidth * mLevelHeight;
-    const int in_level = index % per_level;
-    return tessel::position<map_pos>(map_pos(level_pos(
-        in_level % mLevelWidth, in_level / mLevelWidth, static_cast<unsigned>(index / per_level))));
+  int step_offset(tessel::dirN<8> d) const {
+    const tessel::vec step = tessel::deltas8.delta(d);
+    return step.y * mLevelWidth + step.x;
   }
-
+  static constexpr std::uint8_t STEP_ASK = 0;
+  static constexpr std::uint8_t STEP_OFF = 1;
+  static constexpr std::uint8_t STEP_WALL = 2;
+  static constexpr std::uint8_t STEP_FLOOR = 3;
   // A floor cell drawn with the random source's below(n), or the outside position when there
   // is none.
   map_pos random_floor() const;
@@ -175,13 +171,21 @@ class game_map {
   void count_open_plain();
   // Fills mSightSteps from the terrain and the topology.
   void compile_sight_steps();
+  // The identity-frame position of the cell with chart index `index` (0 <= index < cells).
+  tessel::position<map_pos> position_of(int index) const {
+    const int per_level = mLevelWidth * mLevelHeight;
+    const int in_level = index % per_level;
+    return tessel::position<map_pos>(map_pos(level_pos(
+        in_level % mLevelWidth, in_level / mLevelWidth, static_cast<unsigned>(index / per_level))));
+  }
 
   random_source& mRandom;
 
   std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor
   // Per level, (height + 1) rows of (width + 1) counts: see open_plain.
   std::vector<int> mOpenPlainCounts;
-  std::vector<int> mSightSteps;  // per chart index, 8 steps: see sight_step
+  // Per chart index, the 8 steps of sight_step in two bits each, direction 0 lowest.
+  std::vector<std::uint16_t> mSightSteps;
   int mLevelWidth = 0;
   int mLevelHeight = 0;
 };

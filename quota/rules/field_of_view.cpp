@@ -3,6 +3,7 @@
 // sight_lines); whether a cell is seen still depends on its own line alone.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "quota/data/actor.hpp"
@@ -35,22 +36,18 @@ struct sight_walk {
     topology = from.topology;
     map = from.map;
     if (from.index >= 0 && from.at.orientation() == tessel::symN<8>::identity()) {
-      const int step = map->sight_step(from.index, d);
+      const std::uint8_t step = map->sight_step(from.index, d);
       if (step == game_map::STEP_OFF) {
         index = -1;
         return sight_lines::reach::blocked;
       }
       if (step != game_map::STEP_ASK) {
-        index = game_map::step_index(step);
-        if (game_map::step_plain(step)) {
-          at.cell() = from.at.cell() + tessel::deltas8.delta(d);
-          at.level() = from.at.level();
-          at.orientation() = from.at.orientation();
-          at.none = false;
-        } else {
-          at = map->position_of(index);
-        }
-        return game_map::step_open(step) ? sight_lines::reach::open : sight_lines::reach::last;
+        index = from.index + map->step_offset(d);
+        at.cell() = from.at.cell() + tessel::deltas8.delta(d);
+        at.level() = from.at.level();
+        at.orientation() = from.at.orientation();
+        at.none = false;
+        return step == game_map::STEP_FLOOR ? sight_lines::reach::open : sight_lines::reach::last;
       }
     }
     // The map's own topology type, called directly so that the move is inlined into the walk.
