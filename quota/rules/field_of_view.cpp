@@ -1,6 +1,7 @@
 // The player's field of view: one straight line through the glued space to every view cell
 // within sight range. Lines that begin with the same steps share the walk of those steps (see
 // sight_lines); whether a cell is seen still depends on its own line alone.
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -104,8 +105,9 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   // From off the map no line leads anywhere; every cell in range is then unlit.
   const bool placed = mMap.contains(origin);
 
-  // The chart index of what each cell in range shows now, or -1 where it is unlit.
-  std::vector<int> shown(lines.mInRange.size(), -1);
+  // The cells in range lit now: (index in mInRange, chart index of what it shows).
+  std::vector<lit_cell>& lit = mLitNow;
+  lit.clear();
   // The lines only look at the terrain, which nothing in a pass changes, so they are all
   // walked before the seen cells are handled in the view's order.
   if (placed) {
@@ -114,23 +116,39 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
                   const tessel::vec cell = lines.mInRange[i].cell;
                   view[cell] = walk.at;
                   memory[cell] = walk.at;
-                  shown[i] = walk.index;
+                  lit.push_back({i, walk.index});
                 });
   }
-  const position<map_pos> dark = unlit();
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (shown[i] >= 0) continue;
-    const sight_lines::view_cell& in_range = lines.mInRange[i];
-    const position<map_pos>& unseen = in_range.distance == 0 ? origin : dark;
-    // Mostly the cell is unlit already: reading it is cheaper than writing it again.
-    position<map_pos>& cell = view[in_range.cell];
-    if (cell.none != unseen.none || cell.value() != unseen.value()) cell = unseen;
-  }
+  std::sort(lit.begin(), lit.end(),
+            [](const lit_cell& a, const lit_cell& b) { return a.in_range < b.in_range; });
 
-  for (std::size_t i = 0; i < shown.size(); ++i) {
+  // Unlit cells show `dark`, the centre (which no line reaches) the viewer's own position. The
+  // pass is the only writer of the view, so of a view it lit last time only the cells lit then
+  // and not now need it; any other view is swept whole.
+  const position<map_pos> dark = unlit();
+  const auto darken = [&](std::size_t i) {
     const sight_lines::view_cell& in_range = lines.mInRange[i];
-    if (shown[i] < 0 || in_range.distance == 0) continue;
-    const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown[i]);
+    view[in_range.cell] = in_range.distance == 0 ? origin : dark;
+  };
+  auto now = lit.begin();
+  if (mLitView == viewer->mView) {
+    for (const lit_cell& before : mLitBefore) {
+      while (now != lit.end() && now->in_range < before.in_range) ++now;
+      if (now == lit.end() || now->in_range != before.in_range) darken(before.in_range);
+    }
+    if (lines.mCentre != sight_lines::NO_CENTRE) darken(lines.mCentre);
+  } else {
+    for (std::size_t i = 0; i < lines.mInRange.size(); ++i) {
+      while (now != lit.end() && now->in_range < i) ++now;
+      if (now == lit.end() || now->in_range != i) darken(i);
+    }
+    mLitView = viewer->mView;
+  }
+  mLitBefore.swap(mLitNow);
+
+  for (const lit_cell& shown : mLitBefore) {
+    const sight_lines::view_cell& in_range = lines.mInRange[shown.in_range];
+    const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown.index);
     if (!seen || seen == viewer) continue;
     // An enemy in sight stops auto-travel; the extended view tells the player which one.
     if (hostile(seen->mAllegiance, viewer->mAllegiance) && viewer->mTravelling) {

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "quota/data/actor.hpp"
 #include "quota/data/config.hpp"
 #include "quota/data/content.hpp"
 #include "quota/data/fading_offset.hpp"
@@ -92,6 +93,16 @@ class game {
   std::shared_ptr<actor> mBoss;
   // The actors whose view cells the last field-of-view pass set: the next pass resets those.
   std::vector<std::shared_ptr<actor>> mInView;
+  // A cell the field of view lit: its index in mSightLines.mInRange, the chart index it shows.
+  struct lit_cell {
+    std::size_t in_range;
+    int index;
+  };
+  // The view the last pass wrote and the cells it lit there (by in_range), so that the next
+  // pass darkens only those; mLitNow is the pass's own list as it grows.
+  std::shared_ptr<view_record> mLitView;
+  std::vector<lit_cell> mLitBefore;
+  std::vector<lit_cell> mLitNow;
   tessel::bresenham_pather_8<tessel::map_pos> mPather;
   std::int32_t mResume = 0;
   bool mOver = false;

@@ -1,4 +1,6 @@
 // The entry point: start-up, the window, the title screen and one play-through per choice.
+#include <signal.h>
+
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -47,6 +49,9 @@ int run(const quota::command_line& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A recording into a pipe whose reader has left fails its write and says so; the signal would
+  // end the game without a word.
+  ::signal(SIGPIPE, SIG_IGN);
   quota::command_line options;
   try {
     options = quota::parse_command_line(argc, argv);

@@ -572,6 +572,44 @@ std::vector<bad_case> terminal_file_cases() {
 }
 
 // The dungeon file as something that is no regular file, or as one far larger than the map.
+// The configuration or a data file as something that is no regular file: refused at once,
+// saying what it is, instead of waiting on a pipe or reading a device without end.
+std::vector<bad_case> odd_content_file_cases() {
+  namespace fs = std::filesystem;
+  auto in_place_of = [](const std::string& file, std::function<void(const fs::path&)> make) {
+    return [=](const game_folder& folder) {
+      folder.remove(file);
+      make(folder.path() / file);
+    };
+  };
+  const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); };
+  const auto device = [](const fs::path& file) { fs::create_symlink("/dev/zero", file); };
+  const auto folder = [](const fs::path& file) { fs::create_directory(file); };
+  const std::string irregular = "is not a regular file (a pipe, device or socket)";
+  return {
+      {"config.json a pipe",
+       in_place_of("config.json", pipe),
+       outcome::rejected_at_start,
+       {"config.json: " + irregular}},
+      {"config.json a device",
+       in_place_of("config.json", device),
+       outcome::rejected_at_start,
+       {"config.json: " + irregular}},
+      {"config.json a folder",
+       in_place_of("config.json", folder),
+       outcome::rejected_at_start,
+       {"config.json: is a folder"}},
+      {"Game/actors.json a pipe",
+       in_place_of("Game/actors.json", pipe),
+       outcome::rejected_at_start,
+       {"Game/actors.json: " + irregular}},
+      {"Game/inventory.json a device",
+       in_place_of("Game/inventory.json", device),
+       outcome::rejected_at_start,
+       {"Game/inventory.json: " + irregular}},
+  };
+}
+
 std::vector<bad_case> odd_dungeon_file_cases() {
   namespace fs = std::filesystem;
   auto in_place_of_the_file = [](std::function<void(const fs::path&)> make) {
@@ -658,6 +696,8 @@ INSTANTIATE_TEST_SUITE_P(DungeonFile, BadInput, testing::ValuesIn(dungeon_cases(
 INSTANTIATE_TEST_SUITE_P(TerminalFiles, BadInput, testing::ValuesIn(terminal_file_cases()),
                          case_name);
 INSTANTIATE_TEST_SUITE_P(OddDungeonFile, BadInput, testing::ValuesIn(odd_dungeon_file_cases()),
+                         case_name);
+INSTANTIATE_TEST_SUITE_P(OddContentFile, BadInput, testing::ValuesIn(odd_content_file_cases()),
                          case_name);
 
 }  // namespace
