@@ -2,35 +2,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 #include <SDL_ttf.h>
 
-#include "terminal/markup.hpp"
+#include "terminal/drawn_codes.hpp"
 
 namespace terminal_core {
 
 namespace {
 
-constexpr long long FAR_AWAY = 1 << 24;
-
 void tint(SDL_Texture* texture, std::uint32_t argb) {
   SDL_SetTextureColorMod(texture, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
   SDL_SetTextureAlphaMod(texture, argb >> 24);
-}
-
-// Where a tile of the given size goes for a cell whose top-left pixel is (x, y).
-SDL_Point aligned(tile_align align, int x, int y, int width, int height,
-                  const grid_geometry& grid) {
-  const int spare_x = grid.cell_width - width, spare_y = grid.cell_height - height;
-  switch (align) {
-    case tile_align::top_left: return {x, y};
-    case tile_align::top_right: return {x + spare_x, y};
-    case tile_align::bottom_left: return {x, y + spare_y};
-    case tile_align::bottom_right: return {x + spare_x, y + spare_y};
-    case tile_align::center: break;
-  }
-  return {x + spare_x / 2, y + spare_y / 2};
 }
 
 // Rounds towards minus infinity, for pixels left of or above the picture.
@@ -91,7 +74,8 @@ frame_renderer::placed_code frame_renderer::place(int code, int pixel_x, int pix
   for (std::size_t i = 0; i < sets.size(); ++i) {
     if (!sets[i].covers(code)) continue;
     const SDL_Rect source = sets[i].source_of(code);
-    const SDL_Point at = aligned(sets[i].setting.align, pixel_x, pixel_y, source.w, source.h, grid);
+    const pixel_point at =
+        tile_origin(sets[i].setting.align, pixel_x, pixel_y, source.w, source.h, grid);
     return {mTilesetTextures[i].get(), source, {at.x, at.y, source.w, source.h}};
   }
   if (code <= ' ' || code > 0x10FFFF) return {};  // controls and spaces show nothing
@@ -113,27 +97,9 @@ void frame_renderer::draw_code(const placed_code& placed, std::uint32_t argb) {
 template <class F>
 void frame_renderer::each_code(const frame_model& frame, const grid_geometry& grid, F&& f) {
   rebuild_if_stale();
-  for (int layer = 0; layer < frame_model::LAYER_COUNT; ++layer) {
-    for (const drawn_item& item : frame.layer(layer)) {
-      const long long pixel_x = static_cast<long long>(item.x) * grid.cell_width + item.dx;
-      const long long pixel_y = static_cast<long long>(item.y) * grid.cell_height + item.dy;
-      // Far outside the picture nothing shows, and pixel sums there could overflow.
-      if (std::llabs(pixel_x) > FAR_AWAY || std::llabs(pixel_y) > FAR_AWAY) continue;
-      if (item.what == drawn_item::kind::put) {
-        f(place(item.code, static_cast<int>(pixel_x), static_cast<int>(pixel_y), grid), item.color);
-        continue;
-      }
-      int text_x = static_cast<int>(pixel_x);
-      for (const text_run& run : parse_markup(frame.text(layer, item), item.color)) {
-        for (char32_t code_point : run.code_points) {
-          if (text_x >= grid.pixel_width()) break;  // the rest of the line is off the picture
-          f(place(static_cast<int>(code_point), text_x, static_cast<int>(pixel_y), grid),
-            run.color);
-          text_x += grid.cell_width;
-        }
-      }
-    }
-  }
+  visit_drawn_codes(frame, grid, [&](int code, int x, int y, std::uint32_t argb) {
+    f(place(code, x, y, grid), argb);
+  });
 }
 
 void frame_renderer::draw(const frame_model& frame, const grid_geometry& grid) {

@@ -164,14 +164,19 @@ std::vector<bad_case> configuration_cases() {
   std::vector<bad_case> cases;
   const std::string file = "config.json";
   add_file_cases(cases, file);
-  // Every key of the shipped file but EXTENDED_UI is required, and so are the three named tile
-  // entries.
-  std::vector<std::string> keys = member_names(shipped(file));
-  keys.erase(std::find(keys.begin(), keys.end(), "EXTENDED_UI"));
+  // Every key of the shipped file is required but EXTENDED_UI and GLYPHS (the text terminal's
+  // glyphs), and so are the three named tile entries.
+  std::vector<std::string> keys;
+  for (const std::string& key : member_names(shipped(file)))
+    if (key != "EXTENDED_UI" && key != "GLYPHS") keys.push_back(key);
   for (const char* tile : {"TILES.FIRST_TERRAIN", "TILES.FIRST_ACTOR", "TILES.FIRST_HEALTHBAR"})
     keys.push_back(tile);
   add_key_cases(cases, file, "", keys);
   const std::vector<bad_case> more = {
+      {"GLYPHS of another type",
+       set(file, "GLYPHS", "[]"),
+       outcome::rejected_at_start,
+       {file, "\"GLYPHS\"", "type mismatch"}},
       {"a tile of one number",
        set(file, "TILES.1", "[0]"),
        outcome::rejected_at_start,

@@ -113,6 +113,22 @@ TEST(Configuration, TileGivesTheCodeOrReportsTheUnknownKey) {
       quota::fatal_error);
 }
 
+// Without GLYPHS every tile key has its text glyph; GLYPHS changes the members it names.
+TEST(Configuration, GlyphsAreTheDefaultsUnderWhatGlyphsSays) {
+  const configuration plain = build_configuration("{}");
+  EXPECT_EQ(plain.mTileGlyphs.at(2).text, "##");
+  EXPECT_EQ(plain.mTileGlyphs.at(1).text, ".");
+  EXPECT_EQ(plain.mTileGlyphs.at(3001).background, 0xFF8C1010u);
+  EXPECT_EQ(plain.mTileGlyphs.at(100).skip, 1);  // health bars stand beside the creature
+  EXPECT_NE(plain.mTileGlyphs.at(100).color, plain.mTileGlyphs.at(102).color);
+  const configuration told = build_configuration(
+      R"({"GLYPHS": {"2": {"Color": "#102030"}, "77": {"Glyph": "~", "Background": "#0000ff"}}})");
+  EXPECT_EQ(told.mTileGlyphs.at(2).text, "##");
+  EXPECT_EQ(told.mTileGlyphs.at(2).color, 0xFF102030u);
+  EXPECT_EQ(told.mTileGlyphs.at(77).text, "~");
+  EXPECT_EQ(told.mTileGlyphs.at(77).background, 0xFF0000FFu);
+}
+
 struct failure_case {
   const char* name;
   const char* patch;
@@ -165,6 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"command_not_a_string", R"({"COMMANDS": {"UP": 1}})",
                      "\"COMMANDS.UP\": type mismatch"},
         failure_case{"keymaps_not_an_object", R"({"KEYMAPS": []})", "\"KEYMAPS\": type mismatch"},
+        failure_case{"glyph_colour_not_rgb", R"({"GLYPHS": {"2": {"Color": "red"}}})",
+                     "\"GLYPHS.2.Color\": a colour is written \"#RRGGBB\""},
+        failure_case{"glyph_too_long", R"({"GLYPHS": {"1": {"Glyph": "123456789"}}})",
+                     "\"GLYPHS.1.Glyph\": a glyph has at most 8 characters"},
+        failure_case{"glyph_skip_too_far", R"({"GLYPHS": {"1": {"Skip": 9}}})",
+                     "\"GLYPHS.1.Skip\""},
         failure_case{"empty_view_breaks_the_grid", R"({"FOV_WIDTH": 0, "FOV_SPARE": 0})",
                      "FOV_SPARE tiles: Assertion failed"}),
     [](const testing::TestParamInfo<failure_case>& info) { return info.param.name; });
