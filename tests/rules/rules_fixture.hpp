@@ -1,9 +1,10 @@
 // tests/rules/rules_fixture.hpp — games built on dungeons drawn inside the tests, test specials
 // with recording handlers, and scripted terminal input.
 //
-// A picture lists the levels one after another, LEVEL_HEIGHT_TRIM rows of LEVEL_WIDTH_TRIM
-// characters each (8 × 12 in this folder's configuration, rules_files()): '#' wall, '.' floor,
-// an upper-case letter a named floor spot, a lower-case letter a glue marker.
+// A picture lists the levels one after another, one row a line, LEVEL_HEIGHT_TRIM rows of
+// LEVEL_WIDTH_TRIM characters each (8 × 12 in this folder's configuration, rules_files()): '#'
+// wall, '.' floor, an upper-case letter a named floor spot, a lower-case letter a glue marker.
+// Rows it leaves out at the end are open floor.
 #pragma once
 
 #include <memory>
