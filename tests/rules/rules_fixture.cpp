@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "quota/data/config.hpp"
-#include "quota/data/content.hpp"
 #include "terminal/terminal.hpp"
 
 namespace rules_test {
@@ -57,26 +56,12 @@ std::vector<filed_handler> recording_table(std::vector<record>& journal, bool op
 
 constexpr auto EVERY_HOOK = std::make_index_sequence<HOOK_COUNT>();
 
-// The picture, with rows of open floor after it as far as the levels reach.
-std::vector<std::string> padded(std::vector<std::string> picture) {
-  const configuration c = read_configuration(rules_files());
-  const auto rows = static_cast<std::size_t>(c.LEVEL_HEIGHT_TRIM * c.DUNGEON_LEVELS);
-  while (picture.size() < rows)
-    picture.emplace_back(static_cast<std::size_t>(c.LEVEL_WIDTH_TRIM), '.');
-  return picture;
-}
-
 }  // namespace
 
 quota::content_files rules_files() { return quota_test::repository_files(SETTINGS); }
 
 scenario::scenario(const std::vector<std::string>& picture, unsigned seed)
-    : drawn_game(rules_files(), padded(picture), seed, game_mode::NORMAL) {}
-
-scenario& scenario::empty() {
-  leave_only_the_player();
-  return *this;
-}
+    : quota_test::scenario(rules_files(), picture, seed, game_mode::NORMAL) {}
 
 recorder::recorder()
     : mRecording("Recorder", recording_table(journal, false, EVERY_HOOK), TEST_KIND),

@@ -35,12 +35,9 @@ using quota_test::build_game;
 // narrower map area and the movement keys only.
 quota::content_files rules_files();
 
-// A game on a drawn dungeon with its named spots.
-struct scenario : quota_test::drawn_game {
+// The shared scenario in this folder's configuration.
+struct scenario : quota_test::scenario {
   explicit scenario(const std::vector<std::string>& picture, unsigned seed = 1);
-
-  // Leaves only the player on the map and in the turn order (see leave_only_the_player).
-  scenario& empty();
 };
 
 // The id of a kind that a test makes, which belongs to no registry.
