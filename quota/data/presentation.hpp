@@ -43,6 +43,9 @@ struct presentation {
   // Lines the rules do not say themselves: pick-ups, studies, "You see ..." when an enemy
   // stops the travel, level changes.
   bool tells_progress;
+  // Finished games are kept in the morgue and the best of them shown on the title; without
+  // it nothing of a play-through is written.
+  bool keeps_games;
 };
 
 // The plain view, or the extended one.
