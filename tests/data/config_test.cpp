@@ -115,7 +115,7 @@ TEST(Configuration, TileGivesTheCodeOrReportsTheUnknownKey) {
 }
 
 // Without GLYPHS every tile key has its text glyph; GLYPHS changes the members it names.
-TEST(configuration, glyphs_are_the_defaults_under_what_glyphs_says) {
+TEST(Configuration, GlyphsAreTheDefaultsUnderWhatGlyphsSays) {
   const configuration plain = build_configuration("{}");
   EXPECT_EQ(plain.mTileGlyphs.at(2).text, "##");
   EXPECT_EQ(plain.mTileGlyphs.at(1).text, ".");

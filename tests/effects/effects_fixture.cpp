@@ -25,15 +25,10 @@ level_picture filled_level(char cell) {
                        std::string(static_cast<std::size_t>(c.LEVEL_WIDTH_TRIM), cell));
 }
 
-// The levels one after another as one drawing, open levels in place of the missing ones.
+// The levels one after another as one drawing.
 std::vector<std::string> drawing_of(const std::vector<level_picture>& levels) {
-  const configuration c = read_configuration(effects_files());
   std::vector<std::string> rows;
   for (const level_picture& level : levels) rows.insert(rows.end(), level.begin(), level.end());
-  for (auto count = levels.size(); count < static_cast<std::size_t>(c.DUNGEON_LEVELS); ++count) {
-    const level_picture open = open_level();
-    rows.insert(rows.end(), open.begin(), open.end());
-  }
   return rows;
 }
 
@@ -45,25 +40,10 @@ level_picture open_level() { return filled_level('.'); }
 level_picture solid_level() { return filled_level('#'); }
 
 scenario::scenario(const std::vector<level_picture>& levels, unsigned seed, quota::game_mode mode)
-    : drawn_game(effects_files(), drawing_of(levels), seed, mode) {
-  leave_only_the_player();
-  mOldMessages = world->mMessages.size();
+    : quota_test::scenario(effects_files(), drawing_of(levels), seed, mode) {
+  empty();
   if (spots.count('P') != 0) put(player(), 'P');
 }
-
-std::shared_ptr<actor> scenario::witness(bool in_view) {
-  std::shared_ptr<actor> ranger = world->create_ranger("SCEDR");
-  if (in_view) show(*ranger);
-  world->mWitnesses.push_back(ranger);
-  return ranger;
-}
-
-std::vector<std::string> scenario::news() const {
-  return std::vector<std::string>(world->mMessages.begin() + static_cast<long>(mOldMessages),
-                                  world->mMessages.end());
-}
-
-void show(actor& a) { a.mViewCell = position<tessel::vec>(tessel::vec(1, 0)); }
 
 special_identity identity_of(const actor& a, const std::string& special_name) {
   for (const auto& s : a.mStats.specials) {

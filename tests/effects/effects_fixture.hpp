@@ -35,24 +35,15 @@ level_picture open_level();
 // A level without any floor cell.
 level_picture solid_level();
 
-struct scenario : quota_test::drawn_game {
-  // Builds a game (its random source started from `seed`, the mode) on the levels, filling the
-  // missing ones with open levels, then leaves only the player on the map and in the turn order:
-  // every other actor and every item is taken off, and the ranger list is cleared.
+// The shared scenario in this folder's configuration, on the levels (the missing ones open),
+// its random source started from `seed`; emptied at once (only the player is left, on 'P' when
+// the levels have one).
+struct scenario : quota_test::scenario {
   explicit scenario(const std::vector<level_picture>& levels, unsigned seed = 1,
                     quota::game_mode mode = quota::game_mode::NORMAL);
-
-  const std::shared_ptr<actor>& player() const { return world->mPlayer; }
-  // A ranger in the game's ranger list, in the player's view or not, off the map.
-  std::shared_ptr<actor> witness(bool in_view);
-  // The messages added since the game was set up.
-  std::vector<std::string> news() const;
-
-  std::size_t mOldMessages = 0;
 };
 
-// Marks the actor as seen by the player, as a field-of-view pass would.
-void show(actor& a);
+using quota_test::show;
 
 // The identity of the actor's first effective special with this name.
 quota::special_identity identity_of(const actor& a, const std::string& special_name);

@@ -31,20 +31,7 @@ TEST(FieldOfView, AWallIsSeenAndHidesWhatLiesBehindIt) {
   // clang-format off
   scenario room({"............",
                  "............",
-                 "..P#........",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............"});
+                 "..P#........"});
   // clang-format on
   room.empty();
   game& g = *room.world;
@@ -64,9 +51,24 @@ TEST(FieldOfView, AWallIsSeenAndHidesWhatLiesBehindIt) {
 }
 
 TEST(FieldOfView, ALineThroughAGluedDoorwayContinuesOnTheOtherLevel) {
-  const std::string wall(12, '#');
-  scenario room({wall, wall, "#Pa#########", wall, wall, wall, wall, "...........Q", wall, wall,
-                 "#a..........", wall, wall, wall, wall, wall});
+  // clang-format off
+  scenario room({"############",
+                 "############",
+                 "#Pa#########",
+                 "############",
+                 "############",
+                 "############",
+                 "############",
+                 "...........Q",
+                 "############",
+                 "############",
+                 "#a..........",
+                 "############",
+                 "############",
+                 "############",
+                 "############",
+                 "############"});
+  // clang-format on
   room.empty();
   game& g = *room.world;
   room.put(g.mPlayer, 'P');
@@ -93,15 +95,7 @@ class Sight : public ::testing::Test {
                  "............",
                  "######......",
                  "#H..#.......",
-                 "######......",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............",
-                 "............"}};
+                 "######......"}};
   // clang-format on
   game& g = *room.world;
 };

@@ -61,12 +61,7 @@ constexpr auto EVERY_HOOK = std::make_index_sequence<HOOK_COUNT>();
 quota::content_files rules_files() { return quota_test::repository_files(SETTINGS); }
 
 scenario::scenario(const std::vector<std::string>& picture, unsigned seed)
-    : drawn_game(rules_files(), picture, seed, game_mode::NORMAL) {}
-
-scenario& scenario::empty() {
-  leave_only_the_player();
-  return *this;
-}
+    : quota_test::scenario(rules_files(), picture, seed, game_mode::NORMAL) {}
 
 recorder::recorder()
     : mRecording("Recorder", recording_table(journal, false, EVERY_HOOK), TEST_KIND),

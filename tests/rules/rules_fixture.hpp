@@ -1,9 +1,10 @@
 // tests/rules/rules_fixture.hpp — games built on dungeons drawn inside the tests, test specials
 // with recording handlers, and scripted terminal input.
 //
-// A picture lists the levels one after another, LEVEL_HEIGHT_TRIM rows of LEVEL_WIDTH_TRIM
-// characters each (8 × 12 in this folder's configuration, rules_files()): '#' wall, '.' floor,
-// an upper-case letter a named floor spot, a lower-case letter a glue marker.
+// A picture lists the levels one after another, one row a line, LEVEL_HEIGHT_TRIM rows of
+// LEVEL_WIDTH_TRIM characters each (8 × 12 in this folder's configuration, rules_files()): '#'
+// wall, '.' floor, an upper-case letter a named floor spot, a lower-case letter a glue marker.
+// Rows it leaves out at the end are open floor.
 #pragma once
 
 #include <memory>
@@ -34,12 +35,9 @@ using quota_test::build_game;
 // narrower map area and the movement keys only.
 quota::content_files rules_files();
 
-// A game on a drawn dungeon with its named spots.
-struct scenario : quota_test::drawn_game {
+// The shared scenario in this folder's configuration.
+struct scenario : quota_test::scenario {
   explicit scenario(const std::vector<std::string>& picture, unsigned seed = 1);
-
-  // Leaves only the player on the map and in the turn order (see leave_only_the_player).
-  scenario& empty();
 };
 
 // The id of a kind that a test makes, which belongs to no registry.

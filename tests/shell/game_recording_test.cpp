@@ -76,7 +76,7 @@ TEST(Recording, AFileThatIsNoRecordingIsRefused) {
 }
 
 // The last day of each month (a leap day too), and a header saved with CRLF line ends, read.
-TEST(recording, real_days_and_crlf_line_ends_are_read) {
+TEST(Recording, RealDaysAndCrlfLineEndsAreRead) {
   const std::string title = "# Quota recording: play it back with quota --replay FILE";
   const struct {
     std::string date;
@@ -98,7 +98,7 @@ TEST(recording, real_days_and_crlf_line_ends_are_read) {
 
 // What is no regular file is refused at once, saying what it is: no wait on a pipe without a
 // writer, no endless read of a device.
-TEST(recording, a_folder_pipe_or_device_is_refused_saying_what_it_is) {
+TEST(Recording, AFolderPipeOrDeviceIsRefusedSayingWhatItIs) {
   const std::string fifo = written("recording-fifo", "");
   std::remove(fifo.c_str());
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

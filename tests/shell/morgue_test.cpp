@@ -43,7 +43,7 @@ std::string read_file(const fs::path& file) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class morgue_test : public testing::Test {
+class MorgueTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "quota-morgue-XXXXXX").string();
@@ -55,7 +55,7 @@ class morgue_test : public testing::Test {
   fs::path mRoot;
 };
 
-TEST_F(morgue_test, an_entry_is_a_readable_text_that_reads_back_whole) {
+TEST_F(MorgueTest, AnEntryIsAReadableTextThatReadsBackWhole) {
   morgue_entry e = entry(3, 450);
   const std::string text = quota::morgue_text(e);
   EXPECT_EQ(text,
@@ -71,7 +71,7 @@ TEST_F(morgue_test, an_entry_is_a_readable_text_that_reads_back_whole) {
   EXPECT_FALSE(unseeded->seed);
 }
 
-TEST_F(morgue_test, texts_that_are_no_entry_count_for_nothing) {
+TEST_F(MorgueTest, TextsThatAreNoEntryCountForNothing) {
   const std::string whole = quota::morgue_text(entry(3, 450));
   auto without = [&](const std::string& line) {
     std::string text = whole;
@@ -91,7 +91,7 @@ TEST_F(morgue_test, texts_that_are_no_entry_count_for_nothing) {
     EXPECT_FALSE(quota::read_morgue_text(text)) << text;
 }
 
-TEST_F(morgue_test, entries_get_names_of_their_own_and_leave_nothing_half_written) {
+TEST_F(MorgueTest, EntriesGetNamesOfTheirOwnAndLeaveNothingHalfWritten) {
   const fs::path folder = mRoot / "share/quota/morgue";
   const fs::path first = quota::add_to_morgue(folder, entry(1, 10));
   const fs::path second = quota::add_to_morgue(folder, entry(2, 20));
@@ -108,7 +108,7 @@ TEST_F(morgue_test, entries_get_names_of_their_own_and_leave_nothing_half_writte
   EXPECT_TRUE(quota::read_morgue(mRoot / "none").empty());
 }
 
-TEST_F(morgue_test, the_best_games_go_by_depth_then_experience_then_the_earlier_date) {
+TEST_F(MorgueTest, TheBestGamesGoByDepthThenExperienceThenTheEarlierDate) {
   const std::vector<morgue_entry> entries = {entry(1, 900),
                                              entry(3, 100, "2026-12-31"),
                                              entry(3, 100, "2026-12-01"),
@@ -127,7 +127,7 @@ TEST_F(morgue_test, the_best_games_go_by_depth_then_experience_then_the_earlier_
   EXPECT_EQ(quota::best_games(entries, 2).size(), 2u);
 }
 
-TEST_F(morgue_test, a_died_game_is_kept_only_in_the_extended_view) {
+TEST_F(MorgueTest, ADiedGameIsKeptOnlyInTheExtendedView) {
   std::ifstream fallback(QUOTA_SOURCE_DIR "/Game/fallback_dungeon.txt");
   const std::string dungeon((std::istreambuf_iterator<char>(fallback)),
                             std::istreambuf_iterator<char>());

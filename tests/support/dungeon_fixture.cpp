@@ -16,6 +16,15 @@ std::string lock_file(const quota::configuration& settings) {
   return settings.DUNGEON_FILENAME + ".lock";
 }
 
+// The drawing with rows of open floor after it as far as the configured levels reach.
+std::vector<std::string> with_open_rows(const quota::configuration& c,
+                                        std::vector<std::string> drawing) {
+  const auto rows = static_cast<std::size_t>(c.LEVEL_HEIGHT_TRIM * c.DUNGEON_LEVELS);
+  while (drawing.size() < rows)
+    drawing.emplace_back(static_cast<std::size_t>(c.LEVEL_WIDTH_TRIM), '.');
+  return drawing;
+}
+
 }  // namespace
 
 dungeon_lock::dungeon_lock(const quota::configuration& settings)
@@ -44,9 +53,10 @@ std::unique_ptr<quota::game> build_game(const quota::content& data, quota::rando
                                        dungeon_of(data.mConfig, dungeon_text(drawing)));
 }
 
-drawn_game::drawn_game(const quota::content_files& files, const std::vector<std::string>& drawing,
-                       unsigned seed, quota::game_mode mode)
-    : data(files), random(seed), world(build_game(data.content, random, drawing, mode)) {
+scenario::scenario(const quota::content_files& files, std::vector<std::string> drawing,
+                   unsigned seed, quota::game_mode mode)
+    : data(files), random(seed),
+      world(build_game(data.content, random, with_open_rows(data.config(), drawing), mode)) {
   const quota::configuration& c = data.config();
   for (std::size_t row = 0; row < drawing.size(); ++row) {
     for (std::size_t column = 0; column < drawing[row].size(); ++column) {
@@ -60,7 +70,7 @@ drawn_game::drawn_game(const quota::content_files& files, const std::vector<std:
   }
 }
 
-void drawn_game::leave_only_the_player() {
+scenario& scenario::empty() {
   quota::game& g = *world;
   for (auto entry = g.mTurnOrder.begin(); entry != g.mTurnOrder.end();) {
     if (entry->second == g.mPlayer) {
@@ -79,11 +89,27 @@ void drawn_game::leave_only_the_player() {
       g.mMap.mItems->release(thing);
     }
   }
+  mOldMessages = g.mMessages.size();
+  return *this;
 }
 
-tessel::map_pos drawn_game::at(char spot) const { return spots.at(spot); }
+std::shared_ptr<quota::actor> scenario::witness(bool in_view) {
+  std::shared_ptr<quota::actor> ranger = world->create_ranger("SCEDR");
+  if (in_view) show(*ranger);
+  world->mWitnesses.push_back(ranger);
+  return ranger;
+}
 
-void drawn_game::put(const std::shared_ptr<quota::actor>& a, char spot) {
+std::vector<std::string> scenario::news() const {
+  return std::vector<std::string>(world->mMessages.begin() + static_cast<long>(mOldMessages),
+                                  world->mMessages.end());
+}
+
+void show(quota::actor& a) { a.mViewCell = tessel::position<tessel::vec>(tessel::vec(1, 0)); }
+
+tessel::map_pos scenario::at(char spot) const { return spots.at(spot); }
+
+void scenario::put(const std::shared_ptr<quota::actor>& a, char spot) {
   auto& actors = *world->mMap.mActors;
   actors.acquire(a);
   if (a->mPosition.none)
@@ -94,8 +120,8 @@ void drawn_game::put(const std::shared_ptr<quota::actor>& a, char spot) {
     throw std::runtime_error(std::string("cannot put an actor at ") + spot);
 }
 
-std::shared_ptr<quota::actor> drawn_game::spawn(const std::string& name, quota::allegiance side,
-                                                char spot) {
+std::shared_ptr<quota::actor> scenario::spawn(const std::string& name, quota::allegiance side,
+                                              char spot) {
   std::shared_ptr<quota::actor> a = world->create_monster(name);
   a->mAllegiance = side;
   if (spot != 0) put(a, spot);

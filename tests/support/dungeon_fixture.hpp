@@ -42,15 +42,24 @@ std::unique_ptr<quota::game> build_game(const quota::content& data, quota::rando
                                         const std::vector<std::string>& drawing,
                                         quota::game_mode mode = quota::game_mode::NORMAL);
 
-// A game of the content of `files` on a drawn dungeon with its named spots, drawing from its own
-// source started from `seed`; tests script its next draws through `random`.
-struct drawn_game {
-  drawn_game(const quota::content_files& files, const std::vector<std::string>& drawing,
-             unsigned seed, quota::game_mode mode);
+// The scenario of the rules and effects tests: a game of the content of `files` on a drawn
+// dungeon with its named spots, drawing from its own source started from `seed`; tests script
+// its next draws through `random`. The drawing lists the levels' rows one after another; rows
+// it leaves out at the end are open floor.
+struct scenario {
+  scenario(const quota::content_files& files, std::vector<std::string> drawing, unsigned seed,
+           quota::game_mode mode);
 
   // Leaves only the player on the map and in the turn order: every other actor and every item
   // is taken off the map (the dragon stays alive, off the map), and the witnesses are cleared.
-  void leave_only_the_player();
+  // The messages so far are old news from then on.
+  scenario& empty();
+
+  const std::shared_ptr<quota::actor>& player() const { return world->mPlayer; }
+  // A ranger in the game's ranger list, in the player's view or not, off the map.
+  std::shared_ptr<quota::actor> witness(bool in_view);
+  // The messages added since the game was set up (or last emptied).
+  std::vector<std::string> news() const;
 
   tessel::map_pos at(char spot) const;
   // Puts an actor (on the map or not yet) at the spot.
@@ -64,6 +73,10 @@ struct drawn_game {
   std::unique_ptr<quota::game> world;
   quota::game_view view{*world};  // the player controller that steps hand the turn to
   std::map<char, tessel::map_pos> spots;
+  std::size_t mOldMessages = 0;
 };
+
+// Marks the actor as seen by the player, as a field-of-view pass would.
+void show(quota::actor& a);
 
 }  // namespace quota_test
