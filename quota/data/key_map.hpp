@@ -29,7 +29,10 @@ enum command_id : int {
   CMD_ABILITY2,
   CMD_HELP,
   CMD_MESSAGES,
-  CMD_INVENTORY
+  CMD_INVENTORY,
+  CMD_EXPLORE,  // walk on to the nearest unseen cell of the level
+  CMD_DESCEND,  // walk through the nearest doorway down that has been seen
+  CMD_ASCEND    // the same upwards
 };
 
 class key_map {

@@ -12,6 +12,9 @@
 //   a cell over the walk graph): mPrevious gives the same positions a full distance field
 //   would, and distance() derives the steps.
 // - open_plain answers in constant time from counts made once at construction.
+// - Every joined pair of marker cells is a doorway: the one cell it makes (named by the second
+//   marker, B) joins the level of the first marker (A, its west side) to B's level (its east
+//   side). doorway_at answers in constant time.
 // - The map owns its grids and rectangle topologies; it is neither copied nor moved, because
 //   the charts and topologies inside it point at each other.
 #pragma once
@@ -61,6 +64,14 @@ class game_map {
   static constexpr int WAYPOINTS_PER_LEVEL = 6;
   static constexpr unsigned ITEMS_PER_CELL = 10;
   static constexpr unsigned NO_LIMIT = 4294967295u;
+
+  // A joined cell: where it is (B's level position, identity orientation) and the levels of its
+  // west side (A's) and its east side (B's).
+  struct doorway {
+    map_pos cell;
+    unsigned west_level;
+    unsigned east_level;
+  };
 
   // Builds from a dungeon already read (in reading order, as read_dungeon_text gives it) in the
   // sizes of `settings`; cells beyond the configured count are ignored. Every random draw of
@@ -116,6 +127,12 @@ class game_map {
   void collect_floor();
   // Whether the level holds at least one floor cell.
   bool has_floor(unsigned level) const;
+  // The doorway that the cell is, or nullptr (none and cells off the map included).
+  const doorway* doorway_at(const tessel::position<map_pos>& p) const {
+    const int i = cell_index(p);
+    if (i < 0 || mDoorwayOfCell[static_cast<std::size_t>(i)] < 0) return nullptr;
+    return &mDoorways[static_cast<std::size_t>(mDoorwayOfCell[static_cast<std::size_t>(i)])];
+  }
 
   // (INT_MAX, INT_MAX) on level 0 with the identity orientation: on no level, yet not none.
   static map_pos outside();
@@ -143,6 +160,7 @@ class game_map {
   // The walks between floor cells over mTopology, compiled once: every flood of open floor
   // (the waypoint, player and travel fields) reads them.
   std::shared_ptr<const walk_graph> mWalkable;
+  std::vector<doorway> mDoorways;  // in the order the pairs were joined
 
  private:
   // Fills mOpenPlainCounts from the terrain and the topology.
@@ -153,6 +171,7 @@ class game_map {
   std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor
   // Per level, (height + 1) rows of (width + 1) counts: see open_plain.
   std::vector<int> mOpenPlainCounts;
+  std::vector<int> mDoorwayOfCell;  // per chart index, the index into mDoorways or -1
   int mLevelWidth = 0;
   int mLevelHeight = 0;
 };

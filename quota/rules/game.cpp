@@ -61,6 +61,7 @@ game::game(const content& data, random_source& random, int mode, const dungeon_t
       mClock(clock) {
   const unsigned levels = static_cast<unsigned>(config().DUNGEON_LEVELS);
   const unsigned last_level = levels - 1;
+  mSeen.assign(static_cast<std::size_t>(mMap.mChart->size()), false);
 
   create_player();
   mMap.mActors->acquire(mPlayer);

@@ -65,6 +65,8 @@ class game {
   // A turn was taken or input was read: the view and the frame have to be made again.
   void note_change();
   bool continue_travel(const std::shared_ptr<actor>& player);
+  // Stops the player's walk (an exploring one too), saying why in one line unless `why` is null.
+  void stop_travel(const char* why);
   void register_actor(const std::shared_ptr<actor>& a);
   void create_player();
   std::shared_ptr<actor> create_monster(const std::string& name);
@@ -103,6 +105,16 @@ class game {
   // the view may differ and actors may have died or left the map.
   bool mViewStale = true;
   bool mFrameStale = true;  // the picture may differ from the last frame built
+  // Per chart index: the player has seen the cell at some time (exploring walks to the others).
+  std::vector<bool> mSeen;
+  // What the player's walk is for. A walk to a chosen cell only walks; the walks a key starts
+  // (quota/rules/exploring.hpp) fight their way through an enemy in the way, and an exploring
+  // one goes on, on arrival or once its goal is seen, to the nearest cell still unseen.
+  enum class walk_kind { chosen_cell, exploring, through_doorway };
+  walk_kind mWalk = walk_kind::chosen_cell;
+  // Ids of the hostile actors that the last field-of-view pass showed in the map window: only
+  // one that is not among them stops a walk.
+  std::vector<std::int32_t> mInWindow;
 };
 
 }  // namespace quota

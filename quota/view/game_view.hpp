@@ -44,6 +44,8 @@ class game_view final : public player_controller {
   void draw_page();
   // Drains the waiting input: true when a command used the player's turn.
   bool handle_input(const std::shared_ptr<actor>& player);
+  // Carries out a command of play (not a page's): true when it used the player's turn.
+  bool obey(const std::shared_ptr<actor>& player, int command);
   // Waits for one event once the player is dead: the window closing ends the game; with pages
   // ESCAPE does too, and the page keys still work.
   void handle_input_after_death();

@@ -2,6 +2,7 @@
 // the shown actor's statistics and its specials with the player's two abilities in colour.
 // Rows come from panel_rows; in the fitted layout every line is cut to the panel's width, the
 // items at the cell have a line, passive specials are grey and a long list pages.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,17 @@ std::string items_text(const game& g, const tessel::position<tessel::map_pos>& a
   return text;
 }
 
+// "a doorway down to level 2" for a doorway, told from the player's level; "" for other cells.
+std::string doorway_text(const game& g, const tessel::position<tessel::map_pos>& at) {
+  const game_map::doorway* door = g.mMap.doorway_at(at);
+  if (!door) return "";
+  const unsigned level = g.mPlayer->mPosition.none ? 0 : g.mPlayer->mPosition.level();
+  const unsigned upper = std::min(door->west_level, door->east_level);
+  const unsigned lower = std::max(door->west_level, door->east_level);
+  if (level >= lower) return "a doorway up to level " + std::to_string(upper);
+  return "a doorway down to level " + std::to_string(lower);
+}
+
 std::string name_text(const actor& shown, const actor& player) {
   const std::string& name = shown.mStats.name;
   if (&shown != &player) return name + " (alert: " + std::to_string(shown.mAlert) + ")";
@@ -152,7 +164,10 @@ void game_view::draw_panel() {
     }
   }
   if (rows.has(ITEMS_LINE)) {
-    if (const std::string items = items_text(mGame, looked_at, rows.width); !items.empty())
+    const std::string items = items_text(mGame, looked_at, rows.width);
+    if (const std::string door = doorway_text(mGame, looked_at); !door.empty())
+      out.line(rows.row(ITEMS_LINE), items.empty() ? "Here: " + door : door + "; " + items);
+    else if (!items.empty())
       out.line(rows.row(ITEMS_LINE), items);
   }
   out.line(rows.row(NAME_LINE), name_text(*shown, *mGame.mPlayer));

@@ -31,14 +31,15 @@ TEST(shipped_configuration, binds_arrows_keypad_and_vi_keys) {
       {"PERIOD", CMD_REST},      {"NUMPAD5", CMD_REST},      {"ESCAPE", CMD_CANCEL},
       {"LBUTTON", CMD_ABILITY1}, {"RBUTTON", CMD_ABILITY2},  {"CLOSE", CMD_NONE},
       {"F1", CMD_HELP},          {"SLASH", CMD_HELP},        {"M", CMD_MESSAGES},
-      {"I", CMD_INVENTORY}};
+      {"I", CMD_INVENTORY},      {"X", CMD_EXPLORE},         {">", CMD_DESCEND},
+      {"<", CMD_ASCEND}};
   for (const binding& b : bindings)
     EXPECT_EQ(keys.command_for(keys.key_codes().at(b.key)), b.command) << b.key;
 }
 
 TEST(shipped_configuration, has_every_tile_the_game_draws) {
   configuration settings = shipped();
-  for (int key : {1, 2, 3000, 3001, 3002}) EXPECT_EQ(settings.mTiles.count(key), 1u) << key;
+  for (int key : {1, 2, 3000, 3001, 3002, 3003}) EXPECT_EQ(settings.mTiles.count(key), 1u) << key;
   for (std::size_t i = 0; i < settings.mHealthLevels.size(); ++i)
     EXPECT_EQ(settings.mTiles.count(settings.FIRST_HEALTHBAR + static_cast<int>(i)), 1u)
         << "health level " << i;

@@ -84,12 +84,14 @@ TEST(TravelStep, ThroughAGluedDoorwayArrivesOnTheOtherLevel) {
   EXPECT_TRUE(same_cell(s.player()->mPosition, s.at('E')));
 }
 
-TEST(TravelStep, IntoAnOccupiedCellStrikesOnlyAnEnemyAndNeverMoves) {
+// An enemy is struck and keeps its cell; anybody else changes places with the player, and the
+// line says so.
+TEST(TravelStep, IntoAnOccupiedCellStrikesAnEnemyAndChangesPlacesWithAFriend) {
   struct row {
     int allegiance;
-    bool acted;
+    bool swaps;
   };
-  for (const row r : {row{quota::RANGER, false}, row{quota::WILDLIFE, true}}) {
+  for (const row r : {row{quota::RANGER, true}, row{quota::WILDLIFE, false}}) {
     SCOPED_TRACE(r.allegiance);
     scenario s({WALKS, ARRIVALS});
     s.put(s.player(), 'D');
@@ -98,10 +100,14 @@ TEST(TravelStep, IntoAnOccupiedCellStrikesOnlyAnEnemyAndNeverMoves) {
 
     event_travel step(s.player(), 6);  // west, into the occupant
     step.apply(*s.world);
-    EXPECT_FALSE(step.allowed);
-    EXPECT_EQ(step.acted, r.acted);
+    EXPECT_EQ(step.allowed, r.swaps);
+    EXPECT_TRUE(step.acted);
     EXPECT_EQ(step.occupant, occupant);
-    EXPECT_TRUE(same_cell(s.player()->mPosition, s.at('D')));
+    EXPECT_TRUE(same_cell(s.player()->mPosition, s.at(r.swaps ? 'C' : 'D')));
+    EXPECT_TRUE(same_cell(occupant->mPosition, s.at(r.swaps ? 'D' : 'C')));
+    if (r.swaps) {
+      EXPECT_EQ(s.news(), std::vector<std::string>{"You change places with a Giant Rat."});
+    }
   }
 }
 
@@ -158,11 +164,22 @@ TEST(TravelUse, AutoTravelNeverStrikesAndEndsAtAStepItCannotTake) {
     int allegiance;
     char destination;
     bool can_walk;
+    std::vector<std::string> said;  // why the walk stopped, when somebody is in the way
   };
   const row table[] = {
-      {"a creature on the path", "RAT", quota::WILDLIFE, 'N', true},
-      {"a ranger clicked on", "SCEDR", quota::RANGER, 'M', true},
-      {"no way to walk", nullptr, 0, 'N', false},
+      {"a creature on the path",
+       "RAT",
+       quota::WILDLIFE,
+       'N',
+       true,
+       {"The way is blocked by a Giant Rat."}},
+      {"a ranger clicked on",
+       "SCEDR",
+       quota::RANGER,
+       'M',
+       true,
+       {"The way is blocked by a Ranger."}},
+      {"no way to walk", nullptr, 0, 'N', false, {}},
   };
   for (const row& r : table) {
     SCOPED_TRACE(r.what);
@@ -180,7 +197,7 @@ TEST(TravelUse, AutoTravelNeverStrikesAndEndsAtAStepItCannotTake) {
     if (occupant) {
       EXPECT_EQ(occupant->mHealth, health);
     }
-    EXPECT_TRUE(s.news().empty());
+    EXPECT_EQ(s.news(), r.said);
   }
 }
 

@@ -60,8 +60,7 @@ void open_gate(game_event& event) {
 
 const char* const SETTINGS = R"({
   "FONT_SIZE": 20, "LEVEL_WIDTH_TRIM": 12, "LEVEL_HEIGHT_TRIM": 8, "LEVEL_PADDING": 1,
-  "DUNGEON_LEVELS": 2, "FOV_WIDTH": 20, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12
-})";
+  "DUNGEON_LEVELS": 2, "FOV_WIDTH": 20, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12)";
 
 template <std::int32_t Hook, bool Opens>
 void recording_handler(game_event& event, game&) {
@@ -79,10 +78,13 @@ std::vector<std::pair<std::int32_t, effect_handler>> recording_table(
 
 }  // namespace
 
-quota::content_files rules_files() { return quota_test::repository_files(SETTINGS); }
+quota::content_files rules_files(bool extended) {
+  return quota_test::repository_files(std::string(SETTINGS) +
+                                      ", \"EXTENDED_UI\": " + (extended ? "true" : "false") + "}");
+}
 
-scenario::scenario(const std::vector<std::string>& picture, unsigned seed)
-    : drawn_game(rules_files(), picture, seed, 2) {}
+scenario::scenario(const std::vector<std::string>& picture, unsigned seed, bool extended)
+    : drawn_game(rules_files(extended), picture, seed, 2) {}
 
 scenario& scenario::empty() {
   leave_only_the_player();

@@ -30,12 +30,13 @@ using tessel::position;
 using quota_test::build_game;
 
 // The repository's files with this folder's configuration: two levels of 8 × 12 cells, a
-// narrower map area and the movement keys only.
-quota::content_files rules_files();
+// narrower map area and the movement keys only; the extended view unless `extended` is false.
+quota::content_files rules_files(bool extended = true);
 
 // A game on a drawn dungeon with its named spots.
 struct scenario : quota_test::drawn_game {
-  explicit scenario(const std::vector<std::string>& picture, unsigned seed = 1);
+  explicit scenario(const std::vector<std::string>& picture, unsigned seed = 1,
+                    bool extended = true);
 
   // Leaves only the player on the map and in the turn order (see leave_only_the_player).
   scenario& empty();
