@@ -79,15 +79,15 @@ std::string items_text(const game& g, const tessel::position<tessel::map_pos>& a
   return text;
 }
 
-// "a doorway down to level 2" for a doorway, told from the player's level; "" for other cells.
+// "down to level 2" for a doorway, told from the player's level; "" for other cells.
 std::string doorway_text(const game& g, const tessel::position<tessel::map_pos>& at) {
   const game_map::doorway* door = g.mMap.doorway_at(at);
   if (!door) return "";
   const unsigned level = g.mPlayer->mPosition.none ? 0 : g.mPlayer->mPosition.level();
   const unsigned upper = std::min(door->west_level, door->east_level);
   const unsigned lower = std::max(door->west_level, door->east_level);
-  if (level >= lower) return "a doorway up to level " + std::to_string(upper);
-  return "a doorway down to level " + std::to_string(lower);
+  if (level >= lower) return "up to level " + std::to_string(upper);
+  return "down to level " + std::to_string(lower);
 }
 
 std::string name_text(const actor& shown, const actor& player) {
@@ -165,10 +165,15 @@ void game_view::draw_panel() {
   }
   if (rows.has(ITEMS_LINE)) {
     const std::string items = items_text(mGame, looked_at, rows.width);
-    if (const std::string door = doorway_text(mGame, looked_at); !door.empty())
-      out.line(rows.row(ITEMS_LINE), items.empty() ? "Here: " + door : door + "; " + items);
-    else if (!items.empty())
+    if (const std::string door = doorway_text(mGame, looked_at); !door.empty()) {
+      // The items after the doorway, without their own "Here: ".
+      const std::string also =
+          items.empty() ? "" : "; " + items.substr(std::string("Here: ").size());
+      out.first_fitting(rows.row(ITEMS_LINE),
+                        {"Here: a doorway " + door + also, "Doorway " + door + also, door + also});
+    } else if (!items.empty()) {
       out.line(rows.row(ITEMS_LINE), items);
+    }
   }
   out.line(rows.row(NAME_LINE), name_text(*shown, *mGame.mPlayer));
   print_statistics(out, *shown);
