@@ -1,8 +1,8 @@
 // One whole frame of a default game: the player's field-of-view pass, then animate, the four map
 // layers and the side panel. frame draws into the headless terminal (whose present does
-// nothing) and reports the time per frame and how many tiles one frame puts; frame_window draws
-// through the window backend on SDL's offscreen video driver, so the real renderer and present
-// run, and reports the CPU time per frame (the backend's pacing sleeps are not counted).
+// nothing) and reports the time per frame and how many tiles one frame puts;
+// window_frame_vs_accelerated draws frames that change through the window on a virtual X
+// display, the window's chosen renderer against SDL's accelerated one.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "bench/run_content.hpp"
@@ -19,6 +18,7 @@
 #include "quota/view/game_view.hpp"
 #include "terminal/terminal.hpp"
 #include "tessel_figures.hpp"
+#include "window_game.hpp"
 
 namespace {
 
@@ -47,7 +47,7 @@ void frame(benchmark::State& state) {
   unsetenv("TERMINAL_DUMP");
   const run_content run;
   quota::seeded_random random(1);
-  auto played = run.new_game(random, 1);
+  auto played = run.new_game(random, quota::game_mode::EASY);
   const int tiles = tiles_put_by_one_frame(*played);
   quota::game_view view(*played);
   terminal_scope terminal = quota::open_terminal({}, run.config());
@@ -70,40 +70,79 @@ double cpu_seconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+constexpr int WARM_FRAMES = 10;    // the textures and the window settle first
 constexpr int WINDOW_FRAMES = 60;  // a second of frames at the window's pace
 
-void frame_window(benchmark::State& state) {
-  setenv("TERMINAL_BACKEND", "window", 1);
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  const run_content run;
-  quota::seeded_random random(1);
-  auto played = run.new_game(random, 1);
-  std::optional<terminal_scope> terminal;
-  try {
-    terminal.emplace(quota::open_terminal({}, run.config()));
-  } catch (const std::exception& failure) {
-    setenv("TERMINAL_BACKEND", "headless", 1);
-    state.SkipWithError(failure.what());
-    return;
+// A floor cell next to the player's where nobody stands: the other end of its walk.
+tessel::position<tessel::map_pos> step_aside(const quota::game& played) {
+  const tessel::position<tessel::map_pos> at = played.mPlayer->mPosition;
+  for (const tessel::vec step : {tessel::vec(1, 0), tessel::vec(-1, 0), tessel::vec(0, 1),
+                                 tessel::vec(0, -1), tessel::vec(1, 1), tessel::vec(-1, -1)}) {
+    tessel::position<tessel::map_pos> next = at;
+    next.cell() = at.cell() + step;
+    if (!played.mMap.is_blocked(next) && !played.mMap.mActors->full(next)) return next;
   }
-  quota::game_view view(*played);
-  double spent = 0;
-  for (auto _ : state) {
-    const double start = cpu_seconds();
-    played->field_of_view(played->mPlayer);
-    view.draw_frame();
-    spent += cpu_seconds() - start;
-  }
-  terminal->close();
-  unsetenv("SDL_VIDEODRIVER");
-  setenv("TERMINAL_BACKEND", "headless", 1);
-  state.counters[figure_counter("us")] = spent * 1e6 / static_cast<double>(state.iterations());
+  return at;
 }
 
-BENCHMARK(frame_window)
-    ->Name("frame_window")
-    ->Iterations(WINDOW_FRAMES)
-    ->Unit(benchmark::kMicrosecond)
+// The CPU time of this process (every thread: a GL rasteriser's too) per frame of a player who
+// walks to and fro between two cells, each frame a step, so that every frame differs from the
+// one before and is really drawn and presented in the window; `renderer` is the value of
+// TERMINAL_RENDERER (nullptr: the window's own choice). The pacing sleeps are no CPU time.
+double walking_frame_us(const char* renderer, const std::string& display, std::string& failure) {
+  setenv("DISPLAY", display.c_str(), 1);
+  setenv("TERMINAL_BACKEND", "window", 1);
+  unsetenv("SDL_VIDEODRIVER");
+  if (renderer != nullptr) setenv("TERMINAL_RENDERER", renderer, 1);
+  const run_content run;
+  quota::seeded_random random(1);
+  auto played = run.new_game(random, quota::game_mode::EASY);
+  const tessel::position<tessel::map_pos> ends[2] = {played->mPlayer->mPosition,
+                                                     step_aside(*played)};
+  double spent = 0;
+  try {
+    terminal_scope terminal = quota::open_terminal({}, run.config());
+    quota::game_view view(*played);
+    for (int frame = 0; frame < WARM_FRAMES + WINDOW_FRAMES; ++frame) {
+      const double start = cpu_seconds();
+      played->mMap.mActors->move(played->mPlayer, ends[(frame + 1) % 2]);
+      played->field_of_view(played->mPlayer);
+      view.draw_frame();
+      if (frame >= WARM_FRAMES) spent += cpu_seconds() - start;
+    }
+    terminal.close();
+  } catch (const std::exception& problem) {
+    failure = problem.what();
+  }
+  unsetenv("TERMINAL_RENDERER");
+  setenv("TERMINAL_BACKEND", "headless", 1);
+  return spent * 1e6 / WINDOW_FRAMES;
+}
+
+// The window's chosen renderer against SDL's accelerated one on the same walk, in turn, on a
+// virtual X display: where the GL driver is a software rasteriser this is what the choice
+// saves; on a real GPU both sides are the same renderer.
+void window_frame_vs_accelerated(benchmark::State& state) {
+  const virtual_display display;
+  if (!display.failure().empty()) return state.SkipWithError(display.failure().c_str());
+  double chosen = 0;
+  double accelerated = 0;
+  std::string failure;
+  for (auto _ : state) {
+    chosen += walking_frame_us(nullptr, display.name(), failure);
+    accelerated += walking_frame_us("accelerated", display.name(), failure);
+  }
+  if (!failure.empty()) return state.SkipWithError(failure.c_str());
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["chosen_us"] = chosen / runs;
+  state.counters["accelerated_us"] = accelerated / runs;
+  state.counters[figure_counter("x")] = chosen / accelerated;
+}
+
+BENCHMARK(window_frame_vs_accelerated)
+    ->Name("window_frame_vs_accelerated")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(figure_repetitions);
 
 }  // namespace

@@ -7,7 +7,8 @@
 //   level, and for each of the map's waypoint floods one Dijkstra run on every level, from the
 //   cell of that level the flood reached first, so that both reach about the same cells
 //   (map_build_vs_libtcod_reach: libtcod's reached cells over ours);
-// - growth_map_build_levels and growth_map_build_area: cold builds at three dungeon sizes.
+// - growth_map_build_levels (5 to 40 levels) and growth_map_build_area (1 to 16 times the
+//   area): cold builds at several dungeon sizes.
 #include <benchmark/benchmark.h>
 #include <libtcod/fov.h>
 #include <libtcod/path.h>
@@ -177,7 +178,7 @@ BENCHMARK(map_build_vs_libtcod)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(figure_repetitions);
 
-// Cold builds of dungeons of the three sizes; the cost grows as size^exponent.
+// Cold builds of dungeons of the given sizes; the cost grows as size^exponent.
 void cold_build_growth(benchmark::State& state, const std::vector<int>& levels,
                        const std::vector<int>& scales) {
   std::vector<double> sizes;
@@ -195,7 +196,7 @@ void cold_build_growth(benchmark::State& state, const std::vector<int>& levels,
 }
 
 void growth_map_build_levels(benchmark::State& state) {
-  cold_build_growth(state, {5, 10, 20}, {1, 1, 1});
+  cold_build_growth(state, {5, 10, 20, 40}, {1, 1, 1, 1});
 }
 BENCHMARK(growth_map_build_levels)
     ->Name("growth_map_build_levels")

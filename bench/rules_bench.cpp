@@ -28,8 +28,9 @@ namespace {
 using clock_type = std::chrono::steady_clock;
 
 // The player's field of view beside libtcod's FOV_BASIC over the same view of the same cells
-// (bench/probe/), each view holding every cell within the range: at range 10 and 20 on the
-// generated dungeon, and at 10, 20 and 40 in an open room for the growth with the range.
+// (bench/probe/), libtcod's map filled on every pass, each view holding every cell within the
+// range: at range 10 and 20 on the generated dungeon, and at 10, 20 and 40 in an open room for the
+// growth with the range.
 probe_result fov_probe(const config_values& dungeon, int range) {
   config_values values = dungeon;
   const config_values view = square_view(range);
@@ -55,6 +56,31 @@ BENCHMARK_CAPTURE(fov_vs_libtcod, 10, 10)
     ->Repetitions(figure_repetitions);
 BENCHMARK_CAPTURE(fov_vs_libtcod, 20, 20)
     ->Name("fov_vs_libtcod_basic_r20")
+    ->Iterations(1)
+    ->Repetitions(figure_repetitions);
+
+// Both sides computing alone on a map already built, over the same square of cells (the view
+// holds every cell within range 10, libtcod's map is that square and its radius unlimited),
+// each writing its visible set: our pass against FOV_BASIC (see bench/probe/).
+void fov_compute_vs_libtcod_basic(benchmark::State& state) {
+  double ratio = 0;
+  for (auto _ : state) {
+    config_values values = generated_dungeon(default_levels, default_width, default_height);
+    const config_values view = square_view(10);
+    values.insert(values.end(), view.begin(), view.end());
+    const work_folder folder("fov-compute", values);
+    const probe_result sight = run_probe(folder.path(), "fov_compute 4000");
+    state.counters["ours_us"] = sight["ours_us"];
+    state.counters["libtcod_us"] = sight["libtcod_us"];
+    state.counters["ours_ns_a_visible_cell"] = sight["ours_us"] * 1000 / sight["ours_visible"];
+    state.counters["libtcod_ns_a_visible_cell"] =
+        sight["libtcod_us"] * 1000 / sight["libtcod_visible"];
+    ratio = sight["ours_us"] / sight["libtcod_us"];
+  }
+  state.counters[figure_counter("x")] = ratio;
+}
+BENCHMARK(fov_compute_vs_libtcod_basic)
+    ->Name("fov_compute_vs_libtcod_basic")
     ->Iterations(1)
     ->Repetitions(figure_repetitions);
 
@@ -113,7 +139,7 @@ void round(benchmark::State& state) {
   quota::seeded_random random(1);
   for (auto _ : state) {
     state.PauseTiming();
-    auto g = run.new_game(random, 2);
+    auto g = run.new_game(random, quota::game_mode::NORMAL);
     actors = g->mTurnOrder.size();
     quota::game_view view(*g);
     state.ResumeTiming();

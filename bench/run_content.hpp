@@ -14,12 +14,12 @@
 #include "quota/shell/startup.hpp"
 
 struct run_content {
-  run_content() : content(quota::load_content(kinds)) {}
+  run_content() : content(quota::load_content(kinds, {})) {}
 
   const quota::configuration& config() const { return content.mConfig; }
 
   // A new game in `mode` on a freshly generated dungeon, drawing from `random`.
-  std::unique_ptr<quota::game> new_game(quota::random_source& random, int mode) const {
+  std::unique_ptr<quota::game> new_game(quota::random_source& random, quota::game_mode mode) const {
     return std::make_unique<quota::game>(
         content, random, mode, quota::fetch_configured_dungeon(config(), std::nullopt, std::cerr));
   }

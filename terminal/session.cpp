@@ -1,6 +1,9 @@
 #include "terminal/session.hpp"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <iostream>
 #include <stdexcept>
 #include <string>
 
@@ -10,30 +13,52 @@
 #include "terminal/replay_backend.hpp"
 #include "terminal/settings.hpp"
 #include "terminal/terminal.hpp"
+#include "terminal/text_backend.hpp"
 
 namespace terminal_core {
 
 namespace {
 
-bool headless_chosen() {
-  const char* name = std::getenv("TERMINAL_BACKEND");
-  const std::string chosen = name == nullptr ? "" : name;
-  if (chosen == "headless") return true;
-  if (chosen.empty() || chosen == "window") return false;
+bool set(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// Without a display but in a terminal, the text terminal is the one place the game can show.
+backend_kind automatic_backend() {
+  if (set("DISPLAY") || set("WAYLAND_DISPLAY") || !isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
+    return backend_kind::window;
+  std::cerr << "terminal: no display is available, so the game plays in this text terminal "
+               "(TERMINAL_BACKEND=text or --text choose it, TERMINAL_BACKEND=window a window)\n";
+  return backend_kind::text;
+}
+
+backend_kind chosen_backend(const std::string& asked) {
+  const char* named = std::getenv("TERMINAL_BACKEND");
+  const std::string chosen = !asked.empty() ? asked : named == nullptr ? "" : named;
+  if (chosen == "headless") return backend_kind::headless;
+  if (chosen == "text") return backend_kind::text;
+  if (chosen == "window") return backend_kind::window;
+  if (chosen.empty()) return automatic_backend();
   throw std::runtime_error("terminal: unknown TERMINAL_BACKEND '" + chosen + "'");
 }
 
 }  // namespace
 
 terminal_session::terminal_session(const terminal_options& options)
-    : mHeadless(headless_chosen()),
-      mMedia(options.open_media ? options.open_media(!mHeadless) : plain_media()) {
-  if (mHeadless)
+    : mKind(chosen_backend(options.backend)),
+      mMedia(options.open_media ? options.open_media(mKind == backend_kind::window)
+                                : plain_media()) {
+  if (mKind == backend_kind::headless) {
     mBackend = std::make_unique<headless_backend>(mGrid, *mMedia, options.replay_file);
-  else if (options.replay_file.empty())
-    mBackend = mMedia->open_window(mGrid);
-  else
-    mBackend = std::make_unique<replay_backend>(mMedia->open_window(mGrid), options.replay_file);
+  } else {
+    std::unique_ptr<backend> live = mKind == backend_kind::text
+                                        ? std::make_unique<text_backend>(mGrid, mGlyphs)
+                                        : mMedia->open_window(mGrid);
+    mBackend = options.replay_file.empty()
+                   ? std::move(live)
+                   : std::make_unique<replay_backend>(std::move(live), options.replay_file);
+  }
   if (!options.record_file.empty())
     mRecorder = std::make_unique<recorder>(options.record_file, options.record_header);
 }
@@ -56,6 +81,8 @@ int terminal_session::configure(const char* text) {
     mKeypressEvents = input->keypress.value_or(mKeypressEvents);
     mMouseMoveEvents = input->mousemove.value_or(mMouseMoveEvents);
     mStickyClose = input->sticky_close.value_or(mStickyClose);
+  } else if (const auto* glyph = std::get_if<glyph_setting>(&*parsed)) {
+    mGlyphs[glyph->code] = *glyph;
   }
   // The game ignores results, so a missing tileset or font would otherwise pass unnoticed and
   // leave it playing with empty boxes or without text.

@@ -1,9 +1,12 @@
 // terminal/session.hpp — one open terminal: drawing state, assets, geometry, input and backend.
 //
 // Contract: tiles, fonts, pictures and the window come from the media that the options open
-// (terminal/media.hpp), a plain one when they name none. The backend is the window unless
-// TERMINAL_BACKEND is "headless" (any value other than "", "window" and "headless" throws
-// std::runtime_error, as do the backends' own start-up failures). Drawing goes to frame() and
+// (terminal/media.hpp), a plain one when they name none. The backend is the one the options
+// name, else the one TERMINAL_BACKEND names: "window", "headless" or "text" (any other value
+// throws std::runtime_error, as do the backends' own start-up failures). Named by neither, it
+// is the text terminal when there is no display (DISPLAY and WAYLAND_DISPLAY unset) and
+// standard input and output are a terminal, which a line on standard error says, otherwise
+// the window. "glyph:" settings fill the text backend's glyph table. Drawing goes to frame() and
 // becomes a picture at refresh(). Input: events pass the filter of the "input:" setting (key
 // presses on, mouse movement off until enabled); the mouse cell of terminal_state changes when a
 // movement event is read (or dropped by the filter). With sticky-close=true, every read after the
@@ -21,8 +24,11 @@
 #include "terminal/media.hpp"
 #include "terminal/recorder.hpp"
 #include "terminal/terminal.hpp"
+#include "terminal/text_cells.hpp"
 
 namespace terminal_core {
+
+enum class backend_kind { window, headless, text };
 
 class terminal_session {
  public:
@@ -44,8 +50,9 @@ class terminal_session {
   input_event delivered(const input_event& event);
   int take(const input_event& event);
 
-  const bool mHeadless;
+  const backend_kind mKind;
   std::unique_ptr<media> mMedia;  // first in, last out: the backends draw with it
+  glyph_table mGlyphs;            // what the text backend shows for each tile
   grid_geometry mGrid;
   frame_model mFrame;
   int mFrameCount = 0;

@@ -1,5 +1,7 @@
 #include "terminal/settings.hpp"
 
+#include "terminal/markup.hpp"
+
 #include <cctype>
 #include <cstdlib>
 #include <map>
@@ -230,6 +232,34 @@ std::optional<int> code_group(std::string_view group) {
   return code;
 }
 
+std::optional<setting> glyph_from(const fields& f) {
+  constexpr std::size_t LONGEST = 8;
+  if (!f.positional || !only_keys(f, {"text", "color", "background", "skip"})) return std::nullopt;
+  const auto code = code_group(*f.positional);
+  if (!code) return std::nullopt;
+  glyph_setting glyph;
+  glyph.code = *code;
+  if (auto text = f.named.find("text"); text != f.named.end()) {
+    glyph.text = decode_utf8(text->second);
+    if (glyph.text.size() > LONGEST) return std::nullopt;
+  }
+  if (auto color = f.named.find("color"); color != f.named.end()) {
+    auto value = color_from_name(color->second);
+    if (!value) return std::nullopt;
+    glyph.color = *value;
+  }
+  if (auto background = f.named.find("background"); background != f.named.end()) {
+    glyph.background = color_from_name(background->second);
+    if (!glyph.background) return std::nullopt;
+  }
+  if (auto skip = f.named.find("skip"); skip != f.named.end()) {
+    if (skip->second.size() != 1 || skip->second[0] < '0' || skip->second[0] > '8')
+      return std::nullopt;
+    glyph.skip = skip->second[0] - '0';
+  }
+  return glyph;
+}
+
 }  // namespace
 
 std::optional<setting> parse_setting(std::string_view text) {
@@ -241,6 +271,7 @@ std::optional<setting> parse_setting(std::string_view text) {
   if (group == "window") return window_from(*body);
   if (group == "font") return font_from(*body);
   if (group == "input") return input_from(*body);
+  if (group == "glyph") return glyph_from(*body);
   if (auto code = code_group(group)) return tileset_from(*code, *body);
   return std::nullopt;
 }

@@ -5,12 +5,14 @@
 //   "0xCODE: FILE, size=WxH, align=A"              (a tileset loaded from code CODE on)
 //   "font: FILE, size=N"
 //   "input: events=keypress+mousemove, sticky-close=BOOL"
+//   "glyph: 0xCODE, text='T', color=C, background=C, skip=N"  (how a text terminal shows CODE)
 // Values may be quoted with ' or ": quoted text is taken as it is (commas, '=' and spaces
 // included), and inside it the quote character written twice stands for itself, so any title
 // or file name can be given. Anything else, including sizes that are not between 1 and 4096,
 // gives no setting.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +45,20 @@ struct input_setting {
   std::optional<bool> keypress, mousemove, sticky_close;
 };
 
-using setting = std::variant<window_setting, tileset_setting, font_setting, input_setting>;
+// What a text terminal shows for a tile code: `text` from the tile's cell rightwards, `skip`
+// cells further on (0 to 8), in `color`; with a background, the cells of the text take it, and
+// an empty text with a background gives it to one cell, keeping the character shown there.
+// Colours are names or 0xAARRGGBB as in print markup; text is UTF-8, at most 8 code points.
+struct glyph_setting {
+  int code = 0;
+  std::u32string text;
+  std::uint32_t color = 0xFFFFFFFF;
+  std::optional<std::uint32_t> background;
+  int skip = 0;
+};
+
+using setting =
+    std::variant<window_setting, tileset_setting, font_setting, input_setting, glyph_setting>;
 
 std::optional<setting> parse_setting(std::string_view text);
 

@@ -1,10 +1,11 @@
 // terminal/terminal.hpp — the terminal layer: one window of character cells with layered tiles,
 // text and keyboard/mouse input. The game draws and reads input only through these calls.
 //
-// Backends: the window (SDL2, the default) and a headless one chosen with the environment
-// variable TERMINAL_BACKEND=headless, which reads its input from the script named by
-// TERMINAL_SCRIPT and writes frames into the folder TERMINAL_DUMP. Both build the same
-// drawing state and the same picture.
+// Backends: the window (SDL2, the default), the text terminal the program runs in
+// (TERMINAL_BACKEND=text, and by itself where there is no display) and a headless one chosen
+// with TERMINAL_BACKEND=headless, which reads its input from the script named by
+// TERMINAL_SCRIPT and writes frames into the folder TERMINAL_DUMP. All build the same drawing
+// state; the text terminal shows each tile as the glyph a "glyph:" setting gives it.
 //
 // Contract: the program owns the open terminal, a terminal_scope; the free functions draw on and
 // read from the one that is open. Calls are made from one thread, while a terminal is open
@@ -39,6 +40,8 @@ struct terminal_options {
   std::vector<std::string> record_header;
   std::string replay_file;
   std::function<std::unique_ptr<terminal_core::media>(bool window)> open_media;
+  // "window", "headless" or "text"; empty: as TERMINAL_BACKEND says (terminal/session.hpp).
+  std::string backend;
 };
 
 // The open terminal, owned by whoever opens it: construction opens the window (or the headless
@@ -69,10 +72,11 @@ void terminal_close();
 
 // Configuration strings: "window: size=WxH, cellsize=WxH, title='T'",
 // "0xE000: FILE, size=WxH, align=A", "font: FILE, size=N",
-// "input: events=keypress+mousemove, sticky-close=false". A value in quotes (' or ") is taken
-// whole, commas and spaces included; inside, the quote character written twice stands for
-// itself. Returns 1 when understood, else 0; a tileset or font file that cannot be loaded
-// throws std::runtime_error naming it (the assets stay as they were).
+// "input: events=keypress+mousemove, sticky-close=false",
+// "glyph: 0xE000, text='#', color=0xFF808080, background=0xFF000000, skip=0". A value in quotes ('
+// or ") is taken whole, commas and spaces included; inside, the quote character written twice
+// stands for itself. Returns 1 when understood, else 0; a tileset or font file that cannot be
+// loaded throws std::runtime_error naming it (the assets stay as they were).
 int terminal_set8(const char* setting);
 
 void terminal_composition(int mode);  // 1: every tile put into a cell of a layer is shown

@@ -7,6 +7,11 @@
 //                the later rounds), actors, rounds_played
 //   fov CALLS    the player's field of view beside libtcod's FOV_BASIC over the same view,
 //                libtcod's map filled from the game's cells on every call: ours_us, libtcod_us
+//   fov_compute CALLS  both sides computing alone: the player's pass (no sight events, which
+//                the first pass of the round has had) beside FOV_BASIC over a map built once
+//                from the same square of cells round the player (radius 0: the whole square,
+//                as the view's range is), each writing its visible set: ours_us, libtcod_us,
+//                ours_visible, libtcod_visible
 // Every task also prints peak_rss_mib, the process's peak resident memory when it ended.
 #include <libtcod/fov.h>
 #include <stdlib.h>
@@ -93,7 +98,7 @@ void game_task(int rounds) {
   const run_content run;
   terminal_scope terminal = quota::open_terminal({}, run.config());
   quota::seeded_random random(1);
-  const std::unique_ptr<quota::game> resting = run.new_game(random, 2);
+  const std::unique_ptr<quota::game> resting = run.new_game(random, quota::game_mode::NORMAL);
   quota::game& g = *resting;
   quota::game_view view(g);
   std::vector<double> times;
@@ -121,7 +126,7 @@ void fov_task(int calls) {
   const run_content run;
   const quota::configuration& c = run.config();
   quota::seeded_random random(1);
-  const std::unique_ptr<quota::game> played = run.new_game(random, 2);
+  const std::unique_ptr<quota::game> played = run.new_game(random, quota::game_mode::NORMAL);
   quota::game& g = *played;
   const std::shared_ptr<quota::actor> player = g.mPlayer;
   const tessel::map_pos at = player->mPosition.value();
@@ -151,6 +156,47 @@ void fov_task(int calls) {
             << "view_cells " << width * height << '\n';
 }
 
+void fov_compute_task(int calls) {
+  const run_content run;
+  const int range = run.config().FOV_MAX_RANGE;
+  quota::seeded_random random(1);
+  const std::unique_ptr<quota::game> played = run.new_game(random, 2);
+  quota::game& g = *played;
+  const std::shared_ptr<quota::actor> player = g.mPlayer;
+  const tessel::map_pos at = player->mPosition.value();
+  const int side = 2 * range + 1;
+  TCOD_Map* square = TCOD_map_new(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const tessel::map_pos cell(
+          tessel::level_pos(at.cell().x + x - range, at.cell().y + y - range, at.level()));
+      const bool open = !g.mMap.is_blocked(cell);
+      TCOD_map_set_properties(square, x, y, open, open);
+    }
+  g.field_of_view(player);  // the round's sight events, once
+
+  const auto start = clock_type::now();
+  for (int i = 0; i < calls; ++i) g.field_of_view(player);
+  const auto middle = clock_type::now();
+  for (int i = 0; i < calls; ++i) TCOD_map_compute_fov(square, range, range, 0, true, FOV_BASIC);
+  const auto end = clock_type::now();
+
+  int ours_visible = 0;
+  const tessel::position<tessel::map_pos> unlit(quota::game_map::outside());
+  for (const tessel::vec& cell : *run.config().mViewCells) {
+    const tessel::position<tessel::map_pos>& shown = (*player->mView)[cell];
+    ours_visible += !shown.none && !(shown == unlit);
+  }
+  int libtcod_visible = 0;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) libtcod_visible += TCOD_map_is_in_fov(square, x, y);
+  TCOD_map_delete(square);
+  std::cout << "ours_us " << micro(middle - start).count() / calls << '\n'
+            << "libtcod_us " << micro(end - middle).count() / calls << '\n'
+            << "ours_visible " << ours_visible << '\n'
+            << "libtcod_visible " << libtcod_visible << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,8 +209,10 @@ int main(int argc, char** argv) {
       game_task(count);
     } else if (task == "fov" && count > 0) {
       fov_task(count);
+    } else if (task == "fov_compute" && count > 0) {
+      fov_compute_task(count);
     } else {
-      std::cerr << "quota_bench_probe: usage: map | game ROUNDS | fov CALLS\n";
+      std::cerr << "quota_bench_probe: usage: map | game ROUNDS | fov CALLS | fov_compute CALLS\n";
       return 2;
     }
     std::cout << "peak_rss_mib " << peak_resident_kib() / 1024 << '\n';

@@ -80,22 +80,18 @@ int json_node::integer() const {
   }
 }
 
-void json_node::out_of_bounds(double least, double most) const {
+void json_node::out_of_bounds(double least, double most, const std::string& reason) const {
   throw std::runtime_error("key \"" + mPath + "\": " + plain_number(number()) +
                            " is outside the range " + plain_number(least) + " to " +
-                           plain_number(most));
+                           plain_number(most) + (reason.empty() ? "" : " (" + reason + ")"));
 }
 
-int json_node::integer_in(int least, int most) const {
+int json_node::integer_in(int least, int most) const { return integer_in(least, most, ""); }
+
+int json_node::integer_in(int least, int most, const std::string& reason) const {
   const double whole = std::trunc(number());
-  if (!(whole >= least && whole <= most)) out_of_bounds(least, most);
+  if (!(whole >= least && whole <= most)) out_of_bounds(least, most, reason);
   return static_cast<int>(whole);
-}
-
-double json_node::number_in(double least, double most) const {
-  const double value = number();
-  if (!(value >= least && value <= most)) out_of_bounds(least, most);
-  return value;
 }
 
 const std::string& json_node::string() const {

@@ -29,7 +29,8 @@ class json_node {
   // integer(), which must lie in [least, most]: every loader bounds its numbers through this,
   // so that the game's int arithmetic and its memory hold whatever the files say.
   int integer_in(int least, int most) const;
-  double number_in(double least, double most) const;  // number() within [least, most]
+  // The same with the reason for the bounds, which the report gives after the range.
+  int integer_in(int least, int most, const std::string& reason) const;
   const std::string& string() const;
   bool boolean() const;
 
@@ -39,7 +40,7 @@ class json_node {
 
  private:
   [[noreturn]] void mismatch(const char* expected) const;
-  [[noreturn]] void out_of_bounds(double least, double most) const;
+  [[noreturn]] void out_of_bounds(double least, double most, const std::string& reason) const;
 
   const picojson::value* mValue;
   std::string mPath;

@@ -65,14 +65,14 @@ actor::actor(const content& data, object_ids& ids, bool with_view, const std::st
       mOffsetX(data.mConfig.HALF_LIFE), mOffsetY(data.mConfig.HALF_LIFE),
       mInventory(data.mInventory.mInventoryChart.get()) {
   mBase = data.mActorTemplates.at(name);
-  if (name == "WIZARD") {
-    give_start_item(data, mInventory, ids.mSlotItems, "ROAST_CHICKEN", "Head");
-    give_start_item(data, mInventory, ids.mSlotItems, "MAGIC_WAND", "Hand");
+  if (name == template_names::WIZARD) {
+    give_start_item(data, mInventory, ids.mSlotItems, template_names::ROAST_CHICKEN, "Head");
+    give_start_item(data, mInventory, ids.mSlotItems, template_names::MAGIC_WAND, "Hand");
   }
   recompute();
   mHealth = mStats.stats.max_health;
   mMana = mStats.stats.max_mana;
-  mAllegiance = WILDLIFE;
+  mAllegiance = allegiance::WILDLIFE;
   mCP = 30;
   if (with_view) {
     mView = std::make_shared<view_record>(data.mConfig.mViewGrid.get());
@@ -103,12 +103,12 @@ int actor::health_bar_tile() const {
          health_bar_choice(mHealth, mStats.stats.max_health, settings.mHealthLevels);
 }
 
-bool hostile(int a, int b) {
+bool hostile(allegiance a, allegiance b) {
   switch (a) {
-    case POACHER: return b != POACHER;
-    case RANGER: return b == POACHER;
-    case WILDLIFE: return b != RANGER && b != WILDLIFE;
-    case LICENSED_WIZARD: return b == POACHER || b == WILDLIFE;
+    case allegiance::POACHER: return b != allegiance::POACHER;
+    case allegiance::RANGER: return b == allegiance::POACHER;
+    case allegiance::WILDLIFE: return b != allegiance::RANGER && b != allegiance::WILDLIFE;
+    case allegiance::LICENSED_WIZARD: return b == allegiance::POACHER || b == allegiance::WILDLIFE;
     default: return true;
   }
 }

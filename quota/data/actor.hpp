@@ -9,6 +9,7 @@
 // "invalid map<K, T> key: NAME".
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,11 +34,13 @@ using view_record = fov<tessel::position<map_pos>>;
 using travel_field = tessel::distance_field<map_pos, tessel::dirN<8>, map_pos>;
 using inventory_container = tessel::unique_container<inventory_pos, inventory_item>;
 
-// Allegiances.
-constexpr int POACHER = 0;
-constexpr int RANGER = 1;
-constexpr int WILDLIFE = 2;
-constexpr int LICENSED_WIZARD = 3;
+// Whose side an actor is on; the numbers are fixed.
+enum class allegiance : std::int32_t {
+  POACHER = 0,
+  RANGER = 1,
+  WILDLIFE = 2,
+  LICENSED_WIZARD = 3,
+};
 
 class actor : public tessel::locateable<map_pos, actor> {
  public:
@@ -73,7 +76,7 @@ class actor : public tessel::locateable<map_pos, actor> {
   int mCP = 30;
   int mLevel = 0;
   bool mIsPlayer = false;
-  int mAllegiance = WILDLIFE;
+  allegiance mAllegiance = allegiance::WILDLIFE;
   int mFrustration = 0;
   bool mAlive = true;
   int mKills = 0;
@@ -91,7 +94,7 @@ class actor : public tessel::locateable<map_pos, actor> {
 };
 
 // Whether an actor of allegiance a treats one of allegiance b as an enemy.
-bool hostile(int a, int b);
+bool hostile(allegiance a, allegiance b);
 
 // The index into `levels` (the configuration's "HEALTH") nearest to health / max_health,
 // each level read as a fraction of the last; the last index when none is within 1.0 or the

@@ -1,11 +1,12 @@
 // quota/data/config.hpp — the configuration object built from config.json.
 //
-// Every key is required with its JSON type; integers are truncated toward zero. Every number has
-// bounds that keep memory and the game's arithmetic in reach (FOV_SPARE and HALF_LIFE at least
-// 0, the map cells, the window and the health levels limited too); a value outside them fails
-// naming the key and the range. The one optional key, EXTENDED_UI (a boolean, absent is false),
-// chooses the presentation (quota/data/presentation.hpp). The game's object is built once, with
-// the rest of its content (quota/data/content.hpp), and never changes afterwards.
+// Every key is required with its JSON type; integers are truncated toward zero. A number is
+// limited only where a value would crash, hang, blow up memory or give a plainly wrong result
+// (sizes that feed allocations, the window as the terminal takes it, tile sizes that positions
+// are divided by, a HALF_LIFE that makes a NaN); a value outside fails naming the key, the range
+// and the reason. The one optional key, EXTENDED_UI (a boolean, absent is false), chooses the
+// presentation (quota/data/presentation.hpp). The game's object is built once, with the rest of
+// its content (quota/data/content.hpp), and never changes afterwards.
 #pragma once
 
 #include <climits>
@@ -17,6 +18,7 @@
 #include "quota/common/json.hpp"
 #include "quota/data/key_map.hpp"
 #include "quota/data/presentation.hpp"
+#include "quota/data/text_glyph.hpp"
 #include "tessel/chart.hpp"
 
 // glibc's <limits.h> defines CHAR_WIDTH (the bits of a char) under _GNU_SOURCE, which would
@@ -72,6 +74,9 @@ class configuration {
   int FIRST_ACTOR;
   int FIRST_HEALTHBAR;
   std::map<int, int> mTiles;  // tile-table key → terminal code
+  // Tile-table key → how a text terminal shows it: the defaults, then the optional GLYPHS
+  // object (keys as in TILES, members as quota/data/text_glyph.hpp reads them) over them.
+  std::map<int, text_glyph> mTileGlyphs;
   std::shared_ptr<const tessel::aligned_grid> mViewGrid;
   std::shared_ptr<const tessel::range<tessel::vec>> mViewCells;
   std::vector<int> mHealthLevels;

@@ -1,5 +1,9 @@
 #include "quota/data/content.hpp"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
 namespace quota {
 
 namespace {
@@ -10,8 +14,24 @@ const char* const INVENTORY_FILE = "Game/inventory.json";
 }  // namespace
 
 configuration read_configuration(const content_files& files) {
-  return with_file_context(CONFIG_FILE,
-                           [&] { return configuration(files.read(CONFIG_FILE).root()); });
+  const json_document shipped =
+      with_file_context(CONFIG_FILE, [&] { return files.read(CONFIG_FILE); });
+  std::optional<configuration> settings =
+      with_file_context(CONFIG_FILE, [&] { return configuration(shipped.root()); });
+  std::error_code ignored;
+  if (files.settings().empty() || !std::filesystem::exists(files.settings(), ignored))
+    return *settings;
+  const std::string own_file = files.settings().string();
+  with_file_context(own_file, [&] {
+    const json_document own = files.read(own_file);
+    picojson::value merged = shipped.root().value();
+    for (const auto& [key, value] : own.root().object()) {
+      merged.get<picojson::object>()[key] = value;
+      // Rebuilt after each member: the shipped file was whole, so this member is the fault.
+      settings.emplace(json_node(merged, ""));
+    }
+  });
+  return *settings;
 }
 
 content::content(const content_files& files, const effect_kind_lookup& kinds)

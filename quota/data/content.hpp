@@ -9,6 +9,8 @@
 // spend their charges there). The effect kinds that `kinds` gives must outlive the content.
 #pragma once
 
+#include <array>
+
 #include "quota/data/config.hpp"
 #include "quota/data/content_files.hpp"
 #include "quota/data/data_table.hpp"
@@ -18,7 +20,20 @@
 
 namespace quota {
 
-// The configuration alone, read from "config.json" of `files`; failures name the file.
+// The templates the rules build by name, so names the actor and item tables must hold.
+namespace template_names {
+constexpr const char* WIZARD = "WIZARD";  // the player, who starts with the two kit items
+constexpr const char* ROAST_CHICKEN = "ROAST_CHICKEN";
+constexpr const char* MAGIC_WAND = "MAGIC_WAND";
+constexpr const char* BOSS = "BOSS";                                // the dragon on the last level
+constexpr std::array<const char*, 2> RANGERS = {"SCEDR", "SCEDI"};  // in the order they are made
+constexpr const char* KOBOLD = "KOBOLD";  // comes out to avenge a loved creature
+}  // namespace template_names
+
+// The configuration alone, read from "config.json" of `files`; failures name the file. When
+// `files` names a settings file that exists, each top-level member of its JSON object replaces
+// the member of that name, and a member that makes the configuration fail is reported naming
+// the settings file (members are taken in sorted order, each checked with those before it).
 configuration read_configuration(const content_files& files);
 
 class content {

@@ -12,6 +12,11 @@ content_files& content_files::replace(const std::string& name, std::string text)
   return *this;
 }
 
+content_files& content_files::with_settings(std::filesystem::path file) {
+  mSettings = std::move(file);
+  return *this;
+}
+
 bool content_files::exists(const std::string& name) const {
   std::error_code ignored;
   return mTexts.count(name) == 1 || std::filesystem::exists(mFolder / name, ignored);

@@ -3,7 +3,9 @@
 //
 // Files are named as the game names them ("config.json", "Game/actors.json"), and the reports
 // of a failed read use that name, wherever the file was read from. A file that neither the
-// folder nor the texts hold fails as a file that cannot be opened does ("in.good()").
+// folder nor the texts hold fails as a file that cannot be opened does ("in.good()"). A name
+// that is an absolute path is read from there. The user's own settings file, when named, is
+// read over "config.json" (see read_configuration).
 #pragma once
 
 #include <filesystem>
@@ -20,6 +22,9 @@ class content_files {
 
   // From now on `text` is read in place of the file `name`.
   content_files& replace(const std::string& name, std::string text);
+  // From now on `file`, when it exists, holds settings of the user's own.
+  content_files& with_settings(std::filesystem::path file);
+  const std::filesystem::path& settings() const { return mSettings; }
 
   bool exists(const std::string& name) const;
   json_document read(const std::string& name) const;
@@ -27,6 +32,7 @@ class content_files {
  private:
   std::filesystem::path mFolder;
   std::map<std::string, std::string> mTexts;
+  std::filesystem::path mSettings;
 };
 
 }  // namespace quota

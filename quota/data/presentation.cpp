@@ -3,27 +3,18 @@
 namespace quota {
 
 presentation presentation_for(bool extended) {
-  if (!extended)
-    return {message_layout::one_per_row,
-            panel_layout::fixed_rows,
-            travel_steps::as_events,
-            travel_news::any_enemy_in_sight,
-            false,
-            false,
-            false,
-            false,
-            false,
-            false};
-  return {message_layout::wrapped,
-          panel_layout::fitted,
-          travel_steps::walk_only,
-          travel_news::new_in_the_window,
-          true,
-          true,
-          true,
-          true,
-          true,
-          true};
+  presentation chosen;
+  chosen.messages = extended ? message_layout::wrapped : message_layout::one_per_row;
+  chosen.panel = extended ? panel_layout::fitted : panel_layout::fixed_rows;
+  chosen.travel = extended ? travel_steps::walk_only : travel_steps::as_events;
+  chosen.title_help = extended;
+  chosen.pages = extended;
+  chosen.tells_misses = extended;
+  chosen.tells_progress = extended;
+  chosen.news = extended ? travel_news::new_in_the_window : travel_news::any_enemy_in_sight;
+  chosen.marks_doorways = extended;
+  chosen.swaps_places = extended;
+  return chosen;
 }
 
 }  // namespace quota

@@ -42,6 +42,8 @@ void read_placement(Template& record, const json_node& value, const record_sourc
   record.range = value["Range"].integer_in(-MAX_DUNGEON_LEVELS, MAX_DUNGEON_LEVELS);
   record.depth = value["Depth"].integer_in(-MAX_DUNGEON_LEVELS, MAX_DUNGEON_LEVELS);
   record.tile = tile_code(value["Tile"], sources.tile_base, sources.tileset_columns);
+  if (value.has("Glyph")) record.glyph.text = read_glyph_text(value["Glyph"]);
+  if (value.has("GlyphColor")) record.glyph.color = read_rgb(value["GlyphColor"]);
 }
 
 }  // namespace
@@ -74,7 +76,7 @@ temp temp::from_json(const json_node& value, const record_sources& sources) {
 }
 
 actor_template::actor_template(const actor_template& other)
-    : temp(other), tile(other.tile), depth(other.depth), range(other.range),
+    : temp(other), tile(other.tile), glyph(other.glyph), depth(other.depth), range(other.range),
       frequency(other.frequency), alert_threshold(other.alert_threshold) {
   specials = cloned(other.specials, 0);
 }
@@ -84,6 +86,7 @@ actor_template& actor_template::operator=(const actor_template& other) {
     temp::operator=(other);
     specials = cloned(other.specials, 0);
     tile = other.tile;
+    glyph = other.glyph;
     depth = other.depth;
     range = other.range;
     frequency = other.frequency;
@@ -100,8 +103,8 @@ actor_template actor_template::from_json(const json_node& value, const record_so
 }
 
 item_template::item_template(const item_template& other)
-    : temp(other), slot(other.slot), tile(other.tile), depth(other.depth), range(other.range),
-      frequency(other.frequency) {
+    : temp(other), slot(other.slot), tile(other.tile), glyph(other.glyph), depth(other.depth),
+      range(other.range), frequency(other.frequency) {
   specials = cloned(other.specials, slot.number);
 }
 
@@ -111,6 +114,7 @@ item_template& item_template::operator=(const item_template& other) {
     slot = other.slot;
     specials = cloned(other.specials, slot.number);
     tile = other.tile;
+    glyph = other.glyph;
     depth = other.depth;
     range = other.range;
     frequency = other.frequency;

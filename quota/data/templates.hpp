@@ -16,6 +16,7 @@
 
 #include "quota/data/inventory.hpp"
 #include "quota/data/special.hpp"
+#include "quota/data/text_glyph.hpp"
 
 namespace quota {
 
@@ -58,6 +59,7 @@ struct actor_template : temp {
   static actor_template from_json(const json_node& value, const record_sources& sources);
 
   int tile = 0;
+  text_glyph glyph;  // optional "Glyph" and "GlyphColor"; no text: the shell's default
   int depth = 0;
   int range = 0;
   int frequency = 0;
@@ -74,6 +76,7 @@ struct item_template : temp {
 
   slot_t slot;
   int tile = 0;
+  text_glyph glyph;  // optional "Glyph" and "GlyphColor"; no text: the shell's default
   int depth = 0;
   int range = 0;
   int frequency = 0;

@@ -9,7 +9,8 @@ namespace quota {
 
 dungeon_text fetch_dungeon(const dungeon_source& source, std::size_t cells, std::ostream& reports) {
   const folder_lock turn(source.mFile);
-  const bool finished = run_generator(source.mGenerator, source.mTimeLimit, source.mEnvironment);
+  const bool finished =
+      run_generator(source.mGenerator, source.mTimeLimit, source.mEnvironment, source.mFolder);
   if (!finished)
     reports << "quota: the dungeon generator \"" << source.mGenerator << "\" ran longer than "
             << source.mTimeLimit.count() << " ms and was stopped; playing the fallback dungeon \""

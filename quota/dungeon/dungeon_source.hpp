@@ -26,6 +26,7 @@ struct dungeon_source {
   bool mDelete;            // delete mFile after reading
   std::chrono::milliseconds mTimeLimit;
   environment_changes mEnvironment = {};  // set for the generator alone
+  std::string mFolder = {};               // where the generator runs; "" for the working folder
 };
 
 dungeon_text fetch_dungeon(const dungeon_source& source, std::size_t cells, std::ostream& reports);

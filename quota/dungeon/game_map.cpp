@@ -106,6 +106,7 @@ game_map::game_map(const configuration& settings, random_source& random, const d
   for (std::size_t i = 0; i < mDoorways.size(); ++i)
     mDoorwayOfCell[static_cast<std::size_t>(cell_index(position<map_pos>(mDoorways[i].cell)))] =
         static_cast<int>(i);
+  compile_sight_steps();
 
   mPlayerField = std::make_shared<field_type>(mTopology, mChart);
   mWalkable = std::make_shared<walk_graph>(
@@ -195,6 +196,29 @@ void game_map::count_open_plain() {
         in_row += !is_blocked(position<map_pos>(map_pos(cell))) && mTopology->plain(cell);
         const std::size_t at = (static_cast<std::size_t>(y) + 1) * stride + x + 1;
         sums[at] = sums[at - stride] + in_row;
+      }
+    }
+  }
+}
+
+void game_map::compile_sight_steps() {
+  const int cells = static_cast<int>(mGrids.size()) * mLevelWidth * mLevelHeight;
+  mSightSteps.assign(static_cast<std::size_t>(cells) * 8, STEP_ASK);
+  for (int index = 0; index < cells; ++index) {
+    // A line goes on only from floor, so only floor cells are left from.
+    if (mTerrain->by_index(index) != FLOOR) continue;
+    const position<map_pos> from = position_of(index);
+    for (const dirN<8> d : tessel::dirs8) {
+      const position<map_pos> to = mTopology->neighbour(from, d);
+      const int reached = cell_index(to);
+      int& step =
+          mSightSteps[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(d.value)];
+      if (reached < 0) {
+        step = STEP_OFF;
+      } else if (to == position_of(reached)) {
+        const bool plain =
+            to.level() == from.level() && to.cell() == from.cell() + tessel::deltas8.delta(d);
+        step = reached * 4 + (plain ? 2 : 0) + (mTerrain->by_index(reached) == FLOOR ? 1 : 0);
       }
     }
   }

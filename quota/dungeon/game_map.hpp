@@ -15,6 +15,8 @@
 // - Every joined pair of marker cells is a doorway: the one cell it makes (named by the second
 //   marker, B) joins the level of the first marker (A, its west side) to B's level (its east
 //   side). doorway_at answers in constant time.
+// - sight_step answers from a table compiled once at construction: for every floor cell and
+//   direction, what mTopology's move from the cell in the identity frame gives.
 // - The map owns its grids and rectangle topologies; it is neither copied nor moved, because
 //   the charts and topologies inside it point at each other.
 #pragma once
@@ -116,6 +118,28 @@ class game_map {
                       sums[above + low.x];
     return count == (high.x - low.x + 1) * (high.y - low.y + 1);
   }
+  // What mTopology->neighbour gives for the cell with chart index `index` in the identity frame
+  // and direction d, as a compiled step: STEP_OFF when the move leaves the map, STEP_ASK when
+  // the table does not hold it (walls, and moves that reach another frame: ask the topology),
+  // else a code whose step_index is the chart index of the cell reached in the identity frame,
+  // step_open whether it is floor and step_plain whether it lies at deltas8's step d from the
+  // cell on its level.
+  int sight_step(int index, tessel::dirN<8> d) const {
+    return mSightSteps[static_cast<std::size_t>(index) * 8 + static_cast<std::size_t>(d.value)];
+  }
+  static constexpr int STEP_OFF = -1;
+  static constexpr int STEP_ASK = -2;
+  static int step_index(int step) { return step >> 2; }
+  static bool step_open(int step) { return (step & 1) != 0; }
+  static bool step_plain(int step) { return (step & 2) != 0; }
+  // The identity-frame position of the cell with chart index `index` (0 <= index < cells).
+  tessel::position<map_pos> position_of(int index) const {
+    const int per_level = mLevelWidth * mLevelHeight;
+    const int in_level = index % per_level;
+    return tessel::position<map_pos>(map_pos(level_pos(
+        in_level % mLevelWidth, in_level / mLevelWidth, static_cast<unsigned>(index / per_level))));
+  }
+
   // A floor cell drawn with the random source's below(n), or the outside position when there
   // is none.
   map_pos random_floor() const;
@@ -155,6 +179,8 @@ class game_map {
   std::vector<std::vector<map_pos>> mWaypoints;
   std::vector<std::vector<waypoint_field>> mWaypointFields;
   int mPlayerFieldRound = -1;
+  // Where the last flood of mPlayerField started (none before the first).
+  tessel::position<map_pos> mPlayerFieldSource;
   std::vector<std::unique_ptr<tessel::aligned_grid>> mGrids;
   std::vector<std::unique_ptr<tessel::rectangle_topology<8>>> mRectangles;
   // The walks between floor cells over mTopology, compiled once: every flood of open floor
@@ -165,12 +191,15 @@ class game_map {
  private:
   // Fills mOpenPlainCounts from the terrain and the topology.
   void count_open_plain();
+  // Fills mSightSteps from the terrain and the topology.
+  void compile_sight_steps();
 
   random_source& mRandom;
 
   std::vector<std::size_t> mFloorPerLevel;  // floor cells of each level, kept by collect_floor
   // Per level, (height + 1) rows of (width + 1) counts: see open_plain.
   std::vector<int> mOpenPlainCounts;
+  std::vector<int> mSightSteps;     // per chart index, 8 steps: see sight_step
   std::vector<int> mDoorwayOfCell;  // per chart index, the index into mDoorways or -1
   int mLevelWidth = 0;
   int mLevelHeight = 0;

@@ -46,7 +46,7 @@ std::vector<std::string> child_environment(const environment_changes& changes) {
 }  // namespace
 
 bool run_generator(const std::string& command, std::chrono::milliseconds limit,
-                   const environment_changes& environment) {
+                   const environment_changes& environment, const std::string& folder) {
   const char* arguments[] = {"sh", "-c", command.c_str(), nullptr};
   // Made before the fork: the child only calls what is safe between fork and exec.
   const std::vector<std::string> entries = child_environment(environment);
@@ -60,6 +60,7 @@ bool run_generator(const std::string& command, std::chrono::milliseconds limit,
   if (child == 0) {
     // A group of its own, so that a stop reaches whatever the command line started too.
     ::setpgid(0, 0);
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
     ::execve("/bin/sh", const_cast<char* const*>(arguments),
              const_cast<char* const*>(variables.data()));
     ::_exit(127);

@@ -2,10 +2,10 @@
 //
 // Contract: run_generator passes the command unchanged to the platform's command interpreter
 // (/bin/sh -c), in the game's environment with the variables of `environment` set (in the
-// generator's environment only; the game's own stays as it is), and waits until it ends or
-// `limit` has passed. Its exit status tells nothing
-// that the game uses. When the limit passes, the command and every process it started in its
-// process group are killed and reaped, and the result is false; otherwise true. A command
+// generator's environment only; the game's own stays as it is) and in the folder `folder` (the
+// game's working folder when empty), and waits until it ends or `limit` has passed. Its exit status
+// tells nothing that the game uses. When the limit passes, the command and every process it started
+// in its process group are killed and reaped, and the result is false; otherwise true. A command
 // that cannot be started at all throws quota::fatal_error naming it.
 #pragma once
 
@@ -22,6 +22,6 @@ inline constexpr std::chrono::milliseconds GENERATOR_TIME_LIMIT{30000};
 using environment_changes = std::map<std::string, std::string>;
 
 bool run_generator(const std::string& command, std::chrono::milliseconds limit,
-                   const environment_changes& environment = {});
+                   const environment_changes& environment = {}, const std::string& folder = {});
 
 }  // namespace quota

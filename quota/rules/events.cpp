@@ -11,17 +11,17 @@
 
 namespace quota {
 
-void game_event::run_hooks(const specials_list& specials, std::int32_t hook, game& g) {
+void game_event::run_hooks(const specials_list& specials, hook_id hook, game& g) {
   // The handlers are gathered before the first one runs: a handler may rebuild the very list
   // it came from (a pick-up or a level-up recomputes its bearer), which must not disturb this
   // chain. The kinds outlive every event, so their handlers are the whole snapshot needed.
   // Every event runs several chains, mostly short ones: those stay on the stack.
   constexpr std::size_t ON_STACK = 16;
-  std::array<effect_handler, ON_STACK> first{};
-  std::vector<effect_handler> rest;
+  std::array<const effect_handler*, ON_STACK> first{};
+  std::vector<const effect_handler*> rest;
   std::size_t count = 0;
   for (const std::shared_ptr<quota::special>& s : specials) {
-    if (effect_handler handler = s->kind->handler(hook)) {
+    if (const effect_handler* handler = s->kind->handler(hook)) {
       if (count < ON_STACK)
         first[count] = handler;
       else
@@ -29,23 +29,18 @@ void game_event::run_hooks(const specials_list& specials, std::int32_t hook, gam
       ++count;
     }
   }
-  for (std::size_t i = 0; i < count; ++i) (i < ON_STACK ? first[i] : rest[i - ON_STACK])(*this, g);
+  for (std::size_t i = 0; i < count; ++i)
+    (*(i < ON_STACK ? first[i] : rest[i - ON_STACK]))(*this, g);
 }
 
-static_assert(STRIKE_RESOLVE == STRIKE_CHECK + 1 && STRUCK_RESOLVE == STRUCK_CHECK + 1 &&
-                  TAKE_DAMAGE_RESOLVE == TAKE_DAMAGE_CHECK + 1 &&
-                  DEAL_DAMAGE_RESOLVE == DEAL_DAMAGE_CHECK + 1 && DIE_RESOLVE == DIE_CHECK + 1 &&
-                  KILL_RESOLVE == KILL_CHECK + 1,
-              "run_two_parties finds a resolve hook right after its check hook");
-
-void game_event::run_two_parties(const std::shared_ptr<actor>& first, std::int32_t first_check,
-                                 const std::shared_ptr<actor>& second, std::int32_t second_check,
+void game_event::run_two_parties(const std::shared_ptr<actor>& first, hook_id first_check,
+                                 const std::shared_ptr<actor>& second, hook_id second_check,
                                  const bool& gate, game& g) {
   run_hooks(first->mStats.specials, first_check, g);
   run_hooks(second->mStats.specials, second_check, g);
   if (gate) {
-    run_hooks(first->mStats.specials, first_check + 1, g);
-    run_hooks(second->mStats.specials, second_check + 1, g);
+    run_hooks(first->mStats.specials, resolve_of(first_check), g);
+    run_hooks(second->mStats.specials, resolve_of(second_check), g);
   }
 }
 
@@ -53,8 +48,8 @@ event_travel::event_travel(std::shared_ptr<actor> traveller, std::int32_t direct
     : game_event(KIND), direction(direction), traveller(std::move(traveller)) {}
 
 bool event_travel::apply(game& g) {
-  run_hooks(traveller->mStats.specials, TRAVEL_CHECK, g);
-  if (allowed) run_hooks(traveller->mStats.specials, TRAVEL_RESOLVE, g);
+  run_hooks(traveller->mStats.specials, hook_id::TRAVEL_CHECK, g);
+  if (allowed) run_hooks(traveller->mStats.specials, hook_id::TRAVEL_RESOLVE, g);
   return false;
 }
 
@@ -66,7 +61,7 @@ event_strike::event_strike(std::shared_ptr<actor> striker, std::shared_ptr<actor
 }
 
 bool event_strike::apply(game& g) {
-  run_two_parties(striker, STRIKE_CHECK, target, STRUCK_CHECK, confirmed, g);
+  run_two_parties(striker, hook_id::STRIKE_CHECK, target, hook_id::STRUCK_CHECK, confirmed, g);
   return false;
 }
 
@@ -76,8 +71,8 @@ event_attack::event_attack(std::shared_ptr<actor> attacker, std::shared_ptr<acto
       attack(attack), defence(defence), damage(damage) {}
 
 bool event_attack::apply(game& g) {
-  run_hooks(defender->mStats.specials, ATTACKED_CHECK, g);
-  if (hit) run_hooks(defender->mStats.specials, ATTACKED_RESOLVE, g);
+  run_hooks(defender->mStats.specials, hook_id::ATTACKED_CHECK, g);
+  if (hit) run_hooks(defender->mStats.specials, hook_id::ATTACKED_RESOLVE, g);
   return false;
 }
 
@@ -87,7 +82,8 @@ event_damage::event_damage(std::shared_ptr<actor> victim, std::shared_ptr<actor>
 
 bool event_damage::apply(game& g) {
   // The victim's chains run before the source's, in both phases.
-  run_two_parties(victim, TAKE_DAMAGE_CHECK, source, DEAL_DAMAGE_CHECK, confirmed, g);
+  run_two_parties(victim, hook_id::TAKE_DAMAGE_CHECK, source, hook_id::DEAL_DAMAGE_CHECK, confirmed,
+                  g);
   return false;
 }
 
@@ -95,7 +91,7 @@ event_die::event_die(std::shared_ptr<actor> victim, std::shared_ptr<actor> kille
     : game_event(KIND), victim(std::move(victim)), killer(std::move(killer)) {}
 
 bool event_die::apply(game& g) {
-  run_two_parties(victim, DIE_CHECK, killer, KILL_CHECK, confirmed, g);
+  run_two_parties(victim, hook_id::DIE_CHECK, killer, hook_id::KILL_CHECK, confirmed, g);
   return false;
 }
 
@@ -129,10 +125,10 @@ bool event_activate::apply(game& g) {
 
   // Only the used special's own kind is asked, never the user's other specials.
   const std::shared_ptr<quota::special> used = special;
-  effect_handler check = used->kind->handler(USE_CHECK);
-  effect_handler resolve = used->kind->handler(USE_RESOLVE);
+  const effect_handler* check = used->kind->handler(hook_id::USE_CHECK);
+  const effect_handler* resolve = used->kind->handler(hook_id::USE_RESOLVE);
   for (int repetition = 0; repetition < used->repeat; ++repetition) {
-    if (check) check(*this, g);
+    if (check) (*check)(*this, g);
     if (!performed) continue;
     if (repetition == 0) {
       const char* user_name = user->mStats.name.c_str();
@@ -146,7 +142,7 @@ bool event_activate::apply(game& g) {
     // Storing the same values again on later repetitions charges the use only once.
     user->mMana = new_mana;
     used->current_charge = new_charge;
-    if (resolve) resolve(*this, g);
+    if (resolve) (*resolve)(*this, g);
   }
   return false;
 }
@@ -155,8 +151,8 @@ event_los::event_los(std::shared_ptr<actor> observer, std::int32_t distance)
     : game_event(KIND), observer(std::move(observer)), distance(distance) {}
 
 bool event_los::apply(game& g) {
-  run_hooks(observer->mStats.specials, NOTICE_CHECK, g);
-  if (noticed) run_hooks(observer->mStats.specials, NOTICE_RESOLVE, g);
+  run_hooks(observer->mStats.specials, hook_id::NOTICE_CHECK, g);
+  if (noticed) run_hooks(observer->mStats.specials, hook_id::NOTICE_RESOLVE, g);
   return false;
 }
 

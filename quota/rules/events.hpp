@@ -9,17 +9,15 @@
 // chain stays valid until the last event naming it is gone.
 //
 // Reentrancy: run_hooks walks a snapshot of the specials list, so a handler that changes the
-// list (a pick-up, a level-up) affects only chains that start later. Every handler first tests
-// the event's kind tag and ignores other kinds, then takes the event as its class through
-// event_as, which checks the tag again: a handler filed under the wrong tag fails loudly
-// instead of reading another class's fields.
+// list (a pick-up, a level-up) affects only chains that start later. A handler is filed for the
+// event class of its hook (hook_event) and reached only through a test of the kind tag, so it
+// never sees an event of another class.
 #pragma once
 
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "quota/common/failure.hpp"
 #include "quota/data/special.hpp"
 #include "quota/rules/hooks.hpp"
 #include "tessel/directions.hpp"
@@ -33,23 +31,23 @@ class special;
 using specials_list = std::vector<std::shared_ptr<special>>;
 
 struct game_event {
-  explicit game_event(std::int32_t kind) : kind(kind) {}
+  explicit game_event(event_kind kind) : kind(kind) {}
   virtual ~game_event() = default;
   virtual bool apply(game& g) = 0;
 
   // Calls, for every special of the list in order, its kind's handler for the hook.
-  void run_hooks(const specials_list& specials, std::int32_t hook, game& g);
+  void run_hooks(const specials_list& specials, hook_id hook, game& g);
   // The check chains of both parties, the first's before the second's; then, if the gate is
-  // open, their resolve chains in the same order (a check hook's resolve hook is the next one).
-  void run_two_parties(const std::shared_ptr<actor>& first, std::int32_t first_check,
-                       const std::shared_ptr<actor>& second, std::int32_t second_check,
-                       const bool& gate, game& g);
+  // open, their resolve chains in the same order.
+  void run_two_parties(const std::shared_ptr<actor>& first, hook_id first_check,
+                       const std::shared_ptr<actor>& second, hook_id second_check, const bool& gate,
+                       game& g);
 
-  std::int32_t kind;
+  event_kind kind;
 };
 
 struct event_travel : game_event {
-  static constexpr std::int32_t KIND = TRAVEL;
+  static constexpr event_kind KIND = event_kind::TRAVEL;
   event_travel(std::shared_ptr<actor> traveller, std::int32_t direction);
   bool apply(game& g) override;
 
@@ -68,7 +66,7 @@ struct event_travel : game_event {
 };
 
 struct event_strike : game_event {
-  static constexpr std::int32_t KIND = STRIKE;
+  static constexpr event_kind KIND = event_kind::STRIKE;
   event_strike(std::shared_ptr<actor> striker, std::shared_ptr<actor> target);
   bool apply(game& g) override;
 
@@ -81,7 +79,7 @@ struct event_strike : game_event {
 };
 
 struct event_attack : game_event {
-  static constexpr std::int32_t KIND = ATTACK;
+  static constexpr event_kind KIND = event_kind::ATTACK;
   event_attack(std::shared_ptr<actor> attacker, std::shared_ptr<actor> defender,
                std::int32_t attack, std::int32_t defence, std::int32_t damage);
   bool apply(game& g) override;
@@ -96,7 +94,7 @@ struct event_attack : game_event {
 };
 
 struct event_damage : game_event {
-  static constexpr std::int32_t KIND = DAMAGE;
+  static constexpr event_kind KIND = event_kind::DAMAGE;
   event_damage(std::shared_ptr<actor> victim, std::shared_ptr<actor> source, std::int32_t amount);
   bool apply(game& g) override;
 
@@ -107,7 +105,7 @@ struct event_damage : game_event {
 };
 
 struct event_die : game_event {
-  static constexpr std::int32_t KIND = DIE;
+  static constexpr event_kind KIND = event_kind::DIE;
   event_die(std::shared_ptr<actor> victim, std::shared_ptr<actor> killer);
   bool apply(game& g) override;
 
@@ -117,7 +115,7 @@ struct event_die : game_event {
 };
 
 struct event_activate : game_event {
-  static constexpr std::int32_t KIND = ACTIVATE;
+  static constexpr event_kind KIND = event_kind::ACTIVATE;
   event_activate(std::shared_ptr<actor> user, special_identity special_id);
   bool apply(game& g) override;
 
@@ -130,7 +128,7 @@ struct event_activate : game_event {
 };
 
 struct event_los : game_event {
-  static constexpr std::int32_t KIND = LOS;
+  static constexpr event_kind KIND = event_kind::LOS;
   event_los(std::shared_ptr<actor> observer, std::int32_t distance);
   bool apply(game& g) override;
 
@@ -140,7 +138,7 @@ struct event_los : game_event {
 };
 
 struct event_end_turn : game_event {
-  static constexpr std::int32_t KIND = END_TURN;
+  static constexpr event_kind KIND = event_kind::END_TURN;
   event_end_turn(std::shared_ptr<quota::actor> actor, bool enabled);
   bool apply(game& g) override;
 
@@ -148,17 +146,39 @@ struct event_end_turn : game_event {
   bool enabled;
 };
 
-// The event as its class E; an event of another kind fails the check.
-template <class E>
-E& event_as(game_event& event) {
-  QUOTA_CHECK(event.kind == E::KIND);
-  return static_cast<E&>(event);
-}
+// The event class whose chains run the hook's handlers.
+template <event_kind Kind>
+struct event_class_of;
+template <>
+struct event_class_of<event_kind::TRAVEL> {
+  using type = event_travel;
+};
+template <>
+struct event_class_of<event_kind::STRIKE> {
+  using type = event_strike;
+};
+template <>
+struct event_class_of<event_kind::ATTACK> {
+  using type = event_attack;
+};
+template <>
+struct event_class_of<event_kind::DAMAGE> {
+  using type = event_damage;
+};
+template <>
+struct event_class_of<event_kind::DIE> {
+  using type = event_die;
+};
+template <>
+struct event_class_of<event_kind::ACTIVATE> {
+  using type = event_activate;
+};
+template <>
+struct event_class_of<event_kind::LOS> {
+  using type = event_los;
+};
 
-template <class E>
-const E& event_as(const game_event& event) {
-  QUOTA_CHECK(event.kind == E::KIND);
-  return static_cast<const E&>(event);
-}
+template <hook_id Hook>
+using hook_event = typename event_class_of<event_kind_of(Hook)>::type;
 
 }  // namespace quota

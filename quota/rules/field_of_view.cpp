@@ -28,12 +28,32 @@ struct sight_walk {
   position<map_pos> at;
   int index = -1;  // at's chart index
 
-  // Becomes `from` moved by one step in direction d. Field by field rather than a copy and a
-  // step: the walk reads its parent's position just after writing it, and a whole-object copy
-  // would read it back in other widths than it was written, which stalls the processor.
+  // Becomes `from` moved by one step in direction d. From the identity frame the map's compiled
+  // steps answer; elsewhere the topology does. Field by field rather than a copy and a step:
+  // the walk reads its parent's position just after writing it, and a whole-object copy would
+  // read it back in other widths than it was written, which stalls the processor.
   sight_lines::reach follow(const sight_walk& from, tessel::dirN<8> d) {
     topology = from.topology;
     map = from.map;
+    if (from.index >= 0 && from.at.orientation() == tessel::symN<8>::identity()) {
+      const int step = map->sight_step(from.index, d);
+      if (step == game_map::STEP_OFF) {
+        index = -1;
+        return sight_lines::reach::blocked;
+      }
+      if (step != game_map::STEP_ASK) {
+        index = game_map::step_index(step);
+        if (game_map::step_plain(step)) {
+          at.cell() = from.at.cell() + tessel::deltas8.delta(d);
+          at.level() = from.at.level();
+          at.orientation() = from.at.orientation();
+          at.none = false;
+        } else {
+          at = map->position_of(index);
+        }
+        return game_map::step_open(step) ? sight_lines::reach::open : sight_lines::reach::last;
+      }
+    }
     // The map's own topology type, called directly so that the move is inlined into the walk.
     const position<map_pos> next = topology->game_map::topology_type::neighbour(from.at, d);
     at.location() = next.location();
@@ -72,8 +92,12 @@ position<map_pos> unlit() { return position<map_pos>(game_map::outside()); }
 }  // namespace
 
 void game::field_of_view(const std::shared_ptr<actor>& viewer) {
-  for (const auto& entry : mTurnOrder) entry.second->mViewCell = position<tessel::vec>();
+  // Only the last pass set view cells, so only its actors need theirs taken back.
+  for (const std::shared_ptr<actor>& was_seen : mInView)
+    was_seen->mViewCell = position<tessel::vec>();
+  mInView.clear();
   viewer->mViewCell = position<tessel::vec>(tessel::vec(0, 0));
+  mInView.push_back(viewer);
 
   view_record& view = *viewer->mView;
   view_record& memory = *viewer->mMemory;
@@ -87,7 +111,7 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   // The lines only look at the terrain, which nothing in a pass changes, so they are all
   // walked before the seen cells are handled in the view's order.
   if (placed) {
-    lines.trace(sight_walk{mMap.mTopology.get(), &mMap, origin},
+    lines.trace(sight_walk{mMap.mTopology.get(), &mMap, origin, mMap.cell_index(origin)},
                 [&](std::size_t i, const sight_walk& walk) {
                   const tessel::vec cell = lines.mInRange[i].cell;
                   view[cell] = walk.at;
@@ -134,6 +158,7 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
       }
     }
     seen->mViewCell = position<tessel::vec>(in_range.cell);
+    mInView.push_back(seen);
     if (mNoticeRound < mRound) event_los(seen, in_range.distance).apply(*this);
   }
   mNoticeRound = mRound;

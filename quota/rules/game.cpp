@@ -49,14 +49,14 @@ position<map_pos> unlimited_search(const game_map& map, const game_map::predicat
 
 }  // namespace
 
-game::game(const content& data, random_source& random, int mode, const dungeon_text& dungeon)
+game::game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon)
     : game(data, random, mode, dungeon, local_date()) {}
 
-game::game(const content& data, random_source& random, int mode, const dungeon_text& dungeon,
+game::game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon,
            const std::tm& today, animation_clock clock)
-    : mContent(data), mLevels(make_level_table(data.mConfig.DUNGEON_LEVELS)), mEasy(mode == 1),
-      mMessages(welcome_notice(today, data.mConfig)), mRandom(random),
-      mMap(data.mConfig, random, dungeon),
+    : mContent(data), mLevels(make_level_table(data.mConfig.DUNGEON_LEVELS)),
+      mEasy(mode == game_mode::EASY), mMessages(welcome_notice(today, data.mConfig)),
+      mRandom(random), mMap(data.mConfig, random, dungeon),
       mSightLines(*config().mViewGrid, *config().mViewCells, config().FOV_MAX_RANGE, mPather),
       mClock(clock) {
   const unsigned levels = static_cast<unsigned>(config().DUNGEON_LEVELS);
@@ -68,7 +68,7 @@ game::game(const content& data, random_source& random, int mode, const dungeon_t
   mMap.mActors->place(mPlayer, unlimited_search(mMap, free_cell_on(mMap, 0), "player", 0));
   note_level_change();  // the starting level, without a line
 
-  mBoss = create_monster("BOSS");
+  mBoss = create_monster(template_names::BOSS);
   mBoss->mWaypoint = static_cast<int>(mRandom.below(4));
   mBoss->mHomeLevel = static_cast<int>(last_level);
   mMap.mActors->acquire(mBoss);
@@ -81,7 +81,7 @@ game::game(const content& data, random_source& random, int mode, const dungeon_t
     const game_map::predicate actor_cell = free_cell_on(mMap, level);
     const game_map::predicate item_cell = item_cell_on(mMap, level);
 
-    for (const char* name : {"SCEDR", "SCEDI"}) {
+    for (const char* name : template_names::RANGERS) {
       for (int i = 0; i < RANGERS_PER_TEMPLATE; ++i) {
         std::shared_ptr<actor> ranger = create_ranger(name);
         ranger->mWaypoint = static_cast<int>(mRandom.below(4));
@@ -122,9 +122,9 @@ game::game(const content& data, random_source& random, int mode, const dungeon_t
 void game::register_actor(const std::shared_ptr<actor>& a) { mTurnOrder[a->mId] = a; }
 
 void game::create_player() {
-  auto player = std::make_shared<actor>(mContent, mIds, true, "WIZARD");
+  auto player = std::make_shared<actor>(mContent, mIds, true, template_names::WIZARD);
   player->mIsPlayer = true;
-  player->mAllegiance = LICENSED_WIZARD;
+  player->mAllegiance = allegiance::LICENSED_WIZARD;
   player->mTravelField = std::make_shared<game_map::field_type>(mMap.mTopology, mMap.mChart);
   mPlayer = player;
   register_actor(player);
@@ -132,14 +132,14 @@ void game::create_player() {
 
 std::shared_ptr<actor> game::create_monster(const std::string& name) {
   auto creature = std::make_shared<actor>(mContent, mIds, false, name);
-  creature->mAllegiance = WILDLIFE;
+  creature->mAllegiance = allegiance::WILDLIFE;
   register_actor(creature);
   return creature;
 }
 
 std::shared_ptr<actor> game::create_ranger(const std::string& name) {
   auto ranger = std::make_shared<actor>(mContent, mIds, false, name);
-  ranger->mAllegiance = RANGER;
+  ranger->mAllegiance = allegiance::RANGER;
   register_actor(ranger);
   return ranger;
 }

@@ -12,9 +12,9 @@
 //
 // Members are public because the effect handlers, the view and the input read and change
 // them; they are listed in the order the game builds and releases them (the implicit
-// destruction order releases mBoss, mPlayer, the turn order, the map, the messages and the
-// witnesses, in that order). The content the game is played with is read throughout and must
-// outlive the game.
+// destruction order releases the actors last in view, mBoss, mPlayer, the turn order, the map, the
+// messages and the witnesses, in that order). The content the game is played with is read
+// throughout and must outlive the game.
 #pragma once
 
 #include <ctime>
@@ -32,6 +32,7 @@
 #include "quota/dungeon/dungeon_text.hpp"
 #include "quota/dungeon/game_map.hpp"
 #include "quota/dungeon/random_source.hpp"
+#include "quota/rules/game_mode.hpp"
 #include "quota/rules/level_table.hpp"
 #include "quota/rules/sight_lines.hpp"
 #include "tessel/paths.hpp"
@@ -45,10 +46,9 @@ class game {
  public:
   // A game of `data` on the dungeon read from a dungeon file (`dungeon`); every random draw of
   // the game and its map comes from `random`, which must outlive it.
-  game(const content& data, random_source& random, int mode,  // mode 1 easy, else normal
-       const dungeon_text& dungeon);
+  game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon);
   // A game started on that date, its slides timed by `clock` (a replay's date and frame clock).
-  game(const content& data, random_source& random, int mode, const dungeon_text& dungeon,
+  game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon,
        const std::tm& today, animation_clock clock = animation_clock::monotonic());
 
   game(const game&) = delete;
@@ -92,6 +92,8 @@ class game {
   std::map<std::int32_t, std::shared_ptr<actor>> mTurnOrder;
   std::shared_ptr<actor> mPlayer;
   std::shared_ptr<actor> mBoss;
+  // The actors whose view cells the last field-of-view pass set: the next pass resets those.
+  std::vector<std::shared_ptr<actor>> mInView;
   tessel::bresenham_pather_8<tessel::map_pos> mPather;
   std::int32_t mResume = 0;
   bool mOver = false;

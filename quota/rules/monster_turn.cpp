@@ -68,7 +68,10 @@ bool use_specials(game& g, const std::shared_ptr<actor>& a) {
   // A copy: a use may rebuild the bearer's records.
   const std::vector<std::shared_ptr<special>> specials = a->mBase.specials;
   for (const std::shared_ptr<special>& s : specials) {
-    if (s->name == "Travel" || !s->kind->handler(USE_CHECK) || g.mRandom.below(3) != 0) continue;
+    // Choosing a travel destination is for the player alone.
+    if (s->kind->mId == TRAVEL_KIND_ID || !s->kind->handler(hook_id::USE_CHECK) ||
+        g.mRandom.below(3) != 0)
+      continue;
     event_activate use(a, s->identity());
     use.target = g.mPlayer;
     use.target_position = g.mPlayer->mPosition;

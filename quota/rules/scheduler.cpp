@@ -84,7 +84,7 @@ void game::step(player_controller& player) {
   if (!mBoss->mAlive) {
     mMessages.emplace_back("The dragon Vazave has been defeated!");
     mMessages.emplace_back("You have had your revenge!");
-    mPlayer->mAllegiance = POACHER;
+    mPlayer->mAllegiance = allegiance::POACHER;
     mMessages.emplace_back("You are a poacher.");
     mMessages.emplace_back("VEVUVAD will not be pleased.");
   }

@@ -1,5 +1,6 @@
 // quota/shell/command_line.hpp — the options the game accepts: "--seed N" (or "--seed=N"),
-// "--record FILE" and "--replay FILE" (or "--record=FILE", "--replay=FILE").
+// "--record FILE" and "--replay FILE" (or "--record=FILE", "--replay=FILE"), and "--text" (play
+// in the text terminal that runs the game).
 //
 // Contract: parse_command_line throws usage_error for anything else, for an option given
 // twice, and for --seed beside --replay (a recording brings its own seed); the entry point
@@ -13,7 +14,8 @@
 namespace quota {
 
 constexpr const char* USAGE =
-    "usage: quota [--seed N] [--record FILE] [--replay FILE]  (N from 0 to 4294967295)";
+    "usage: quota [--seed N] [--record FILE] [--replay FILE] [--text]  (N from 0 to "
+    "4294967295)";
 
 struct usage_error : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -23,6 +25,7 @@ struct command_line {
   std::optional<unsigned> seed;       // replays a game exactly when given
   std::optional<std::string> record;  // the file that receives a recording of the run
   std::optional<std::string> replay;  // the recording that the run plays back
+  bool text = false;                  // in the text terminal, whatever TERMINAL_BACKEND says
 };
 
 command_line parse_command_line(int argc, const char* const* argv);

@@ -4,7 +4,7 @@
 
 namespace quota {
 
-std::unique_ptr<game> play_through(const content& data, random_source& random, int mode,
+std::unique_ptr<game> play_through(const content& data, random_source& random, game_mode mode,
                                    const dungeon_text& dungeon, const std::tm& today,
                                    animation_clock clock) {
   auto played = std::make_unique<game>(data, random, mode, dungeon, today, clock);

@@ -15,7 +15,7 @@ namespace quota {
 // Builds a game of `data` in `mode` on the dungeon read for it, started on `today`, drawing
 // from the run's `random` and with its slides timed by `clock`, and draws and steps it, frame
 // after frame, until it is over.
-std::unique_ptr<game> play_through(const content& data, random_source& random, int mode,
+std::unique_ptr<game> play_through(const content& data, random_source& random, game_mode mode,
                                    const dungeon_text& dungeon, const std::tm& today,
                                    animation_clock clock);
 

@@ -1,4 +1,5 @@
 // The entry point: start-up, the window, the title screen and one play-through per choice.
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 
@@ -6,6 +7,7 @@
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/shell/command_line.hpp"
 #include "quota/shell/frame_loop.hpp"
+#include "quota/shell/run_folders.hpp"
 #include "quota/shell/run_plan.hpp"
 #include "quota/shell/startup.hpp"
 #include "quota/shell/terminal_setup.hpp"
@@ -16,17 +18,23 @@ namespace {
 
 int run(const quota::command_line& options) {
   const quota::run_plan plan = quota::plan_run(options);
+  const quota::run_folders folders = quota::find_run_folders(
+      quota::running_executable(),
+      [](const char* name) { return static_cast<const char*>(std::getenv(name)); });
   // The kinds first: every special of the content points at one of them.
   const quota::effect_kind_registry kinds;
-  const quota::content data = quota::load_content(kinds);
+  const quota::content data = quota::load_content(kinds, folders);
   quota::seeded_random random = quota::run_random(plan.seed);
-  terminal_scope terminal = quota::open_terminal(plan.terminal, data.mConfig);
-  int mode = quota::title_screen(data.mConfig);
-  while (mode != quota::MODE_QUIT) {
+  terminal_scope terminal = quota::open_terminal(plan.terminal, data.mConfig, folders.mData);
+  quota::send_glyphs(data);
+  const quota::dungeon_folders dungeon_folders{folders.mData, folders.mTools, folders.mDungeon};
+  quota::game_mode mode = quota::title_screen(data.mConfig);
+  while (mode != quota::game_mode::QUIT) {
     quota::show_loading();
+    quota::make_private_folder(folders.mDungeon);
     // Each game has a dungeon of its own, made by the generator with the run's seed.
     const quota::dungeon_text dungeon =
-        quota::fetch_configured_dungeon(data.mConfig, plan.seed, std::cerr);
+        quota::fetch_configured_dungeon(data.mConfig, plan.seed, std::cerr, dungeon_folders);
     // The finished game stays alive until the next title choice has been made.
     const std::unique_ptr<quota::game> finished =
         quota::play_through(data, random, mode, dungeon, plan.date, plan.clock);

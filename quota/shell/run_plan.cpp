@@ -11,6 +11,7 @@ run_plan plan_run(const command_line& options) {
   run_plan plan;
   plan.seed = options.seed;
   plan.date = local_date();
+  if (options.text) plan.terminal.backend = "text";
   if (options.replay) {
     const recorded_run recorded = read_recording_header(*options.replay);
     plan.seed = recorded.seed;

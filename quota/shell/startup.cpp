@@ -5,8 +5,8 @@
 
 namespace quota {
 
-content load_content(const effect_kind_registry& kinds) {
-  return content(content_files(), kinds.by_name());
+content load_content(const effect_kind_registry& kinds, const run_folders& folders) {
+  return content(content_files(folders.mData).with_settings(folders.mSettings), kinds.by_name());
 }
 
 seeded_random run_random(std::optional<unsigned> seed) {

@@ -10,12 +10,14 @@
 #include "quota/data/content.hpp"
 #include "quota/dungeon/random_source.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
+#include "quota/shell/run_folders.hpp"
 
 namespace quota {
 
-// The run's content, read from the working folder in the content's order (the specials first,
-// then the configuration and the tables), its specials bound to the kinds of `kinds`.
-content load_content(const effect_kind_registry& kinds);
+// The run's content, read from the data folder of `folders` in the content's order (the
+// specials first, then the configuration and the tables), with the user's settings over the
+// configuration, its specials bound to the kinds of `kinds`.
+content load_content(const effect_kind_registry& kinds, const run_folders& folders);
 
 // The run's random source: both its streams start from `seed` when given; otherwise the
 // placement stream starts from the current time and the population stream from the platform's

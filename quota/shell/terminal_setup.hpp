@@ -6,7 +6,10 @@
 // shows; the terminal's other answers are not checked: a window it cannot set up shows what it can.
 #pragma once
 
+#include <filesystem>
+
 #include "quota/data/config.hpp"
+#include "quota/data/content.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
@@ -14,7 +17,15 @@ namespace quota {
 // Opens the window, drawn with SDL unless `options` name other media (recording or replaying its
 // input as `options` ask) and sends the window, tileset, font and input settings, then turns tile
 // composition on so that tiles put into one cell all show. The caller owns the open terminal that
-// it returns.
-terminal_scope open_terminal(const terminal_options& options, const configuration& settings);
+// it returns. Relative tileset and font names are taken from `data` (the working folder when
+// empty).
+terminal_scope open_terminal(const terminal_options& options, const configuration& settings,
+                             const std::filesystem::path& data = {});
+
+// Tells the open terminal how a text terminal shows every tile: the configuration's glyphs of
+// the tile-table keys that have tiles, then those of the actor and item templates. A template
+// without a glyph shows "@" for the wizard, the first letter of its name in lower case for a
+// creature, and "*" for an item.
+void send_glyphs(const content& data);
 
 }  // namespace quota

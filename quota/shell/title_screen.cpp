@@ -1,5 +1,7 @@
 #include "quota/shell/title_screen.hpp"
 
+#include <optional>
+
 #include "quota/data/config.hpp"
 #include "quota/view/fixed_keys.hpp"
 #include "quota/view/page_drawing.hpp"
@@ -11,17 +13,17 @@ namespace quota {
 
 namespace {
 
-// The mode a key chooses, or 0 for keys that the title screen ignores: the window closing and
-// ESC quit, the digits 1 and 2 (main row or keypad) choose the mode.
-int mode_for_key(int code) {
+// The mode a key chooses, or none for keys that the title screen ignores: the window closing
+// and ESC quit, the digits 1 and 2 (main row or keypad) choose the mode.
+std::optional<game_mode> mode_for_key(int code) {
   switch (code) {
     case terminal_keys::CLOSE:
-    case ESCAPE: return MODE_QUIT;
+    case ESCAPE: return game_mode::QUIT;
     case DIGIT_1:
-    case NUMPAD_1: return MODE_EASY;
+    case NUMPAD_1: return game_mode::EASY;
     case DIGIT_2:
-    case NUMPAD_2: return MODE_NORMAL;
-    default: return 0;
+    case NUMPAD_2: return game_mode::NORMAL;
+    default: return std::nullopt;
   }
 }
 
@@ -63,17 +65,16 @@ bool show_help(const configuration& settings) {
 
 }  // namespace
 
-int title_screen(const configuration& settings) {
+game_mode title_screen(const configuration& settings) {
   const bool with_help = settings.mPresentation.title_help;
   draw_title(with_help);
   for (;;) {
     const int code = terminal_read();
     // The title's own keys come first, whatever the configuration binds them to.
-    const int mode = mode_for_key(code);
-    if (mode != 0) return mode;
+    if (const std::optional<game_mode> mode = mode_for_key(code)) return *mode;
     // Then F1, and whatever key the configuration gives the help command.
     if (with_help && (code == F1 || settings.mKeys.command_for(code) == CMD_HELP)) {
-      if (!show_help(settings)) return MODE_QUIT;
+      if (!show_help(settings)) return game_mode::QUIT;
       draw_title(with_help);
     }
   }

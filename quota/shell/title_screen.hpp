@@ -8,16 +8,13 @@
 #pragma once
 
 #include "quota/data/config.hpp"
+#include "quota/rules/game_mode.hpp"
 
 namespace quota {
 
-constexpr int MODE_QUIT = -1;
-constexpr int MODE_EASY = 1;
-constexpr int MODE_NORMAL = 2;
-
-// Draws the title and returns MODE_EASY, MODE_NORMAL or MODE_QUIT; the help page it offers
-// shows the keys of `settings`.
-int title_screen(const configuration& settings);
+// Draws the title and returns the chosen mode (QUIT included); the help page it offers shows the
+// keys of `settings`.
+game_mode title_screen(const configuration& settings);
 
 // Clears the window and shows "Loading..." at once, while the dungeon is generated.
 void show_loading();

@@ -1,7 +1,7 @@
 // The message area: the newest lines of the log, upwards from the row above the map area. One
-// message a row, as it stands; or, in the fitted layout, over the window's whole width (the side
-// panel starts under it) with every message wrapped to that width, so that none runs out of the
-// window, a wrapped message keeping its rows together, newest at the bottom.
+// message a row, as it stands; or, in the wrapped layout, over the window's whole width (the
+// side panel starts under it) with every message wrapped to that width, so that none runs out
+// of the window, a wrapped message keeping its rows together, newest at the bottom.
 #include "quota/data/config.hpp"
 #include "quota/rules/message_log.hpp"
 #include "quota/view/formatted.hpp"

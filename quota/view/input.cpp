@@ -51,7 +51,7 @@ void choose_ability(game_view& view, actor& player, int mouse_row, bool primary)
   }
   if (static_cast<std::size_t>(i) >= page.shown) return;
   const special& s = *specials[page.first + static_cast<std::size_t>(i)];
-  if (s.kind->handler(USE_CHECK) == nullptr) {
+  if (s.kind->handler(hook_id::USE_CHECK) == nullptr) {
     if (!rows.fitted) return;
     add_message(view.mGame.mMessages, view.config(), "%s works by itself; it cannot be chosen.",
                 s.name.c_str());

@@ -6,6 +6,7 @@
 #include "quota/data/actor.hpp"
 #include "quota/data/config.hpp"
 #include "quota/data/fov.hpp"
+#include "quota/data/text_glyph.hpp"
 #include "quota/view/game_view.hpp"
 #include "quota/view/tile_placement.hpp"
 #include "quota/view/view_layers.hpp"
@@ -19,7 +20,6 @@ constexpr std::uint32_t IN_VIEW = 0xFFFFFFFF;
 constexpr std::uint32_t REMEMBERED = 0x40FFFFFF;
 constexpr int ALERT_MARKER = 3001;
 constexpr int FRIEND_MARKER = 3002;
-constexpr int DOORWAY_MARKER = 3003;
 
 // The tileset code of a tile, as the configuration's tile() gives it; a frame puts only a few
 // distinct tiles, so each is looked up in the configuration's map once per layer.

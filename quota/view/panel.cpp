@@ -93,7 +93,7 @@ std::string doorway_text(const game& g, const tessel::position<tessel::map_pos>&
 std::string name_text(const actor& shown, const actor& player) {
   const std::string& name = shown.mStats.name;
   if (&shown != &player) return name + " (alert: " + std::to_string(shown.mAlert) + ")";
-  if (shown.mAllegiance == POACHER) return name + " (POACHER)";
+  if (shown.mAllegiance == allegiance::POACHER) return name + " (POACHER)";
   return name + " (kills: " + std::to_string(player.mKills) + ")";
 }
 
@@ -116,7 +116,7 @@ void print_special(const panel_printer& out, int row, const special& s, bool pla
                    const actor& shown) {
   const bool fitted = out.rows().fitted;
   const std::string label = s.label();
-  const bool usable = s.kind->handler(USE_CHECK) != nullptr;
+  const bool usable = s.kind->handler(hook_id::USE_CHECK) != nullptr;
   if (player_shown && usable) {
     const special_identity id = s.identity();
     const bool left = id == shown.mLeftClick;

@@ -7,10 +7,12 @@ QUOTA_JOBS="$(nproc 2>/dev/null || echo 2)"
 
 QUOTA_BUILD_PACKAGES=(cmake g++ make pkg-config picojson-dev libsdl2-dev libsdl2-image-dev
                       libsdl2-ttf-dev fonts-dejavu-core)
+# scripts/package: the package tools that work out the package's dependencies.
+QUOTA_PACKAGE_PACKAGES=(dpkg-dev file)
 # scripts/format and the formatting check, which compares with what clang-format 14 (Debian
 # 12's) writes.
 QUOTA_FORMAT_PACKAGES=(clang-format)
-QUOTA_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3
+QUOTA_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 clang
                      "${QUOTA_FORMAT_PACKAGES[@]}")
 # The idle figure runs the game's window on a virtual display and presses a key in it.
 QUOTA_BENCH_PACKAGES=(libbenchmark-dev libtcod-dev xvfb xauth xdotool)

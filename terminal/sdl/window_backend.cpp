@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "terminal/key_codes.hpp"
+#include "terminal/sdl/renderer_choice.hpp"
 #include "terminal/sdl/sdl_keys.hpp"
 
 namespace terminal_core {
@@ -47,11 +48,11 @@ window_backend::window_backend(const grid_geometry& grid, const tile_assets& ass
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
   if (mWindow == nullptr)
     throw std::runtime_error(std::string("terminal: cannot open the window: ") + SDL_GetError());
-  mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (mRenderer == nullptr) mRenderer = SDL_CreateRenderer(mWindow, -1, SDL_RENDERER_SOFTWARE);
-  if (mRenderer == nullptr) {
+  try {
+    mRenderer = make_renderer(mWindow, requested_renderer(SDL_getenv("TERMINAL_RENDERER")));
+  } catch (...) {
     SDL_DestroyWindow(mWindow);
-    throw std::runtime_error(std::string("terminal: cannot draw in the window: ") + SDL_GetError());
+    throw;
   }
   limit_window(mWindow, grid);
   fit_picture(mRenderer, grid);

@@ -7,6 +7,7 @@
 // (nearest-neighbour, centred, black borders), so a maximised or high-DPI window stays crisp;
 // a window smaller than the picture shrinks it whole instead, aspect kept. The window cannot
 // be made smaller than half the picture each way.
+// The renderer is the one terminal/sdl/renderer_choice.hpp picks (TERMINAL_RENDERER).
 // present() renders, shows and paces to the display (vsync, and a sleep to about 60 frames a
 // second when presenting returned sooner). Key presses (repeats included) give the codes of
 // terminal/sdl/key_codes.hpp, unnamed keys nothing; mouse buttons left 1, right 2, middle 7;

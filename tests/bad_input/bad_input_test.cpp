@@ -122,8 +122,9 @@ std::vector<std::string> member_names(const picojson::value& object) {
 }
 
 // Sizes of 0 and below are taken as they stand: where a size must be positive, the game stops
-// when it first needs a cell; the other sizes give a smaller (or empty) view and play on.
-// (FOV_SPARE and HALF_LIFE below 0 are refused: see extreme_value_cases.)
+// when it first needs a cell; the other sizes give a smaller (or empty) view and play on. Sizes
+// that positions are divided by, or that make no window, are refused at once, naming the key.
+// (FOV_SPARE and HALF_LIFE below 0 are refused too: see extreme_value_cases.)
 void add_size_cases(std::vector<bad_case>& cases) {
   const std::string file = "config.json";
   for (const char* key : {"LEVEL_WIDTH_TRIM", "LEVEL_HEIGHT_TRIM", "DUNGEON_LEVELS"})
@@ -132,13 +133,31 @@ void add_size_cases(std::vector<bad_case>& cases) {
                        set(file, key, value),
                        outcome::rejected_in_game,
                        {"no free floor cell", "level 0"}});
-  for (const char* key :
-       {"LEVEL_PADDING", "PATHING_MAX_DISTANCE", "FOV_WIDTH", "FOV_HEIGHT", "FOV_MAX_RANGE",
-        "UI_TOP", "UI_BOTTOM", "UI_LEFT", "UI_RIGHT", "CHAR_WIDTH", "CHAR_HEIGHT", "REL_TILE_WIDTH",
-        "REL_TILE_HEIGHT", "TILESET_COLUMNS", "FONT_SIZE"})
+  for (const char* key : {"LEVEL_PADDING", "PATHING_MAX_DISTANCE", "FOV_MAX_RANGE", "UI_TOP",
+                          "UI_BOTTOM", "UI_LEFT", "UI_RIGHT", "TILESET_COLUMNS", "FONT_SIZE"})
     for (const char* value : {"0", "-1"})
       cases.push_back(
           {std::string(key) + " " + value, set(file, key, value), outcome::accepted, {}});
+  for (const char* key : {"FOV_WIDTH", "FOV_HEIGHT"}) {
+    cases.push_back({std::string(key) + " 0", set(file, key, "0"), outcome::accepted, {}});
+    cases.push_back({std::string(key) + " -1",
+                     set(file, key, "-1"),
+                     outcome::rejected_at_start,
+                     {file, "\"" + std::string(key) + "\": -1 is outside the range 0 to 1024"}});
+  }
+  for (const char* key : {"CHAR_WIDTH", "CHAR_HEIGHT", "REL_TILE_WIDTH", "REL_TILE_HEIGHT"})
+    for (const char* value : {"0", "-1"})
+      cases.push_back(
+          {std::string(key) + " " + value,
+           set(file, key, value),
+           outcome::rejected_at_start,
+           {file, "\"" + std::string(key) + "\": " + value + " is outside the range 1 to 4096"}});
+  cases.push_back({"a window of negative width",
+                   set(file, "UI_LEFT", "-40"),
+                   outcome::rejected_at_start,
+                   {file,
+                    "the window width, (UI_RIGHT + UI_LEFT + FOV_WIDTH) x REL_TILE_WIDTH "
+                    "cells = -2, outside the range 1 to 4096"}});
 }
 
 std::vector<bad_case> configuration_cases() {
@@ -364,7 +383,10 @@ std::vector<bad_case> extreme_value_cases() {
                     specials = "Game/specials.json", slots = "Game/inventory.json";
   const std::string data_range = " is outside the range -1000000 to 1000000";
   const std::string level_range = " is outside the range -100 to 100";
-  const std::string side_range = " is outside the range -256 to 256";
+  const std::string font_range = " is outside the range -256 to 256";
+  const std::string view_range = " is outside the range 0 to 1024";
+  const std::string margin_range = " is outside the range -4096 to 4096";
+  const std::string cell_range = " is outside the range 1 to 4096";
   const extreme_value rows[] = {
       // Numbers that the game's int arithmetic adds up.
       {actors,
@@ -407,8 +429,10 @@ std::vector<bad_case> extreme_value_cases() {
       {specials, {{"Fireball.damage", "-1e9"}}, "\"Fireball.damage\": -1000000000" + data_range},
       {specials, {{"Doom.duration", "-2147483648"}}, "\"Doom.duration\": -2147483648" + data_range},
       {specials, {{"Doom.upkeep", "2147483647"}}, "\"Doom.upkeep\": 2147483647" + data_range},
-      {config, {{"HALF_LIFE", "-1"}}, "\"HALF_LIFE\": -1 is outside the range 0 to 10000"},
-      {config, {{"HALF_LIFE", "0"}}, ""},
+      {config, {{"HALF_LIFE", "-1"}}, "\"HALF_LIFE\": -1 is not a float above 0"},
+      {config, {{"HALF_LIFE", "0"}}, "\"HALF_LIFE\": 0 is not a float above 0"},
+      {config, {{"HALF_LIFE", "-0.0"}}, "\"HALF_LIFE\": -0 is not a float above 0"},
+      {config, {{"HALF_LIFE", "20000"}}, ""},
       {config, {{"TILES.FIRST_HEALTHBAR", "2147483647"}}, "the last health-bar tile"},
       // Sizes that a machine cannot hold.
       {config,
@@ -423,29 +447,32 @@ std::vector<bad_case> extreme_value_cases() {
        "\"LEVEL_PADDING\": 10000 is outside the range -64 to 64"},
       {config,
        {{"LEVEL_WIDTH_TRIM", "1000"}, {"LEVEL_HEIGHT_TRIM", "1000"}},
-       "the map cells, padded level width x height x DUNGEON_LEVELS = 5040080, beyond the limit "
-       "of 262144"},
+       "the map cells, padded level width x height x DUNGEON_LEVELS = 5040080, outside the range "
+       "0 to 262144"},
       {config, {{"DUNGEON_LEVELS", "2e9"}}, "\"DUNGEON_LEVELS\": 2000000000" + level_range},
-      {config,
-       {{"PATHING_MAX_DISTANCE", "1e9"}},
-       "\"PATHING_MAX_DISTANCE\": 1000000000 is outside the range -65536 to 65536"},
-      {config, {{"FOV_MAX_RANGE", "-1e9"}}, "\"FOV_MAX_RANGE\": -1000000000"},
-      {config, {{"FOV_WIDTH", "1e4"}}, "\"FOV_WIDTH\": 10000" + side_range},
-      {config, {{"FOV_HEIGHT", "1e5"}}, "\"FOV_HEIGHT\": 100000" + side_range},
+      {config, {{"PATHING_MAX_DISTANCE", "1e9"}}, ""},
+      {config, {{"FOV_MAX_RANGE", "-2e9"}}, "\"FOV_MAX_RANGE\": -2000000000"},
+      {config, {{"FOV_MAX_RANGE", "70000"}}, ""},
+      {config, {{"FOV_WIDTH", "1e4"}}, "\"FOV_WIDTH\": 10000" + view_range},
+      {config, {{"FOV_HEIGHT", "1e5"}}, "\"FOV_HEIGHT\": 100000" + view_range},
       {config, {{"FOV_WIDTH", "256"}, {"FOV_SPARE", "16"}}, ""},
-      {config, {{"UI_TOP", "1e9"}}, "\"UI_TOP\": 1000000000" + side_range},
+      {config, {{"FOV_SPARE", "17"}}, ""},
+      {config, {{"UI_TOP", "1e9"}}, "\"UI_TOP\": 1000000000" + margin_range},
+      {config, {{"UI_TOP", "300"}}, ""},
       {config,
        {{"UI_RIGHT", "256"}, {"CHAR_WIDTH", "256"}},
-       "the window width in pixels, cells x CHAR_WIDTH = 142848, beyond the limit of 16384"},
+       "the window width in pixels, cells x CHAR_WIDTH = 142848, outside the range 1 to 16384"},
       {config,
        {{"UI_BOTTOM", "256"}, {"REL_TILE_HEIGHT", "16"}},
        "the window height, (UI_BOTTOM + UI_TOP + FOV_HEIGHT) x REL_TILE_HEIGHT cells = 4384, "
-       "beyond the limit of 1024"},
-      {config, {{"CHAR_HEIGHT", "1e6"}}, "\"CHAR_HEIGHT\": 1000000" + side_range},
+       "outside the range 1 to 4096"},
+      {config, {{"CHAR_HEIGHT", "1e6"}}, "\"CHAR_HEIGHT\": 1000000" + cell_range},
+      {config, {{"REL_TILE_WIDTH", "1e4"}}, "\"REL_TILE_WIDTH\": 10000" + cell_range},
       {config,
        {{"REL_TILE_WIDTH", "1e3"}},
-       "\"REL_TILE_WIDTH\": 1000 is outside the range -16 to 16"},
-      {config, {{"FONT_SIZE", "1e6"}}, "\"FONT_SIZE\": 1000000" + side_range},
+       "the tile width in pixels, REL_TILE_WIDTH x CHAR_WIDTH = 16000, outside the range 1 to "
+       "4096"},
+      {config, {{"FONT_SIZE", "1e6"}}, "\"FONT_SIZE\": 1000000" + font_range},
       {slots, {{"0.1", "1e6"}}, "\"0.1\": 1000000 is outside the range 0 to 64"},
       {slots,
        {{"", slot_list(5, 64)}},
@@ -455,8 +482,8 @@ std::vector<bad_case> extreme_value_cases() {
       {config, {{"FONT_SIZE", "1e400"}}, "not valid JSON: a number too large to hold"},
       {actors, {{"KOBOLD.Value", "-1e400"}}, "not valid JSON: a number too large to hold"},
       // What the game cannot play with.
-      {config, {{"FOV_SPARE", "-1"}}, "\"FOV_SPARE\": -1 is outside the range 0 to 16"},
-      {config, {{"FOV_SPARE", "-2"}}, "\"FOV_SPARE\": -2 is outside the range 0 to 16"},
+      {config, {{"FOV_SPARE", "-1"}}, "\"FOV_SPARE\": -1" + view_range},
+      {config, {{"FOV_SPARE", "-2"}}, "\"FOV_SPARE\": -2" + view_range},
       {config, {{"FOV_SPARE", "0"}}, ""},
       {slots,
        {{"0.1", "0"}},
@@ -488,14 +515,14 @@ std::vector<bad_case> extreme_value_cases() {
   return cases;
 }
 
-// The generator does nothing and the game reads dungeon.txt as written here.
+// The generator does nothing and the game reads its dungeon file as written here.
 std::function<void(const game_folder&)> dungeon(const std::string& text) {
   return [=](const game_folder& folder) {
     folder.edit_json("config.json", [](picojson::value& root) {
       *at_path(root, "DUNGEON_GENERATOR") = json("\"true\"");
       *at_path(root, "DELETE_DUNGEON") = json("false");
     });
-    folder.write("dungeon.txt", text);
+    folder.write(std::string(DUNGEON_FOLDER) + "/dungeon.txt", text);
   };
 }
 
@@ -514,7 +541,7 @@ std::vector<bad_case> dungeon_cases() {
       {"neither dungeon file",
        [](const game_folder& folder) {
          dungeon("")(folder);
-         folder.remove("dungeon.txt");
+         folder.remove(std::string(DUNGEON_FOLDER) + "/dungeon.txt");
          folder.remove("Game/fallback_dungeon.txt");
        },
        outcome::rejected_in_game,
@@ -523,7 +550,7 @@ std::vector<bad_case> dungeon_cases() {
 }
 
 // The files that the terminal loads: one it cannot load stops the start-up before the title,
-// naming the key and the whole file name.
+// naming the key and the whole file name, found in the data folder.
 std::vector<bad_case> terminal_file_cases() {
   const std::string file = "config.json";
   const struct {
@@ -540,7 +567,7 @@ std::vector<bad_case> terminal_file_cases() {
     cases.push_back({b.name,
                      set(file, b.key, picojson::value(b.value).serialize()),
                      outcome::rejected_at_start,
-                     {file, "\"" + std::string(b.key) + "\"", "'" + std::string(b.value) + "'"}});
+                     {file, "\"" + std::string(b.key) + "\"", "/" + std::string(b.value) + "'"}});
   return cases;
 }
 
@@ -550,19 +577,19 @@ std::vector<bad_case> odd_dungeon_file_cases() {
   auto in_place_of_the_file = [](std::function<void(const fs::path&)> make) {
     return [=](const game_folder& folder) {
       dungeon("")(folder);
-      folder.remove("dungeon.txt");
-      make(folder.path() / "dungeon.txt");
+      folder.remove(std::string(DUNGEON_FOLDER) + "/dungeon.txt");
+      make(folder.path() / DUNGEON_FOLDER / "dungeon.txt");
     };
   };
   return {
       {"a dungeon file that is a folder",
        in_place_of_the_file([](const fs::path& file) { fs::create_directory(file); }),
        outcome::rejected_in_game,
-       {"\"dungeon.txt\"", "not a regular file"}},
+       {"/dungeon.txt\"", "not a regular file"}},
       {"a dungeon file that is a pipe",
        in_place_of_the_file([](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }),
        outcome::rejected_in_game,
-       {"\"dungeon.txt\"", "not a regular file"}},
+       {"/dungeon.txt\"", "not a regular file"}},
       {"a device as the dungeon file",
        [](const game_folder& folder) {
          dungeon("")(folder);
@@ -573,9 +600,10 @@ std::vector<bad_case> odd_dungeon_file_cases() {
       {"a sparse dungeon file of 4 GB",
        [](const game_folder& folder) {
          dungeon("")(folder);
-         fs::copy_file(folder.path() / "Game/fallback_dungeon.txt", folder.path() / "dungeon.txt",
+         const fs::path file = folder.path() / DUNGEON_FOLDER / "dungeon.txt";
+         fs::copy_file(folder.path() / "Game/fallback_dungeon.txt", file,
                        fs::copy_options::overwrite_existing);
-         fs::resize_file(folder.path() / "dungeon.txt", std::uintmax_t(4) << 30);
+         fs::resize_file(file, std::uintmax_t(4) << 30);
        },
        outcome::accepted,
        {}},

@@ -43,13 +43,7 @@ game_folder::game_folder() {
   fs::copy(QUOTA_SOURCE_DIR "/Game", mPath / "Game");
   fs::create_directory_symlink(QUOTA_SOURCE_DIR "/assets", mPath / "assets");
   fs::copy_file(QUOTA_SOURCE_DIR "/config.json", mPath / "config.json");
-  edit_json("config.json", [](picojson::value& root) {
-    std::string& command = at_path(root, "DUNGEON_GENERATOR")->get<std::string>();
-    const std::string program = "build/quota-dungeon";
-    if (command.rfind(program, 0) != 0)
-      throw std::runtime_error("config.json: the generator is not " + program);
-    command.replace(0, program.size(), "'" QUOTA_BINARY_DIR "/quota-dungeon'");
-  });
+  fs::create_directories(mPath / DUNGEON_FOLDER);
 }
 
 game_folder::~game_folder() {
@@ -75,10 +69,14 @@ run_result game_folder::run(const std::string& script) const {
   const fs::path dump = mPath / "dump";
   fs::remove_all(dump);
   fs::create_directory(dump);
-  const std::string command = "cd '" + mPath.string() +
-                              "' && TERMINAL_BACKEND=headless TERMINAL_SCRIPT=script.txt "
-                              "TERMINAL_DUMP=dump timeout 60 '" QUOTA_BINARY_DIR
-                              "/quota' --seed 1 >/dev/null 2>errors.txt";
+  // The folder is the data folder, and home to the user's files; the program finds its generator
+  // beside itself.
+  const std::string command =
+      "cd '" + mPath.string() +
+      "' && env -u XDG_RUNTIME_DIR -u XDG_STATE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME "
+      "HOME=\"$PWD/home\" QUOTA_DATA_DIR=\"$PWD\" TERMINAL_BACKEND=headless "
+      "TERMINAL_SCRIPT=script.txt TERMINAL_DUMP=dump timeout 60 '" QUOTA_BINARY_DIR
+      "/quota' --seed 1 >/dev/null 2>errors.txt";
   const int raw = std::system(command.c_str());
   run_result result;
   result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -1,6 +1,7 @@
-// tests/bad_input/game_folder.hpp — a temporary working folder for the real quota program:
-// copies of the shipped config.json (its generator pointed at the quota-dungeon of the build
-// under test), of every Game/ file, and a link to assets/; each file can then be broken.
+// tests/bad_input/game_folder.hpp — a temporary working and data folder for the real quota
+// program: copies of the shipped config.json, of every Game/ file, and a link to assets/; each
+// file can then be broken. Its "home" folder is the program's HOME, so the dungeon file lies in
+// DUNGEON_FOLDER.
 //
 // Contract: paths are relative to the folder ("config.json", "Game/items.json"). run() starts
 // QUOTA_BINARY_DIR/quota --seed 1 there on the headless terminal with the given input script,
@@ -16,6 +17,9 @@
 #include <picojson.h>
 
 namespace bad_input {
+
+// Where the program keeps its dungeon file, relative to the folder.
+inline const char* const DUNGEON_FOLDER = "home/.local/state/quota";
 
 struct run_result {
   int status = -1;     // exit status, or -1 when the program did not exit normally

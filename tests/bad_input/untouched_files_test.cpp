@@ -1,5 +1,6 @@
-// A game (start, a few moves, close) writes and deletes nothing in its working folder but the
-// generator's own dungeon file: every other file keeps its name, size, time and contents.
+// A game (start, a few moves, close) writes and deletes nothing in its working and data folder:
+// every file keeps its name, size, time and contents. Its dungeon file comes and goes in the
+// user's own folder (home/, inside it here), deleted after reading as configured.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,13 +41,12 @@ std::map<std::string, file_state> survey(const fs::path& folder) {
   return files;
 }
 
-TEST(UntouchedFiles, AGameChangesNothingButItsDungeonFile) {
+TEST(UntouchedFiles, AGameChangesNothingInItsFolder) {
   const game_folder folder;
   const std::map<std::string, file_state> before = survey(folder.path());
   const run_result result = folder.run("1\nRIGHT\nDOWN\nPERIOD\nLEFT\nCLOSE\nESCAPE\n");
   ASSERT_EQ(result.status, 0) << result.errors;
-  std::map<std::string, file_state> after = survey(folder.path());
-  after.erase("dungeon.txt");  // the generator's, deleted after reading as configured
+  const std::map<std::string, file_state> after = survey(folder.path());
   for (const auto& [name, state] : before)
     EXPECT_TRUE(after.count(name) == 1 && after.at(name) == state) << name << " changed or went";
   for (const auto& [name, state] : after) EXPECT_EQ(before.count(name), 1u) << name << " is new";

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int NORMAL_MODE = 2;
 constexpr std::int32_t ROUND_LIMIT = 20000;
 constexpr int PRESS_LIMIT = 20000;
 
@@ -55,7 +54,7 @@ TEST(Descent, PressingOnlyExploreAndDescendReachesTheDragonsLevel) {
   for (const unsigned seed : {3u, 30u, 35u}) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     quota::seeded_random random = quota::run_random(seed);
-    quota::game g(loaded.content, random, NORMAL_MODE,
+    quota::game g(loaded.content, random, quota::game_mode::NORMAL,
                   quota::fetch_configured_dungeon(c, seed, std::cerr));
     newcomer player(g);
     std::int32_t reached_level_1 = -1;

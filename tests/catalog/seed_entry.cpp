@@ -21,7 +21,6 @@ namespace quota_catalog {
 
 namespace {
 
-constexpr int NORMAL_MODE = 2;
 constexpr int EVENTS = 150;
 
 // The day every catalogued game starts on, so that the welcome notice never changes.
@@ -46,7 +45,7 @@ std::vector<std::string> picture_lines(const std::string& text) {
 
 std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session& session) {
   // As `quota --seed` starts: the content and both engines; the generator gets the seed.
-  const quota_test::test_content loaded;
+  const quota_test::test_content loaded(quota_test::repository_files_for_this_build());
   quota::seeded_random random = quota::run_random(seed);
   const quota::configuration& c = loaded.config();
   std::mt19937 input(seed);
@@ -56,7 +55,7 @@ std::vector<std::string> seed_entry(unsigned seed, quota_test::headless_session&
   std::vector<std::string> entry{"seed " + std::to_string(seed)};
   terminal_scope terminal = quota::open_terminal({}, c);
   {
-    quota::game g(loaded.content, random, NORMAL_MODE,
+    quota::game g(loaded.content, random, quota::game_mode::NORMAL,
                   quota::fetch_configured_dungeon(c, seed, std::cerr), catalog_date());
     quota::game_view view(g);
     const std::vector<std::string> population = census(g);

@@ -71,7 +71,7 @@ TEST_F(Actor, StartsWithFullHealthAndManaAndItsOwnSpecials) {
   EXPECT_EQ(first.mMana, first.mStats.stats.max_mana);
   EXPECT_GT(first.mHealth, 0);
   EXPECT_EQ(first.mCP, 30);
-  EXPECT_EQ(first.mAllegiance, WILDLIFE);
+  EXPECT_EQ(first.mAllegiance, allegiance::WILDLIFE);
   EXPECT_EQ(first.mBase.alert_threshold, 25);
   EXPECT_TRUE(first.mPosition.none);
   EXPECT_EQ(first.mLock, nullptr);
@@ -168,9 +168,12 @@ TEST(Hostile, FollowsTheAllegianceTable) {
       {true, true, true, true, true},
   };
   // clang-format on
+  // Values outside the four sides (4, −1) are hostile to everybody.
+  const auto side = [](int value) { return static_cast<allegiance>(value); };
   for (int a = 0; a < 5; ++a)
-    for (int b = 0; b < 5; ++b) EXPECT_EQ(hostile(a, b), table[a][b]) << a << " vs " << b;
-  EXPECT_TRUE(hostile(-1, 3));
+    for (int b = 0; b < 5; ++b)
+      EXPECT_EQ(hostile(side(a), side(b)), table[a][b]) << a << " vs " << b;
+  EXPECT_TRUE(hostile(side(-1), allegiance::LICENSED_WIZARD));
 }
 
 TEST_F(HealthBar, PicksTheNearestLevel) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <vector>
 
 #include "quota/data/config.hpp"
 #include "tests/support/config_fixture.hpp"
@@ -160,58 +161,82 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"size_beyond_32_bits", R"({"FOV_WIDTH": 3e9})", "\"FOV_WIDTH\""},
         failure_case{"derived_size_beyond_32_bits",
                      R"({"FOV_WIDTH": 2000000000, "FOV_SPARE": 200000000})",
-                     "\"FOV_WIDTH\": 2000000000 is outside the range -256 to 256"},
+                     "\"FOV_WIDTH\": 2000000000 is outside the range 0 to 1024"},
         failure_case{"command_not_a_string", R"({"COMMANDS": {"UP": 1}})",
                      "\"COMMANDS.UP\": type mismatch"},
         failure_case{"keymaps_not_an_object", R"({"KEYMAPS": []})", "\"KEYMAPS\": type mismatch"},
         failure_case{"empty_view_breaks_the_grid", R"({"FOV_WIDTH": 0, "FOV_SPARE": 0})",
-                     "Assertion failed"}),
+                     "FOV_SPARE tiles: Assertion failed"}),
     [](const testing::TestParamInfo<failure_case>& info) { return info.param.name; });
 
 // Each bounded key takes its limit and refuses the next number, naming the key and the range.
 TEST(configuration_bounds, each_key_takes_its_limit_and_refuses_one_more) {
   struct bound_case {
     const char* key;
-    double limit;
-    double beyond;
+    std::vector<double> accepted;  // the limit, and values that harm nothing
+    double refused;
     const char* report;
   };
+  const char* const glyphs = " (larger glyphs take memory without end)";
+  const char* const level = " (a level's cells are held in memory)";
+  const char* const view = " (the view cannot be negative";
+  const char* const margin = " (a margin beyond the largest window puts the map out of reach)";
+  const char* const cell = " (the terminal's cells are 1 to 4096 pixels each way)";
+  const char* const tile = " (a map tile covers at least one cell";
+  const char* const half_life = " is not a float above 0 (the slides fade by it";
   const bound_case cases[] = {
-      {"FONT_SIZE", 256, 257, "257 is outside the range -256 to 256"},
-      {"LEVEL_WIDTH_TRIM", 1024, 1025, "1025 is outside the range -1024 to 1024"},
-      {"LEVEL_PADDING", 64, -65, "-65 is outside the range -64 to 64"},
-      {"DUNGEON_LEVELS", 100, 101, "101 is outside the range -100 to 100"},
-      {"PATHING_MAX_DISTANCE", 65536, 65537, "65537 is outside the range -65536 to 65536"},
-      {"FOV_MAX_RANGE", -65536, -65537, "-65537 is outside the range -65536 to 65536"},
-      {"FOV_WIDTH", 256, 257, "257 is outside the range -256 to 256"},
-      {"FOV_HEIGHT", 256, 256.5e3, "256500 is outside the range -256 to 256"},
-      {"FOV_SPARE", 0, -1, "-1 is outside the range 0 to 16"},
-      {"FOV_SPARE", 16, 17, "17 is outside the range 0 to 16"},
-      {"UI_TOP", 256, 257, "257 is outside the range -256 to 256"},
-      {"UI_LEFT", -256, -257, "-257 is outside the range -256 to 256"},
-      {"CHAR_WIDTH", 256, 257, "257 is outside the range -256 to 256"},
-      {"REL_TILE_HEIGHT", 16, 17, "17 is outside the range -16 to 16"},
-      {"TILESET_COLUMNS", 65536, 65537, "65537 is outside the range -65536 to 65536"},
-      {"HALF_LIFE", 0, -0.5, "-0.5 is outside the range 0 to 10000"},
-      {"HALF_LIFE", 1e4, 10000.5, "10000.5 is outside the range 0 to 10000"},
+      {"FONT_SIZE", {256, -256}, 257, "257 is outside the range -256 to 256"},
+      {"FONT_SIZE", {}, -257, glyphs},
+      {"LEVEL_WIDTH_TRIM", {1024}, 1025, "1025 is outside the range -1024 to 1024"},
+      {"LEVEL_HEIGHT_TRIM", {-1024}, -1025, level},
+      {"LEVEL_PADDING", {64}, -65, "-65 is outside the range -64 to 64"},
+      {"DUNGEON_LEVELS",
+       {100},
+       101,
+       "101 is outside the range -100 to 100 (the experience of a game's kills must fit in an "
+       "int)"},
+      {"FOV_MAX_RANGE",
+       {70000, 1e9, -1e9},
+       -1000000001,
+       "-1000000001 is outside the range -1000000000 to 1000000000 (the alert that one sighting "
+       "adds must fit in an int)"},
+      {"FOV_WIDTH", {0}, -1, "-1 is outside the range 0 to 1024"},
+      {"FOV_HEIGHT", {0}, -1, view},
+      {"FOV_SPARE", {0, 17, 502}, -1, "-1 is outside the range 0 to 1024"},
+      {"UI_TOP", {300, 0, -1}, 4097, "4097 is outside the range -4096 to 4096"},
+      {"UI_LEFT", {-1}, -4097, margin},
+      {"CHAR_WIDTH", {1}, 0, "0 is outside the range 1 to 4096"},
+      {"CHAR_HEIGHT", {1, 64}, -1, cell},
+      {"REL_TILE_WIDTH", {1}, 0, "0 is outside the range 1 to 4096"},
+      {"REL_TILE_HEIGHT", {1}, -1, tile},
+      {"HALF_LIFE", {20000, 1e-30, 3e38}, -0.5, half_life},
+      {"HALF_LIFE", {}, 0, half_life},
+      {"HALF_LIFE", {}, -0.0, "-0 is not a float above 0"},
+      {"HALF_LIFE", {}, 1e39, "1e+39 is not a float above 0"},
+      {"HALF_LIFE", {}, 1e-50, "1e-50 is not a float above 0"},
+      // Taken as they stand: no value of these can harm the game.
+      {"PATHING_MAX_DISTANCE", {2147483647, -2147483648.0, 0}, 3e9, "outside the 32-bit range"},
+      {"TILESET_COLUMNS", {1e6, -1e6, 0}, 3e9, "outside the 32-bit range"},
   };
   for (const bound_case& c : cases) {
     const auto patch = [&](double value) {
       return "{\"" + std::string(c.key) + "\": " + picojson::value(value).serialize() + "}";
     };
-    EXPECT_NO_THROW(build_configuration(patch(c.limit))) << c.key << " " << c.limit;
+    for (double value : c.accepted)
+      EXPECT_NO_THROW(build_configuration(patch(value))) << c.key << " " << value;
     try {
-      build_configuration(patch(c.beyond));
-      ADD_FAILURE() << "no failure for " << c.key << " " << c.beyond;
+      build_configuration(patch(c.refused));
+      ADD_FAILURE() << "no failure for " << c.key << " " << c.refused;
     } catch (const std::exception& failure) {
-      EXPECT_THAT(failure.what(),
-                  testing::HasSubstr("key \"" + std::string(c.key) + "\": " + c.report));
+      EXPECT_THAT(failure.what(), testing::HasSubstr("key \"" + std::string(c.key) + "\": "));
+      EXPECT_THAT(failure.what(), testing::HasSubstr(c.report));
     }
   }
 }
 
-// Sizes that are bounded one by one may still ask too much together: the map, the window and
-// the health-bar tiles are bounded as well.
+// Sizes that are bounded one by one may still ask too much together, or make an empty or
+// negative window: the map, the view, the tiles, the window and the health-bar tiles are
+// bounded as well.
 TEST(configuration_bounds, sizes_together_are_bounded) {
   const struct {
     const char* patch;
@@ -219,14 +244,34 @@ TEST(configuration_bounds, sizes_together_are_bounded) {
   } cases[] = {
       {R"({"LEVEL_WIDTH_TRIM": 508, "LEVEL_HEIGHT_TRIM": 508, "DUNGEON_LEVELS": 1})", ""},
       {R"({"LEVEL_WIDTH_TRIM": 509, "LEVEL_HEIGHT_TRIM": 508, "DUNGEON_LEVELS": 1})",
-       "the map cells, padded level width x height x DUNGEON_LEVELS = 262656, beyond the limit "
-       "of 262144"},
-      {R"({"UI_RIGHT": 235, "REL_TILE_WIDTH": 4, "CHAR_WIDTH": 16})", ""},
-      {R"({"UI_RIGHT": 236, "REL_TILE_WIDTH": 4, "CHAR_WIDTH": 16})",
-       "the window width, (UI_RIGHT + UI_LEFT + FOV_WIDTH) x REL_TILE_WIDTH cells = 1028, beyond "
-       "the limit of 1024"},
+       "the map cells, padded level width x height x DUNGEON_LEVELS = 262656, outside the range 0 "
+       "to 262144 (a level's cells are held in memory)"},
+      {R"({"FOV_WIDTH": 20, "FOV_SPARE": 502})", ""},
+      {R"({"FOV_WIDTH": 21, "FOV_SPARE": 502})",
+       "the view width, FOV_WIDTH + 2 x FOV_SPARE = 1025, outside the range 0 to 1024"},
+      {R"({"FOV_WIDTH": 0, "FOV_SPARE": 0})",
+       "the view grid, FOV_WIDTH + 2 x FOV_SPARE by FOV_HEIGHT + 2 x FOV_SPARE tiles: Assertion "
+       "failed"},
+      // A window of exactly 4096 cells is the terminal's largest.
+      {R"({"UI_RIGHT": 1003, "REL_TILE_WIDTH": 4, "CHAR_WIDTH": 1})", ""},
+      {R"({"UI_RIGHT": 1004, "REL_TILE_WIDTH": 4, "CHAR_WIDTH": 1})",
+       "the window width, (UI_RIGHT + UI_LEFT + FOV_WIDTH) x REL_TILE_WIDTH cells = 4100, outside "
+       "the range 1 to 4096 (the terminal's window is 1 to 4096 cells each way)"},
+      {R"({"UI_LEFT": -30})",
+       "the window width, (UI_RIGHT + UI_LEFT + FOV_WIDTH) x REL_TILE_WIDTH cells = 0, outside "
+       "the range 1 to 4096"},
+      {R"({"UI_TOP": -20})",
+       "the window height, (UI_BOTTOM + UI_TOP + FOV_HEIGHT) x REL_TILE_HEIGHT cells = -4, "
+       "outside the range 1 to 4096"},
+      {R"({"UI_LEFT": 4096, "UI_RIGHT": -4096})", ""},
       {R"({"CHAR_HEIGHT": 256, "REL_TILE_HEIGHT": 4})",
-       "the window height in pixels, cells x CHAR_HEIGHT = 19456, beyond the limit of 16384"},
+       "the window height in pixels, cells x CHAR_HEIGHT = 19456, outside the range 1 to 16384 "
+       "(the window's picture is held in memory)"},
+      {R"({"CHAR_WIDTH": 2048, "REL_TILE_WIDTH": 2, "UI_RIGHT": 0, "UI_LEFT": 0, "FOV_WIDTH": 1})",
+       ""},
+      {R"({"CHAR_WIDTH": 2049, "REL_TILE_WIDTH": 2})",
+       "the tile width in pixels, REL_TILE_WIDTH x CHAR_WIDTH = 4098, outside the range 1 to 4096 "
+       "(the terminal's tiles are 1 to 4096 pixels each way)"},
       {R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_ACTOR": 0, "FIRST_HEALTHBAR": 2147483645}})", ""},
       {R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_ACTOR": 0, "FIRST_HEALTHBAR": 2147483646}})",
        "the last health-bar tile, TILES.FIRST_HEALTHBAR + HEALTH levels - 1 = 2147483648"},

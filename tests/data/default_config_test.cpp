@@ -1,4 +1,5 @@
-// The shipped config.json: it loads, and binds every command the way the README describes.
+// The shipped config.json: it loads, turns the extended view on, and binds every command the way
+// the README describes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -35,6 +36,11 @@ TEST(shipped_configuration, binds_arrows_keypad_and_vi_keys) {
       {"<", CMD_ASCEND}};
   for (const binding& b : bindings)
     EXPECT_EQ(keys.command_for(keys.key_codes().at(b.key)), b.command) << b.key;
+}
+
+TEST(shipped_configuration, turns_the_extended_view_on) {
+  EXPECT_TRUE(shipped().EXTENDED_UI);
+  EXPECT_TRUE(shipped().mPresentation.pages);
 }
 
 TEST(shipped_configuration, has_every_tile_the_game_draws) {

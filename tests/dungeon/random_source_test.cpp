@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
-#include <cstdlib>
+#include <cstdint>
 #include <random>
 
 namespace {
@@ -11,35 +12,71 @@ namespace {
 using quota::c_library_generator;
 using quota::seeded_random;
 
-// The generator gives the C library's own numbers, for small, large and edge seeds alike, well
-// past the point where its feedback wraps around.
+constexpr int DRAWS = 2000;
+
+// What the GNU C library's rand() gives after srand(seed), written down once, so that the suite
+// holds the sequence on every host whatever its own C library: the first three draws and the
+// last of 2000, well past the point where the feedback wraps around.
+struct golden_sequence {
+  unsigned seed;
+  std::array<std::uint32_t, 3> first;
+  std::uint32_t last;
+};
+constexpr golden_sequence GOLDEN[] = {
+    {0u, {1804289383, 846930886, 1681692777}, 1455252833},  // 0 seeds as 1 does
+    {1u, {1804289383, 846930886, 1681692777}, 1455252833},
+    {2u, {1505335290, 1738766719, 190686788}, 117885264},
+    {42u, {71876166, 708592740, 1483128881}, 1889358727},
+    {7919u, {2119905270, 263131132, 1379494718}, 1722423113},
+    {2147483647u, {1065668062, 2142264300, 1066566375}, 958225834},
+    {2147483648u, {1336741213, 1210407648, 1447044896}, 1851989278},
+    {UINT_MAX, {254925627, 1205188300, 366127624}, 662731464},
+};
+// FNV-1a over the little-endian bytes of all 2000 draws of the seeds above and then of 40 seeds
+// drawn by std::mt19937(97), as that C library gives them.
+constexpr std::uint64_t GOLDEN_DIGEST = 7567999442645512008ull;
+
 TEST(RandomSource, PlacementStreamIsTheCLibraryGenerator) {
-  std::mt19937 seeds(97);
-  std::vector<unsigned> cases = {0u, 1u, 2u, 42u, 7919u, 2147483647u, 2147483648u, UINT_MAX};
-  for (int i = 0; i < 40; ++i) cases.push_back(static_cast<unsigned>(seeds()));
-  for (unsigned seed : cases) {
-    std::srand(seed);
+  for (const golden_sequence& golden : GOLDEN) {
+    c_library_generator generator(golden.seed);
+    for (std::uint32_t expected : golden.first)
+      EXPECT_EQ(generator.next(), expected) << "seed " << golden.seed;
+    for (int draw = 3; draw < DRAWS - 1; ++draw) generator.next();
+    EXPECT_EQ(generator.next(), golden.last) << "seed " << golden.seed << ", last draw";
+  }
+
+  std::vector<unsigned> seeds;
+  for (const golden_sequence& golden : GOLDEN) seeds.push_back(golden.seed);
+  std::mt19937 more(97);
+  for (int i = 0; i < 40; ++i) seeds.push_back(static_cast<unsigned>(more()));
+  std::uint64_t digest = 1469598103934665603ull;
+  for (unsigned seed : seeds) {
     c_library_generator generator(seed);
-    for (int draw = 0; draw < 2000; ++draw) {
-      const auto expected = static_cast<std::uint32_t>(std::rand());
-      ASSERT_EQ(generator.next(), expected) << "seed " << seed << ", draw " << draw;
+    for (int draw = 0; draw < DRAWS; ++draw) {
+      const std::uint32_t value = generator.next();
+      for (int byte = 0; byte < 4; ++byte) {
+        digest ^= (value >> (8 * byte)) & 0xFFu;
+        digest *= 1099511628211ull;
+      }
     }
   }
+  EXPECT_EQ(digest, GOLDEN_DIGEST);
 }
 
 // below(n) is rand() % n, and the population stream is an MT19937 of its own seed: drawing
 // from one stream leaves the other where it was.
 TEST(RandomSource, SeededStreamsAreIndependent) {
   seeded_random source(5, 6);
-  std::srand(5);
   std::mt19937 population(6);
-  for (std::size_t n : {1u, 3u, 8u, 200u, 1u << 30}) {
-    EXPECT_EQ(source.below(n), static_cast<std::size_t>(std::rand()) % n);
+  // rand() % n after srand(5), for these n in turn.
+  const std::pair<std::size_t, std::size_t> draws[] = {
+      {1u, 0u}, {3u, 2u}, {8u, 2u}, {200u, 72u}, {1u << 30, 317159276u}};
+  for (const auto& [n, expected] : draws) {
+    EXPECT_EQ(source.below(n), expected) << "below(" << n << ")";
     EXPECT_EQ(source.population_word(), population());
   }
   seeded_random same(9);
-  std::srand(9);
-  EXPECT_EQ(same.below(1000), static_cast<std::size_t>(std::rand()) % 1000);
+  EXPECT_EQ(same.below(1000), 915u);
   EXPECT_EQ(same.population_word(), std::mt19937(9)());
 }
 

@@ -39,8 +39,8 @@ TEST(AttackRoll, AttackThreeAgainstDefenceFive) {
   for (const row& r : table) {
     SCOPED_TRACE(r.roll);
     scenario s({ARENA});
-    const auto attacker = s.spawn("RAT", quota::WILDLIFE, 'S');
-    const auto defender = s.spawn("RAT", quota::WILDLIFE, 'R');
+    const auto attacker = s.spawn("RAT", quota::allegiance::WILDLIFE, 'S');
+    const auto defender = s.spawn("RAT", quota::allegiance::WILDLIFE, 'R');
     defender->mHealth = HEALTH;
     event_attack blow(attacker, defender, 3, 5, DAMAGE);
     s.random.script({r.roll, DAMAGE_DRAW});
@@ -62,8 +62,8 @@ TEST(AttackRoll, AttackThreeAgainstDefenceFive) {
 
 TEST(AttackRoll, ACriticalBlowWithoutDamageStillShowsItsMessage) {
   scenario s({ARENA});
-  const auto attacker = s.spawn("RAT", quota::WILDLIFE, 'S');
-  const auto defender = s.spawn("RAT", quota::WILDLIFE, 'R');
+  const auto attacker = s.spawn("RAT", quota::allegiance::WILDLIFE, 'S');
+  const auto defender = s.spawn("RAT", quota::allegiance::WILDLIFE, 'R');
   show(*defender);
   const int health = defender->mHealth;
   event_attack blow(attacker, defender, 3, 5, 0);
@@ -82,8 +82,8 @@ TEST(Damage, AFatalWoundInViewReportsDamageThenDeath) {
        {row{true, {"Giant Rat took 3 damage.", "Giant Rat died."}}, row{false, {}}}) {
     SCOPED_TRACE(r.in_view);
     scenario s({ARENA});
-    const auto source = s.spawn("RAT", quota::WILDLIFE, 'S');
-    const auto victim = s.spawn("RAT", quota::WILDLIFE, 'R');
+    const auto source = s.spawn("RAT", quota::allegiance::WILDLIFE, 'S');
+    const auto victim = s.spawn("RAT", quota::allegiance::WILDLIFE, 'R');
     if (r.in_view) show(*victim);
     victim->mHealth = 3;
     event_damage(victim, source, 3).apply(*s.world);
@@ -95,11 +95,11 @@ TEST(Damage, AFatalWoundInViewReportsDamageThenDeath) {
 
 TEST(Damage, NeedsAVulnerableSourceAndKillsOnlyTheMortal) {
   scenario s({ARENA});
-  const auto source = s.spawn("RAT", quota::WILDLIFE, 'S');
-  const auto victim = s.spawn("RAT", quota::WILDLIFE, 'R');
+  const auto source = s.spawn("RAT", quota::allegiance::WILDLIFE, 'S');
+  const auto victim = s.spawn("RAT", quota::allegiance::WILDLIFE, 'R');
   victim->mHealth = 5;
 
-  const auto harmless = s.spawn("RAT", quota::WILDLIFE);
+  const auto harmless = s.spawn("RAT", quota::allegiance::WILDLIFE);
   strip_kind(*harmless, "Vulnerable");
   event_damage(victim, harmless, 10).apply(*s.world);
   EXPECT_EQ(victim->mHealth, 5);
@@ -113,7 +113,7 @@ TEST(Damage, NeedsAVulnerableSourceAndKillsOnlyTheMortal) {
 
 TEST(Strike, ABumpIntoACreatureUsesTheTurnEvenWhenTheRollMisses) {
   scenario s({ARENA});
-  const auto rat = s.spawn("RAT", quota::WILDLIFE, 'R');
+  const auto rat = s.spawn("RAT", quota::allegiance::WILDLIFE, 'R');
   const int health = rat->mHealth;
   quota::event_travel bump(s.player(), 2);
   s.random.script({0});
@@ -142,8 +142,8 @@ TEST(AttackRoll, AMissByOrOnThePlayerIsToldAndOthersAreNot) {
   for (const row& r : rows) {
     SCOPED_TRACE(r.roll);
     scenario s({ARENA});
-    const auto rat = s.spawn("RAT", quota::WILDLIFE, 'R');
-    const auto other = s.spawn("RAT", quota::WILDLIFE, 'S');
+    const auto rat = s.spawn("RAT", quota::allegiance::WILDLIFE, 'R');
+    const auto other = s.spawn("RAT", quota::allegiance::WILDLIFE, 'S');
     const auto attacker = r.player_attacks ? s.player() : rat;
     const auto defender = r.player_defends ? s.player() : (r.player_attacks ? rat : other);
     event_attack blow(attacker, defender, 0, 5, 3);

@@ -46,11 +46,11 @@ TEST(Registration, DecidesKillCountAndExperience) {
   };
   for (const row& r : table) {
     SCOPED_TRACE(r.what);
-    scenario s({ROOM}, 1, r.easy ? 1 : 2);
+    scenario s({ROOM}, 1, r.easy ? quota::game_mode::EASY : quota::game_mode::NORMAL);
     s.witness(false);
     s.witness(r.ranger_in_view);
-    const auto giant = s.spawn("GIANT", quota::WILDLIFE, 'V');  // depth 4
-    const auto killer = r.player_kills ? s.player() : s.spawn("RAT", quota::WILDLIFE);
+    const auto giant = s.spawn("GIANT", quota::allegiance::WILDLIFE, 'V');  // depth 4
+    const auto killer = r.player_kills ? s.player() : s.spawn("RAT", quota::allegiance::WILDLIFE);
     event_die(giant, killer).apply(*s.world);
 
     EXPECT_FALSE(giant->mAlive);
@@ -86,15 +86,15 @@ TEST(Licence, TheTwentyFirstRegisteredKillMakesAPoacher) {
   actor& wizard = *s.player();
   wizard.mKills = 19;
 
-  event_die(s.spawn("RAT", quota::WILDLIFE), s.player()).apply(*s.world);
+  event_die(s.spawn("RAT", quota::allegiance::WILDLIFE), s.player()).apply(*s.world);
   EXPECT_EQ(wizard.mKills, 20);
-  EXPECT_EQ(wizard.mAllegiance, quota::LICENSED_WIZARD);
+  EXPECT_EQ(wizard.mAllegiance, quota::allegiance::LICENSED_WIZARD);
 
-  event_die(s.spawn("RAT", quota::WILDLIFE), s.player()).apply(*s.world);
+  event_die(s.spawn("RAT", quota::allegiance::WILDLIFE), s.player()).apply(*s.world);
   EXPECT_EQ(wizard.mKills, 21);
-  EXPECT_EQ(wizard.mAllegiance, quota::POACHER);
+  EXPECT_EQ(wizard.mAllegiance, quota::allegiance::POACHER);
   EXPECT_EQ(s.news().back(), "You are a poacher!");
-  EXPECT_TRUE(quota::hostile(quota::RANGER, wizard.mAllegiance));
+  EXPECT_TRUE(quota::hostile(quota::allegiance::RANGER, wizard.mAllegiance));
 }
 
 TEST(Licence, KillingARangerUnwatchedStillMakesAPoacher) {
@@ -102,7 +102,7 @@ TEST(Licence, KillingARangerUnwatchedStillMakesAPoacher) {
   const auto ranger = s.world->create_ranger("SCEDR");
   s.put(ranger, 'V');
   event_die(ranger, s.player()).apply(*s.world);
-  EXPECT_EQ(s.player()->mAllegiance, quota::POACHER);
+  EXPECT_EQ(s.player()->mAllegiance, quota::allegiance::POACHER);
   EXPECT_EQ(s.news(), (std::vector<std::string>{"No experience awarded for unregistered kills.",
                                                 "You are a poacher!"}));
 }
@@ -148,7 +148,7 @@ TEST(OneDeath, ResolvesOnceHoweverManyBlowsOrUsesFollowIt) {
     SCOPED_TRACE(r.what);
     scenario s({ROOM});
     s.witness(true);
-    const auto victim = s.spawn(r.victim_template, quota::WILDLIFE, 'V');  // depth 1
+    const auto victim = s.spawn(r.victim_template, quota::allegiance::WILDLIFE, 'V');  // depth 1
     victim->mHealth = 1;
     show(*victim);
     r.kill(s, victim);
@@ -163,7 +163,7 @@ TEST(OneDeath, ResolvesOnceHoweverManyBlowsOrUsesFollowIt) {
 
 TEST(OneDeath, NothingMoreIsDoneToTheDead) {
   scenario s({ROOM});
-  const auto rat = s.spawn("RAT", quota::WILDLIFE, 'V');
+  const auto rat = s.spawn("RAT", quota::allegiance::WILDLIFE, 'V');
   event_die(rat, s.player()).apply(*s.world);
   ASSERT_FALSE(rat->mAlive);
   const int health = rat->mHealth;
@@ -216,14 +216,14 @@ TEST(OneDeath, NothingMoreIsDoneToTheDead) {
 
 TEST(Revenge, ALovedCreatureBringsThreeKoboldsOntoFreeFloor) {
   scenario s({ROOM});
-  const auto hare = s.spawn("HARE", quota::WILDLIFE, 'V');
+  const auto hare = s.spawn("HARE", quota::allegiance::WILDLIFE, 'V');
   const std::size_t messages = s.world->mMessages.size();
   event_die(hare, hare).apply(*s.world);
 
   ASSERT_EQ(kobolds_in(*s.world), 3);
   for (const auto& [id, a] : s.world->mTurnOrder) {
     if (a->mStats.name != "Kobold") continue;
-    EXPECT_EQ(a->mAllegiance, quota::WILDLIFE);
+    EXPECT_EQ(a->mAllegiance, quota::allegiance::WILDLIFE);
     EXPECT_FALSE(s.world->mMap.is_blocked(a->mPosition));
     EXPECT_EQ(s.world->mMap.mActors->at(a->mPosition), a);
   }
@@ -237,9 +237,9 @@ TEST(Revenge, WithoutFreeFloorNoKoboldComes) {
   level_picture last = solid_level();
   last[2] = "#####Y####";
   scenario s({first, solid_level(), solid_level(), solid_level(), last});
-  s.spawn("RAT", quota::WILDLIFE, 'X');
-  s.spawn("RAT", quota::WILDLIFE, 'Y');
-  const auto hare = s.spawn("HARE", quota::WILDLIFE);  // off the map: it frees no cell
+  s.spawn("RAT", quota::allegiance::WILDLIFE, 'X');
+  s.spawn("RAT", quota::allegiance::WILDLIFE, 'Y');
+  const auto hare = s.spawn("HARE", quota::allegiance::WILDLIFE);  // off the map: it frees no cell
   const std::size_t actors = s.world->mTurnOrder.size();
 
   event_die(hare, hare).apply(*s.world);

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "effects_fixture.hpp"
 #include "quota/common/failure.hpp"
 #include "quota/rules/hooks.hpp"
 
@@ -12,22 +13,25 @@ namespace {
 
 struct kind_row {
   const char* name;
-  std::set<std::int32_t> hooks;
+  std::set<hook_id> hooks;
 };
 
+using H = hook_id;
+
 const std::vector<kind_row> registry_rows = {
-    {"Travel", {USE_CHECK, TRAVEL_CHECK, TRAVEL_RESOLVE}},
-    {"Strike", {STRIKE_CHECK, STRIKE_RESOLVE}},
-    {"Vulnerable", {ATTACKED_CHECK, ATTACKED_RESOLVE, DEAL_DAMAGE_CHECK, DEAL_DAMAGE_RESOLVE}},
-    {"Mortal", {DIE_CHECK, DIE_RESOLVE}},
-    {"Loved", {DIE_RESOLVE}},
-    {"Free Heal", {USE_CHECK, USE_RESOLVE}},
-    {"Bite Tongue", {USE_CHECK, USE_RESOLVE}},
-    {"Instakill", {USE_CHECK, USE_RESOLVE}},
-    {"Missile Attack", {USE_CHECK, USE_RESOLVE}},
-    {"Inventory", {USE_CHECK, USE_RESOLVE}},
-    {"Upgrade", {USE_CHECK, USE_RESOLVE}},
-    {"Notice", {NOTICE_CHECK, NOTICE_RESOLVE}},
+    {"Travel", {H::USE_CHECK, H::TRAVEL_CHECK, H::TRAVEL_RESOLVE}},
+    {"Strike", {H::STRIKE_CHECK, H::STRIKE_RESOLVE}},
+    {"Vulnerable",
+     {H::ATTACKED_CHECK, H::ATTACKED_RESOLVE, H::DEAL_DAMAGE_CHECK, H::DEAL_DAMAGE_RESOLVE}},
+    {"Mortal", {H::DIE_CHECK, H::DIE_RESOLVE}},
+    {"Loved", {H::DIE_RESOLVE}},
+    {"Free Heal", {H::USE_CHECK, H::USE_RESOLVE}},
+    {"Bite Tongue", {H::USE_CHECK, H::USE_RESOLVE}},
+    {"Instakill", {H::USE_CHECK, H::USE_RESOLVE}},
+    {"Missile Attack", {H::USE_CHECK, H::USE_RESOLVE}},
+    {"Inventory", {H::USE_CHECK, H::USE_RESOLVE}},
+    {"Upgrade", {H::USE_CHECK, H::USE_RESOLVE}},
+    {"Notice", {H::NOTICE_CHECK, H::NOTICE_RESOLVE}},
 };
 
 TEST(EffectKindRegistry, KindsHaveTheirIdsNamesAndExactlyTheirHooks) {
@@ -42,21 +46,23 @@ TEST(EffectKindRegistry, KindsHaveTheirIdsNamesAndExactlyTheirHooks) {
     EXPECT_EQ(registry.find(kind->mName), kind);
     EXPECT_EQ(registry.by_name()(kind->mName), kind);
     EXPECT_EQ(lookup(registry.index().mById, kind->mId), kind);
-    for (std::int32_t hook = FIRST_HOOK; hook <= LAST_HOOK; ++hook) {
+    for (const hook_id hook : all_hooks()) {
       const bool filed = registry_rows[id].hooks.count(hook) != 0;
-      EXPECT_EQ(kind->handler(hook) != nullptr, filed) << "hook " << hook;
+      EXPECT_EQ(kind->handler(hook) != nullptr, filed) << "hook " << static_cast<int>(hook);
     }
-    EXPECT_EQ(kind->handler(0), nullptr);
-    EXPECT_EQ(kind->handler(LAST_HOOK + 1), nullptr);
   }
+  EXPECT_EQ(registry.find("Travel")->mId, TRAVEL_KIND_ID);
 }
 
-TEST(EffectKindRegistry, KindsThatShareAHandlerShareTheFunction) {
+// "Free Heal" and "Bite Tongue" share one check: any use of them is performed, target or not.
+TEST(EffectKindRegistry, TheSharedUseCheckPerformsEveryUse) {
+  effects_test::scenario room({});
   const effect_kind_registry registry;
-  EXPECT_EQ(registry.find("Free Heal")->handler(USE_CHECK),
-            registry.find("Bite Tongue")->handler(USE_CHECK));
-  EXPECT_NE(registry.find("Free Heal")->handler(USE_RESOLVE),
-            registry.find("Bite Tongue")->handler(USE_RESOLVE));
+  for (const char* name : {"Free Heal", "Bite Tongue"}) {
+    event_activate use(room.player(), {0, 0});
+    (*registry.find(name)->handler(H::USE_CHECK))(use, *room.world);
+    EXPECT_TRUE(use.performed) << name;
+  }
 }
 
 // Ids are places in a registry, not counts of kinds made so far: a second registry has the same.

@@ -44,7 +44,7 @@ quota::content_files effects_files() { return quota_test::repository_files(SETTI
 level_picture open_level() { return filled_level('.'); }
 level_picture solid_level() { return filled_level('#'); }
 
-scenario::scenario(const std::vector<level_picture>& levels, unsigned seed, int mode)
+scenario::scenario(const std::vector<level_picture>& levels, unsigned seed, quota::game_mode mode)
     : drawn_game(effects_files(), drawing_of(levels), seed, mode) {
   leave_only_the_player();
   mOldMessages = world->mMessages.size();

@@ -39,7 +39,8 @@ struct scenario : quota_test::drawn_game {
   // Builds a game (its random source started from `seed`, the mode) on the levels, filling the
   // missing ones with open levels, then leaves only the player on the map and in the turn order:
   // every other actor and every item is taken off, and the ranger list is cleared.
-  explicit scenario(const std::vector<level_picture>& levels, unsigned seed = 1, int mode = 2);
+  explicit scenario(const std::vector<level_picture>& levels, unsigned seed = 1,
+                    quota::game_mode mode = quota::game_mode::NORMAL);
 
   const std::shared_ptr<actor>& player() const { return world->mPlayer; }
   // A ranger in the game's ranger list, in the player's view or not, off the map.

@@ -25,7 +25,7 @@ const level_picture WATCH = {
 TEST(Notice, AlertRisesWithNearnessUntilAHostileObserverNoticesThePlayer) {
   scenario s({WATCH});
   ASSERT_EQ(s.world->config().FOV_MAX_RANGE, 8);
-  const auto rat = s.spawn("RAT", quota::WILDLIFE, 'O');
+  const auto rat = s.spawn("RAT", quota::allegiance::WILDLIFE, 'O');
   struct row {
     int from;
     int distance;
@@ -61,8 +61,8 @@ TEST(Notice, AnObserverNotHostileToThePlayerNeverNotices) {
 TEST(Notice, ThePlayerFieldIsRefreshedOncePerRound) {
   scenario s({WATCH});
   game& g = *s.world;
-  const auto first = s.spawn("RAT", quota::WILDLIFE, 'O');
-  const auto second = s.spawn("RAT", quota::WILDLIFE, 'U');
+  const auto first = s.spawn("RAT", quota::allegiance::WILDLIFE, 'O');
+  const auto second = s.spawn("RAT", quota::allegiance::WILDLIFE, 'U');
   first->mAlert = 30;
   second->mAlert = 30;
   const auto distance_at = [&g](const map_pos& cell) {
@@ -84,12 +84,46 @@ TEST(Notice, ThePlayerFieldIsRefreshedOncePerRound) {
   EXPECT_NE(distance_at(s.at('P')), 0u);
 }
 
+TEST(Notice, ANewRoundFloodsAgainOnlyWhenThePlayerHasMoved) {
+  scenario s({WATCH});
+  game& g = *s.world;
+  // A fresh observer for every round: each one's first sight resolves.
+  const auto sighted = [&](char spot) {
+    const auto observer = s.spawn("RAT", quota::allegiance::WILDLIFE, spot);
+    observer->mAlert = 30;
+    event_los(observer, 1).apply(g);
+  };
+  unsigned& marked = g.mMap.mPlayerField->mDistance[s.at('U')];
+
+  sighted('O');
+  const unsigned flooded = marked;
+  marked = 777;  // a value no flood writes there: it shows whether one ran
+  g.mRound += 1;
+  sighted('R');
+  EXPECT_EQ(g.mMap.mPlayerFieldRound, g.mRound);
+  EXPECT_EQ(marked, 777u) << "the player stands where the last flood started";
+
+  s.put(s.player(), 'Q');
+  s.put(s.player(), 'P');  // back where it was, yet another round
+  g.mRound += 1;
+  sighted('S');
+  EXPECT_EQ(marked, 777u);
+
+  s.put(s.player(), 'Q');
+  g.mRound += 1;
+  sighted('T');
+  EXPECT_EQ(g.mMap.mPlayerFieldRound, g.mRound);
+  EXPECT_NE(marked, 777u);
+  EXPECT_NE(marked, flooded);
+  EXPECT_EQ(g.mMap.mPlayerField->mDistance[s.at('Q')], 0u);
+}
+
 TEST(Notice, TheAlarmReachesActorsOnceForEveryPathOfTwoSteps) {
   scenario s({WATCH});
-  const auto observer = s.spawn("RAT", quota::WILDLIFE, 'O');
-  const auto next = s.spawn("RAT", quota::WILDLIFE, 'R');
-  const auto two_away = s.spawn("RAT", quota::WILDLIFE, 'S');
-  const auto three_away = s.spawn("RAT", quota::WILDLIFE, 'T');
+  const auto observer = s.spawn("RAT", quota::allegiance::WILDLIFE, 'O');
+  const auto next = s.spawn("RAT", quota::allegiance::WILDLIFE, 'R');
+  const auto two_away = s.spawn("RAT", quota::allegiance::WILDLIFE, 'S');
+  const auto three_away = s.spawn("RAT", quota::allegiance::WILDLIFE, 'T');
   observer->mAlert = 30;
 
   event_los sight(observer, 7);
@@ -103,8 +137,8 @@ TEST(Notice, TheAlarmReachesActorsOnceForEveryPathOfTwoSteps) {
 
 TEST(Notice, AnObserverOffTheMapSpreadsNothing) {
   scenario s({WATCH});
-  const auto observer = s.spawn("RAT", quota::WILDLIFE);
-  const auto bystander = s.spawn("RAT", quota::WILDLIFE, 'R');
+  const auto observer = s.spawn("RAT", quota::allegiance::WILDLIFE);
+  const auto bystander = s.spawn("RAT", quota::allegiance::WILDLIFE, 'R');
   observer->mAlert = 30;
   event_los sight(observer, 1);
   sight.apply(*s.world);

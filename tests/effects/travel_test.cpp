@@ -88,14 +88,15 @@ TEST(TravelStep, ThroughAGluedDoorwayArrivesOnTheOtherLevel) {
 // line says so.
 TEST(TravelStep, IntoAnOccupiedCellStrikesAnEnemyAndChangesPlacesWithAFriend) {
   struct row {
-    int allegiance;
+    quota::allegiance side;
     bool swaps;
   };
-  for (const row r : {row{quota::RANGER, true}, row{quota::WILDLIFE, false}}) {
-    SCOPED_TRACE(r.allegiance);
+  for (const row r :
+       {row{quota::allegiance::RANGER, true}, row{quota::allegiance::WILDLIFE, false}}) {
+    SCOPED_TRACE(static_cast<int>(r.side));
     scenario s({WALKS, ARRIVALS});
     s.put(s.player(), 'D');
-    const auto occupant = s.spawn("RAT", r.allegiance, 'C');
+    const auto occupant = s.spawn("RAT", r.side, 'C');
     occupant->mHealth = 100;  // survives any blow, so the cell stays taken
 
     event_travel step(s.player(), 6);  // west, into the occupant
@@ -113,7 +114,7 @@ TEST(TravelStep, IntoAnOccupiedCellStrikesAnEnemyAndChangesPlacesWithAFriend) {
 
 TEST(TravelStep, FromOffTheMapThereIsNoNeighbour) {
   scenario s({WALKS, ARRIVALS});
-  const auto stray = s.spawn("RAT", quota::WILDLIFE);
+  const auto stray = s.spawn("RAT", quota::allegiance::WILDLIFE);
   event_travel step(stray, EAST);
   step.apply(*s.world);
   EXPECT_TRUE(step.to.none);
@@ -161,7 +162,7 @@ TEST(TravelUse, AutoTravelNeverStrikesAndEndsAtAStepItCannotTake) {
   struct row {
     const char* what;
     const char* occupant;  // the template of the actor standing at M, if any
-    int allegiance;
+    quota::allegiance side;
     char destination;
     bool can_walk;
     std::vector<std::string> said;  // why the walk stopped, when somebody is in the way
@@ -169,23 +170,23 @@ TEST(TravelUse, AutoTravelNeverStrikesAndEndsAtAStepItCannotTake) {
   const row table[] = {
       {"a creature on the path",
        "RAT",
-       quota::WILDLIFE,
+       quota::allegiance::WILDLIFE,
        'N',
        true,
        {"The way is blocked by a Giant Rat."}},
       {"a ranger clicked on",
        "SCEDR",
-       quota::RANGER,
+       quota::allegiance::RANGER,
        'M',
        true,
        {"The way is blocked by a Ranger."}},
-      {"no way to walk", nullptr, 0, 'N', false, {}},
+      {"no way to walk", nullptr, quota::allegiance::WILDLIFE, 'N', false, {}},
   };
   for (const row& r : table) {
     SCOPED_TRACE(r.what);
     scenario s({WALKS, ARRIVALS});
     std::shared_ptr<actor> occupant;
-    if (r.occupant) occupant = s.spawn(r.occupant, r.allegiance, 'M');
+    if (r.occupant) occupant = s.spawn(r.occupant, r.side, 'M');
     const int health = occupant ? occupant->mHealth : 0;
     choose_destination(s, s.at(r.destination));
     ASSERT_TRUE(s.player()->mTravelling);

@@ -1,6 +1,8 @@
 // The usable kinds, each activated through its special as the player or a monster would.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -50,7 +52,7 @@ TEST(FreeHeal, RestoresHealthAndManaToTheEffectiveMaxima) {
 
 TEST(BiteTongue, AUserWithOneHealthDiesAsItsOwnKiller) {
   scenario s({ROOM});
-  const auto babbler = s.spawn("CHATTERLING", quota::WILDLIFE, 'V');
+  const auto babbler = s.spawn("CHATTERLING", quota::allegiance::WILDLIFE, 'V');
   babbler->mHealth = 1;
   event_activate use(babbler, identity_of(*babbler, "Babble"));
   use.apply(*s.world);
@@ -70,7 +72,7 @@ TEST(Instakill, ARangerSlainByTheLicensedWizardMakesHimAPoacher) {
   EXPECT_TRUE(use.performed);
   EXPECT_FALSE(ranger->mAlive);
   EXPECT_EQ(ranger->mHealth, ranger->mStats.stats.max_health);  // no hit points lost
-  EXPECT_EQ(s.player()->mAllegiance, quota::POACHER);
+  EXPECT_EQ(s.player()->mAllegiance, quota::allegiance::POACHER);
 }
 
 TEST(Instakill, WithoutATargetNothingIsUsed) {
@@ -84,15 +86,18 @@ TEST(Instakill, WithoutATargetNothingIsUsed) {
 
 TEST(MissileAttack, IsUsedOnlyAgainstAnEnemy) {
   struct row {
-    int target_allegiance;  // -1: no actor on the cell
+    const char* target;
+    std::optional<quota::allegiance> side;  // none: no actor on the cell
     bool performed;
   };
-  for (const row r : {row{quota::RANGER, false}, row{-1, false}, row{quota::WILDLIFE, true}}) {
-    SCOPED_TRACE(r.target_allegiance);
+  for (const row r :
+       {row{"a ranger", quota::allegiance::RANGER, false}, row{"nobody", std::nullopt, false},
+        row{"a wild creature", quota::allegiance::WILDLIFE, true}}) {
+    SCOPED_TRACE(r.target);
     scenario s({ROOM});
     event_activate use(s.player(), identity_of(*s.player(), "Missile"));
-    if (r.target_allegiance >= 0) {
-      use.target = s.spawn("RAT", r.target_allegiance, 'V');
+    if (r.side) {
+      use.target = s.spawn("RAT", *r.side, 'V');
       use.target->mHealth = 100;
     }
     use.target_position = s.at('V');
@@ -107,7 +112,7 @@ TEST(MissileAttack, IsUsedOnlyAgainstAnEnemy) {
 
 TEST(MissileAttack, RollsWithTheSpecialsNumbersAgainstTheTargetsDefence) {
   scenario s({ROOM});
-  const auto rat = s.spawn("RAT", quota::WILDLIFE, 'V');
+  const auto rat = s.spawn("RAT", quota::allegiance::WILDLIFE, 'V');
   rat->mHealth = 100;
   event_activate use(s.player(), identity_of(*s.player(), "Missile"));
   use.target = rat;

@@ -25,7 +25,7 @@ TEST(animation, a_step_after_a_long_rest_slides_from_the_last_frame_and_only_sli
   game& g = *room.world;
   actor& player = *g.mPlayer;
   room.put(g.mPlayer, 'P');
-  const std::shared_ptr<actor> kobold = room.spawn("KOBOLD", 2, 'K');
+  const std::shared_ptr<actor> kobold = room.spawn("KOBOLD", quota::allegiance::WILDLIFE, 'K');
   // Both came to rest long ago, and nothing has faded them since.
   for (actor* a : {&player, kobold.get()}) {
     a->mOffsetX.stamp -= TEN_SECONDS;

@@ -21,30 +21,30 @@ const std::vector<std::string> two_levels = {
 TEST(death_record, counts_the_players_unseen_kills_and_names_every_killer) {
   struct case_t {
     const char* what;
-    int mode;
+    game_mode mode;
     bool ranger_in_view;
     bool player_kills;
     int unregistered;
     int registered;
   };
   const case_t cases[] = {
-      {"seen", 2, true, true, 0, 1},
-      {"unseen", 2, false, true, 1, 0},
-      {"unseen in easy mode", 1, false, true, 1, 0},
-      {"a creature's kill", 2, false, false, 0, 0},
+      {"seen", game_mode::NORMAL, true, true, 0, 1},
+      {"unseen", game_mode::NORMAL, false, true, 1, 0},
+      {"unseen in easy mode", game_mode::EASY, false, true, 1, 0},
+      {"a creature's kill", game_mode::NORMAL, false, false, 0, 0},
   };
   for (const case_t& c : cases) {
     SCOPED_TRACE(c.what);
     scenario room(two_levels);
     room.empty();
     game& g = *room.world;
-    g.mEasy = c.mode == 1;
-    const std::shared_ptr<actor> ranger = room.spawn("SCEDR", RANGER);
+    g.mEasy = c.mode == game_mode::EASY;
+    const std::shared_ptr<actor> ranger = room.spawn("SCEDR", allegiance::RANGER);
     if (c.ranger_in_view) ranger->mViewCell = tessel::vec(0, 0);
     g.mWitnesses.push_back(ranger);
-    const std::shared_ptr<actor> victim = room.spawn("KOBOLD", WILDLIFE, 'V');
+    const std::shared_ptr<actor> victim = room.spawn("KOBOLD", allegiance::WILDLIFE, 'V');
     const std::shared_ptr<actor> killer =
-        c.player_kills ? g.mPlayer : room.spawn("KOBOLD", WILDLIFE);
+        c.player_kills ? g.mPlayer : room.spawn("KOBOLD", allegiance::WILDLIFE);
     event_die(victim, killer).apply(g);
     EXPECT_EQ(g.mPlayer->mUnregisteredKills, c.unregistered);
     EXPECT_EQ(g.mPlayer->mKills, c.registered);

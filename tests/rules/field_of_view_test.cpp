@@ -71,8 +71,8 @@ class sight : public ::testing::Test {
   void SetUp() override {
     room.empty();
     room.put(g.mPlayer, 'P');
-    journal().clear();
   }
+  recorder calls;
   // clang-format off
   scenario room{{"............", "............", "..P..K......", "............",
                  "............", "######......", "#H..#.......", "######......",
@@ -83,38 +83,40 @@ class sight : public ::testing::Test {
 };
 
 TEST_F(sight, an_actor_in_view_gets_its_view_cell_and_one_sight_event_per_round) {
-  std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
-  std::shared_ptr<actor> hidden = room.spawn("KOBOLD", 2, 'H');
-  give(*near, {make_special(recorder_kind())});
-  give(*hidden, {make_special(recorder_kind())});
-  hidden->mViewCell = position<tessel::vec>(tessel::vec(1, 1));
+  // The hidden kobold was in view at the last pass and has gone behind the wall since.
+  std::shared_ptr<actor> hidden = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
+  g.field_of_view(g.mPlayer);
+  ASSERT_FALSE(hidden->mViewCell.none);
+  room.put(hidden, 'H');
+  std::shared_ptr<actor> near = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
+  give(*near, {make_special(calls.recorder_kind())});
+  give(*hidden, {make_special(calls.recorder_kind())});
+  g.mRound += 1;
 
   g.field_of_view(g.mPlayer);
   EXPECT_EQ(near->mViewCell, position<tessel::vec>(tessel::vec(15, 9)));
   EXPECT_TRUE(hidden->mViewCell.none);
   EXPECT_EQ(g.mPlayer->mViewCell, position<tessel::vec>(tessel::vec(0, 0)));
-  EXPECT_EQ(journal(), (std::vector<record>{{NOTICE_CHECK, near->mId}}));
+  EXPECT_EQ(calls.journal, (std::vector<record>{{hook_id::NOTICE_CHECK, near->mId}}));
 
-  journal().clear();
+  calls.journal.clear();
   g.field_of_view(g.mPlayer);
-  EXPECT_TRUE(journal().empty()) << "a second pass in the same round";
+  EXPECT_TRUE(calls.journal.empty()) << "a second pass in the same round";
   EXPECT_FALSE(near->mViewCell.none);
 
   g.mRound += 1;
   g.field_of_view(g.mPlayer);
-  EXPECT_EQ(journal(), (std::vector<record>{{NOTICE_CHECK, near->mId}}));
+  EXPECT_EQ(calls.journal, (std::vector<record>{{hook_id::NOTICE_CHECK, near->mId}}));
 }
 
 TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
-  static int distance;
-  static const effect_kind measuring(
+  int distance = -1;
+  const effect_kind measuring(
       "Measuring",
-      {{NOTICE_CHECK,
-        [](game_event& e, game&) { distance = static_cast<event_los&>(e).distance; }}},
+      {on<hook_id::NOTICE_CHECK>([&](event_los& sight, game&) { distance = sight.distance; })},
       TEST_KIND);
-  std::shared_ptr<actor> near = room.spawn("KOBOLD", 2, 'K');
+  std::shared_ptr<actor> near = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
   give(*near, {make_special(&measuring)});
-  distance = -1;
   g.field_of_view(g.mPlayer);
   EXPECT_EQ(distance, 3);
 }
@@ -122,11 +124,12 @@ TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
 TEST_F(sight, only_an_enemy_in_view_stops_auto_travel) {
   struct row {
     const char* who;
-    int allegiance;
+    allegiance side;
     bool travelling_after;
   };
-  for (const row& r : std::vector<row>{{"wild creature", 2, false}, {"ranger", 1, true}}) {
-    std::shared_ptr<actor> seen = room.spawn("KOBOLD", r.allegiance, 'K');
+  for (const row& r : std::vector<row>{{"wild creature", allegiance::WILDLIFE, false},
+                                       {"ranger", allegiance::RANGER, true}}) {
+    std::shared_ptr<actor> seen = room.spawn("KOBOLD", r.side, 'K');
     g.mPlayer->mTravelling = true;
     g.field_of_view(g.mPlayer);
     EXPECT_EQ(g.mPlayer->mTravelling, r.travelling_after) << r.who;

@@ -8,30 +8,6 @@ namespace {
 
 using namespace quota;
 
-// The directions of the steps tried, in order; whether each was allowed is `allow`.
-std::vector<int> steps;
-bool allow = false;
-
-void walk(game_event& e, game&) {
-  if (e.kind != TRAVEL) return;
-  auto& travel = static_cast<event_travel&>(e);
-  steps.push_back(travel.direction);
-  travel.allowed = allow;
-}
-
-const effect_kind* walker_kind() {
-  static const effect_kind kind("Walker", {{TRAVEL_CHECK, walk}}, TEST_KIND);
-  return &kind;
-}
-
-const effect_kind* usable_kind() {
-  static const effect_kind kind(
-      "Usable",
-      {{USE_CHECK, [](game_event& e, game&) { static_cast<event_activate&>(e).performed = true; }}},
-      TEST_KIND);
-  return &kind;
-}
-
 // The player stands in a corridor of level 0; the rest is open.
 // clang-format off
 const std::vector<std::string> corridor = {
@@ -47,25 +23,39 @@ class behaviour : public ::testing::Test {
   void SetUp() override {
     room.empty();
     room.put(g.mPlayer, 'P');
-    journal().clear();
-    steps.clear();
-    allow = false;
   }
-  // A creature at the spot that walks with the walker and strikes with `strike_kind`.
-  std::shared_ptr<actor> creature(char spot, int allegiance, int alert,
-                                  const effect_kind* strike_kind = recorder_kind()) {
-    std::shared_ptr<actor> a = room.spawn("KOBOLD", allegiance, spot);
+  // A creature at the spot that walks with the walker and strikes with `strike_kind` (the
+  // recorder's when none is given).
+  std::shared_ptr<actor> creature(char spot, allegiance side, int alert,
+                                  const effect_kind* strike_kind = nullptr) {
+    std::shared_ptr<actor> a = room.spawn("KOBOLD", side, spot);
     a->mAlert = alert;
     a->mBase.specials.clear();
-    give(*a, {make_special(walker_kind()), make_special(strike_kind)});
+    give(*a,
+         {make_special(&walker), make_special(strike_kind ? strike_kind : calls.recorder_kind())});
     return a;
   }
+
+  recorder calls;
+  // The directions of the steps tried, in order; whether each was allowed is `allow`.
+  std::vector<int> steps;
+  bool allow = false;
+  const effect_kind walker{"Walker",
+                           {on<hook_id::TRAVEL_CHECK>([this](event_travel& travel, game&) {
+                             steps.push_back(travel.direction);
+                             travel.allowed = allow;
+                           })},
+                           TEST_KIND};
+  const effect_kind usable{
+      "Usable",
+      {on<hook_id::USE_CHECK>([](event_activate& use, game&) { use.performed = true; })},
+      TEST_KIND};
   scenario room{corridor};
   game& g = *room.world;
 };
 
 TEST_F(behaviour, from_its_alert_threshold_on_a_hunter_follows_the_field_toward_the_player) {
-  std::shared_ptr<actor> hunter = creature('K', 2, 0);
+  std::shared_ptr<actor> hunter = creature('K', allegiance::WILDLIFE, 0);
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
   constexpr int fallback = 3;  // the direction drawn first, which the path is not
   struct row {
@@ -84,29 +74,30 @@ TEST_F(behaviour, from_its_alert_threshold_on_a_hunter_follows_the_field_toward_
 }
 
 TEST_F(behaviour, a_hunter_whose_path_is_held_or_unknown_steps_at_random) {
-  std::shared_ptr<actor> hunter = creature('K', 2, 30);
+  std::shared_ptr<actor> hunter = creature('K', allegiance::WILDLIFE, 30);
   room.random.script({2});
   g.monster_turn(hunter);  // nobody has filled the player's field yet
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
-  room.spawn("KOBOLD", 2, 'N');  // on the path's next cell
+  room.spawn("KOBOLD", allegiance::WILDLIFE, 'N');  // on the path's next cell
   room.random.script({5});
   g.monster_turn(hunter);
   EXPECT_EQ(steps, (std::vector<int>{2, 5}));
 }
 
 TEST_F(behaviour, next_to_the_player_a_confirmed_strike_ends_the_turn_and_a_refused_one_steps) {
-  for (const effect_kind* kind : {opener_kind(), recorder_kind()}) {
+  for (const effect_kind* kind : {calls.opener_kind(), calls.recorder_kind()}) {
     steps.clear();
-    journal().clear();
-    std::shared_ptr<actor> striker = creature('S', 2, 0, kind);  // patrolling, home level −1
+    calls.journal.clear();
+    std::shared_ptr<actor> striker =
+        creature('S', allegiance::WILDLIFE, 0, kind);  // patrolling, home level −1
     striker->mHomeLevel = 0;
     striker->mWaypoint = 0;
     const int fallback = 4;
     room.random.script({fallback});
     g.monster_turn(striker);
-    ASSERT_FALSE(journal().empty());
-    EXPECT_EQ(journal().front(), (record{STRIKE_CHECK, striker->mId}));
-    if (kind == opener_kind()) {
+    ASSERT_FALSE(calls.journal.empty());
+    EXPECT_EQ(calls.journal.front(), (record{hook_id::STRIKE_CHECK, striker->mId}));
+    if (kind == calls.opener_kind()) {
       EXPECT_TRUE(steps.empty());
     } else {
       EXPECT_EQ(steps, std::vector<int>{fallback});
@@ -116,12 +107,13 @@ TEST_F(behaviour, next_to_the_player_a_confirmed_strike_ends_the_turn_and_a_refu
 }
 
 TEST_F(behaviour, a_hunter_in_view_uses_each_template_special_one_time_in_three) {
-  std::shared_ptr<actor> hunter = creature('K', 2, 30);
+  std::shared_ptr<actor> hunter = creature('K', allegiance::WILDLIFE, 30);
   hunter->mViewCell = position<tessel::vec>(tessel::vec(15, 9));
-  auto travel = make_special(usable_kind(), R"({"name": "Travel"})");
-  auto spit = make_special(usable_kind(), R"({"name": "Spit"})");
+  // Travel has a use of its own, which a monster never chooses.
+  auto travel = std::make_shared<special>(*lookup(g.mContent.mSpecials, "Travel"));
+  auto spit = make_special(&usable, R"({"name": "Spit"})");
   spit->index = 1;
-  hunter->mBase.specials = {travel, spit, make_special(walker_kind())};
+  hunter->mBase.specials = {travel, spit, make_special(&walker)};
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
   struct row {
     std::size_t draw;  // of one in three, drawn for Spit only: Travel is skipped
@@ -129,7 +121,7 @@ TEST_F(behaviour, a_hunter_in_view_uses_each_template_special_one_time_in_three)
   };
   for (const row& r : {row{0, true}, row{1, false}, row{2, false}}) {
     steps.clear();
-    give(*hunter, {make_special(walker_kind()), spit});
+    give(*hunter, {make_special(&walker), spit});
     room.random.script({7, r.draw});  // the fallback direction, then Spit's chance
     g.monster_turn(hunter);
     EXPECT_EQ(steps.empty(), r.uses) << "draw " << r.draw;
@@ -138,7 +130,7 @@ TEST_F(behaviour, a_hunter_in_view_uses_each_template_special_one_time_in_three)
 }
 
 TEST_F(behaviour, a_patroller_on_its_waypoint_or_frustrated_picks_a_new_one) {
-  std::shared_ptr<actor> patroller = creature('K', 1, 0);
+  std::shared_ptr<actor> patroller = creature('K', allegiance::RANGER, 0);
   patroller->mHomeLevel = 1;
   const map_pos waypoint = g.mMap.mWaypoints[1][0];
   g.mMap.mActors->move(patroller, waypoint);
@@ -170,7 +162,7 @@ TEST_F(behaviour, a_patroller_on_its_waypoint_or_frustrated_picks_a_new_one) {
 }
 
 TEST_F(behaviour, random_steps_count_failures_and_slowly_forgive_them) {
-  std::shared_ptr<actor> wanderer = creature('K', 2, 0);  // home level −1
+  std::shared_ptr<actor> wanderer = creature('K', allegiance::WILDLIFE, 0);  // home level −1
   g.monster_turn(wanderer);
   EXPECT_EQ(wanderer->mFrustration, 1);
   ASSERT_EQ(steps.size(), 1u);
@@ -186,7 +178,7 @@ TEST_F(behaviour, random_steps_count_failures_and_slowly_forgive_them) {
 }
 
 TEST_F(behaviour, an_actor_off_the_map_only_fails_its_steps) {
-  std::shared_ptr<actor> stray = creature('K', 2, 30);
+  std::shared_ptr<actor> stray = creature('K', allegiance::WILDLIFE, 30);
   g.mMap.mActors->remove(stray);
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
   g.monster_turn(stray);  // hunting

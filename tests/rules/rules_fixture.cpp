@@ -12,69 +12,48 @@ namespace {
 
 using namespace quota;
 
-actor* participant(game_event& event, std::int32_t hook) {
-  switch (hook) {
-    case TRAVEL_CHECK:
-    case TRAVEL_RESOLVE:
-      return event.kind == TRAVEL ? static_cast<event_travel&>(event).traveller.get() : nullptr;
-    case STRIKE_CHECK:
-    case STRIKE_RESOLVE:
-      return event.kind == STRIKE ? static_cast<event_strike&>(event).striker.get() : nullptr;
-    case STRUCK_CHECK:
-    case STRUCK_RESOLVE:
-      return event.kind == STRIKE ? static_cast<event_strike&>(event).target.get() : nullptr;
-    case ATTACKED_CHECK:
-    case ATTACKED_RESOLVE:
-      return event.kind == ATTACK ? static_cast<event_attack&>(event).defender.get() : nullptr;
-    case DEAL_DAMAGE_CHECK:
-    case DEAL_DAMAGE_RESOLVE:
-      return event.kind == DAMAGE ? static_cast<event_damage&>(event).source.get() : nullptr;
-    case TAKE_DAMAGE_CHECK:
-    case TAKE_DAMAGE_RESOLVE:
-      return event.kind == DAMAGE ? static_cast<event_damage&>(event).victim.get() : nullptr;
-    case DIE_CHECK:
-    case DIE_RESOLVE:
-      return event.kind == DIE ? static_cast<event_die&>(event).victim.get() : nullptr;
-    case KILL_CHECK:
-    case KILL_RESOLVE:
-      return event.kind == DIE ? static_cast<event_die&>(event).killer.get() : nullptr;
-    case USE_CHECK:
-    case USE_RESOLVE:
-      return event.kind == ACTIVATE ? static_cast<event_activate&>(event).user.get() : nullptr;
-    default: return event.kind == LOS ? static_cast<event_los&>(event).observer.get() : nullptr;
-  }
+// Whose chain runs the hook.
+actor* participant(const event_travel& travel, hook_id) { return travel.traveller.get(); }
+actor* participant(const event_strike& strike, hook_id hook) {
+  const bool striker = hook == hook_id::STRIKE_CHECK || hook == hook_id::STRIKE_RESOLVE;
+  return (striker ? strike.striker : strike.target).get();
 }
+actor* participant(const event_attack& attack, hook_id) { return attack.defender.get(); }
+actor* participant(const event_damage& damage, hook_id hook) {
+  const bool source = hook == hook_id::DEAL_DAMAGE_CHECK || hook == hook_id::DEAL_DAMAGE_RESOLVE;
+  return (source ? damage.source : damage.victim).get();
+}
+actor* participant(const event_die& death, hook_id hook) {
+  const bool victim = hook == hook_id::DIE_CHECK || hook == hook_id::DIE_RESOLVE;
+  return (victim ? death.victim : death.killer).get();
+}
+actor* participant(const event_activate& use, hook_id) { return use.user.get(); }
+actor* participant(const event_los& sight, hook_id) { return sight.observer.get(); }
 
-void open_gate(game_event& event) {
-  switch (event.kind) {
-    case TRAVEL: static_cast<event_travel&>(event).allowed = true; break;
-    case STRIKE: static_cast<event_strike&>(event).confirmed = true; break;
-    case ATTACK: static_cast<event_attack&>(event).hit = true; break;
-    case DAMAGE: static_cast<event_damage&>(event).confirmed = true; break;
-    case DIE: static_cast<event_die&>(event).confirmed = true; break;
-    case ACTIVATE: static_cast<event_activate&>(event).performed = true; break;
-    case LOS: static_cast<event_los&>(event).noticed = true; break;
-    default: break;
-  }
-}
+bool& gate(event_travel& travel) { return travel.allowed; }
+bool& gate(event_strike& strike) { return strike.confirmed; }
+bool& gate(event_attack& attack) { return attack.hit; }
+bool& gate(event_damage& damage) { return damage.confirmed; }
+bool& gate(event_die& death) { return death.confirmed; }
+bool& gate(event_activate& use) { return use.performed; }
+bool& gate(event_los& sight) { return sight.noticed; }
 
 const char* const SETTINGS = R"({
   "FONT_SIZE": 20, "LEVEL_WIDTH_TRIM": 12, "LEVEL_HEIGHT_TRIM": 8, "LEVEL_PADDING": 1,
   "DUNGEON_LEVELS": 2, "FOV_WIDTH": 20, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12)";
 
-template <std::int32_t Hook, bool Opens>
-void recording_handler(game_event& event, game&) {
-  actor* who = participant(event, Hook);
-  if (who == nullptr) return;
-  journal().push_back({Hook, who->mId});
-  if (Opens && Hook % 2 == 1) open_gate(event);  // check hooks are the odd ones
+// A handler for every hook that writes its calls into the journal.
+template <std::size_t... Slots>
+std::vector<filed_handler> recording_table(std::vector<record>& journal, bool opens,
+                                           std::index_sequence<Slots...>) {
+  return {on<all_hooks()[Slots]>([&journal, opens](auto& event, game&) {
+    constexpr hook_id hook = all_hooks()[Slots];
+    journal.push_back({hook, participant(event, hook)->mId});
+    if (opens && is_check(hook)) gate(event) = true;
+  })...};
 }
 
-template <bool Opens, std::int32_t... Hooks>
-std::vector<std::pair<std::int32_t, effect_handler>> recording_table(
-    std::integer_sequence<std::int32_t, Hooks...>) {
-  return {{Hooks + 1, &recording_handler<Hooks + 1, Opens>}...};
-}
+constexpr auto EVERY_HOOK = std::make_index_sequence<HOOK_COUNT>();
 
 }  // namespace
 
@@ -84,31 +63,16 @@ quota::content_files rules_files(bool extended) {
 }
 
 scenario::scenario(const std::vector<std::string>& picture, unsigned seed, bool extended)
-    : drawn_game(rules_files(extended), picture, seed, 2) {}
+    : drawn_game(rules_files(extended), picture, seed, game_mode::NORMAL) {}
 
 scenario& scenario::empty() {
   leave_only_the_player();
   return *this;
 }
 
-std::vector<record>& journal() {
-  static std::vector<record> seen;
-  return seen;
-}
-
-const effect_kind* recorder_kind() {
-  static const effect_kind kind(
-      "Recorder", recording_table<false>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()),
-      TEST_KIND);
-  return &kind;
-}
-
-const effect_kind* opener_kind() {
-  static const effect_kind kind(
-      "Opener", recording_table<true>(std::make_integer_sequence<std::int32_t, LAST_HOOK>()),
-      TEST_KIND);
-  return &kind;
-}
+recorder::recorder()
+    : mRecording("Recorder", recording_table(journal, false, EVERY_HOOK), TEST_KIND),
+      mOpening("Opener", recording_table(journal, true, EVERY_HOOK), TEST_KIND) {}
 
 std::shared_ptr<special> make_special(const effect_kind* kind, const std::string& json) {
   picojson::value value;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,21 +48,36 @@ constexpr std::int32_t TEST_KIND = -1;
 
 // One handler call seen by a recording kind: which hook ran for which actor.
 struct record {
-  std::int32_t hook;
+  quota::hook_id hook;
   int actor_id;
   friend bool operator==(const record& a, const record& b) {
     return a.hook == b.hook && a.actor_id == b.actor_id;
   }
+  friend std::ostream& operator<<(std::ostream& out, const record& r) {
+    return out << "{hook " << static_cast<int>(r.hook) << ", actor " << r.actor_id << "}";
+  }
 };
 
-// Everything the recording kinds have seen since the last clear.
-std::vector<record>& journal();
+// Two kinds with a handler for every hook, which write each call into `journal` under the id
+// of the participant whose chain is running (the traveller, the striker for strike hooks, the
+// target for struck hooks …). Specials of its kinds must not be used after it is gone.
+class recorder {
+ public:
+  recorder();
+  recorder(const recorder&) = delete;
+  recorder& operator=(const recorder&) = delete;
 
-// A kind that records every hook into the journal under the id of the participant whose chain
-// is running (the traveller, the striker for strike hooks, the target for struck hooks …).
-const quota::effect_kind* recorder_kind();
-// Like recorder_kind, and each of its check hooks opens the event's gate.
-const quota::effect_kind* opener_kind();
+  // Records and leaves every gate as it finds it.
+  const quota::effect_kind* recorder_kind() const { return &mRecording; }
+  // Records, and each of its check hooks opens the event's gate.
+  const quota::effect_kind* opener_kind() const { return &mOpening; }
+
+  std::vector<record> journal;
+
+ private:
+  quota::effect_kind mRecording;
+  quota::effect_kind mOpening;
+};
 
 // A special of the kind, read from a JSON object of special keys (such as "use_cost").
 std::shared_ptr<quota::special> make_special(const quota::effect_kind* kind,

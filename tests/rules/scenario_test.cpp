@@ -40,7 +40,8 @@ TEST(scenario, bumping_a_creature_strikes_it_until_it_dies) {
   room.empty();
   game& g = *room.world;
   room.put(g.mPlayer, 'Q');
-  std::shared_ptr<actor> kobold = room.spawn("KOBOLD", 2, 'K');  // walled in beside the player
+  std::shared_ptr<actor> kobold =
+      room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');  // walled in beside the player
   kobold->mHealth = 1;
   scripted_terminal input(std::vector<std::string>(60, "RIGHT"));
 
@@ -74,7 +75,7 @@ TEST(scenario, a_ranger_killed_in_view_registers_no_later_kill) {
   std::shared_ptr<actor> ranger = g.create_ranger("SCEDR");
   room.put(ranger, 'R');
   g.mWitnesses.push_back(ranger);
-  std::shared_ptr<actor> beetle = room.spawn("BEETLE", 2, 'B');
+  std::shared_ptr<actor> beetle = room.spawn("BEETLE", allegiance::WILDLIFE, 'B');
   scripted_terminal input({"RIGHT"});
 
   g.field_of_view(g.mPlayer);

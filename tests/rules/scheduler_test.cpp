@@ -23,28 +23,28 @@ const std::vector<std::string> pockets = {
 };
 // clang-format on
 
-void add_recorder(actor& a) {
-  a.mBase.specials.push_back(make_special(recorder_kind()));
+void add_special(actor& a, const effect_kind* kind) {
+  a.mBase.specials.push_back(make_special(kind));
   a.recompute();
 }
 
 std::vector<record> travels_of(const std::vector<std::shared_ptr<actor>>& actors) {
   std::vector<record> seen;
-  for (const auto& a : actors) seen.push_back({TRAVEL_CHECK, a->mId});
+  for (const auto& a : actors) seen.push_back({hook_id::TRAVEL_CHECK, a->mId});
   return seen;
 }
 
 class scheduler : public ::testing::Test {
  protected:
   void SetUp() override {
-    journal().clear();
     room.empty();
     room.put(room.world->mPlayer, 'P');
-    first = room.spawn("KOBOLD", 2, 'K');
-    second = room.spawn("KOBOLD", 2, 'L');
-    add_recorder(*first);
-    add_recorder(*second);
+    first = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
+    second = room.spawn("KOBOLD", allegiance::WILDLIFE, 'L');
+    add_special(*first, calls.recorder_kind());
+    add_special(*second, calls.recorder_kind());
   }
+  recorder calls;
   scenario room{pockets};
   game& g = *room.world;
   std::shared_ptr<actor> first;
@@ -59,59 +59,57 @@ TEST_F(scheduler, a_round_pauses_at_the_player_until_input_uses_the_turn) {
   g.step(room.view);  // no input yet
   EXPECT_EQ(g.mResume, 0);
   EXPECT_EQ(g.mRound, 0);
-  EXPECT_TRUE(journal().empty());
+  EXPECT_TRUE(calls.journal.empty());
   EXPECT_EQ(g.mNoticeRound, 0) << "the player's turn runs the field of view";
 
   g.step(room.view);  // the player rests, then both monsters act
-  EXPECT_EQ(journal(), travels_of({first, second}));
+  EXPECT_EQ(calls.journal, travels_of({first, second}));
   EXPECT_EQ(g.mRound, 1);
   EXPECT_EQ(g.mResume, 0);
 
-  journal().clear();
+  calls.journal.clear();
   g.step(room.view);  // the script has ended: the close event, read at the player's turn
   EXPECT_TRUE(g.mOver);
-  EXPECT_TRUE(journal().empty());
+  EXPECT_TRUE(calls.journal.empty());
   EXPECT_EQ(g.mRound, 1);
 }
 
 TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_the_map) {
-  static std::shared_ptr<actor> victim;
-  victim = second;
-  static const effect_kind killer(
-      "Killer", {{TRAVEL_CHECK, [](game_event&, game&) { victim->mAlive = false; }}}, TEST_KIND);
+  const effect_kind killer("Killer",
+                           {on<hook_id::TRAVEL_CHECK>([victim = second](event_travel&, game&) {
+                             victim->mAlive = false;
+                           })},
+                           TEST_KIND);
   first->mBase.specials.push_back(make_special(&killer));
   first->recompute();
   scripted_terminal input({"PERIOD", "PERIOD"});
 
   g.step(room.view);
-  EXPECT_EQ(journal(), travels_of({first}));
+  EXPECT_EQ(calls.journal, travels_of({first}));
   EXPECT_EQ(g.mTurnOrder.count(second->mId), 1u) << "still on the map";
 
   g.mMap.mActors->remove(second);
   g.step(room.view);
   EXPECT_EQ(g.mTurnOrder.count(second->mId), 0u);
-  victim.reset();
 }
 
 TEST_F(scheduler, a_monster_made_during_the_round_acts_in_the_same_round) {
-  static std::shared_ptr<actor> newcomer;
-  static const effect_kind summoner("Summoner",
-                                    {{TRAVEL_CHECK,
-                                      [](game_event&, game& world) {
-                                        if (newcomer) return;
-                                        newcomer = world.create_monster("KOBOLD");
-                                        add_recorder(*newcomer);
-                                      }}},
-                                    TEST_KIND);
+  std::shared_ptr<actor> newcomer;
+  const effect_kind summoner("Summoner",
+                             {on<hook_id::TRAVEL_CHECK>([&](event_travel&, game& world) {
+                               if (newcomer) return;
+                               newcomer = world.create_monster("KOBOLD");
+                               add_special(*newcomer, calls.recorder_kind());
+                             })},
+                             TEST_KIND);
   first->mBase.specials.insert(first->mBase.specials.begin(), make_special(&summoner));
   first->recompute();
   scripted_terminal input({"PERIOD"});
 
   g.step(room.view);
   ASSERT_NE(newcomer, nullptr);
-  EXPECT_EQ(journal(), travels_of({first, second, newcomer}));
+  EXPECT_EQ(calls.journal, travels_of({first, second, newcomer}));
   EXPECT_EQ(g.mRound, 1);
-  newcomer.reset();
 }
 
 TEST_F(scheduler, health_is_clamped_into_range_at_the_end_of_each_turn) {
@@ -131,7 +129,7 @@ TEST_F(scheduler, the_dead_dragon_is_announced_after_every_round) {
   scripted_terminal input({"PERIOD", "PERIOD"});
   const std::size_t before = g.mMessages.size();
   g.step(room.view);
-  EXPECT_EQ(g.mPlayer->mAllegiance, 0);
+  EXPECT_EQ(g.mPlayer->mAllegiance, allegiance::POACHER);
   g.step(room.view);
   std::vector<std::string> expected = lines;
   expected.insert(expected.end(), lines.begin(), lines.end());
@@ -147,7 +145,7 @@ TEST_F(scheduler, after_the_players_death_only_the_close_event_ends_the_game) {
   EXPECT_FALSE(g.mOver);
   g.step(room.view);
   EXPECT_TRUE(g.mOver);
-  EXPECT_TRUE(journal().empty()) << "nobody acts any more";
+  EXPECT_TRUE(calls.journal.empty()) << "nobody acts any more";
   EXPECT_EQ(g.mRound, 0);
 }
 
@@ -176,20 +174,16 @@ TEST(scheduler_travel, auto_travel_to_a_cell_the_field_missed_uses_no_turn) {
 
 TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arrival_or_a_wall) {
   std::shared_ptr<actor> player = g.mPlayer;
-  give(*player, {make_special(recorder_kind())});
+  give(*player, {make_special(calls.recorder_kind())});
+  int direction = -1;
+  // It takes the step without moving anybody: a refused step would end the travel.
+  const effect_kind watcher("Watcher", {on<hook_id::TRAVEL_CHECK>([&](event_travel& travel, game&) {
+                              direction = travel.direction;
+                              travel.acted = true;
+                            })},
+                            TEST_KIND);
   const auto travel_direction = [&]() -> int {
-    int direction = -1;
-    static int* seen;
-    seen = &direction;
-    // It takes the step without moving anybody: a refused step would end the travel.
-    static const effect_kind watcher("Watcher",
-                                     {{TRAVEL_CHECK,
-                                       [](game_event& e, game&) {
-                                         auto& travel = static_cast<event_travel&>(e);
-                                         *seen = travel.direction;
-                                         travel.acted = true;
-                                       }}},
-                                     TEST_KIND);
+    direction = -1;
     give(*player, {make_special(&watcher)});
     g.continue_travel(player);
     return direction;
@@ -220,7 +214,7 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
   const unsigned last = static_cast<unsigned>(loaded.config().DUNGEON_LEVELS - 1);
 
   EXPECT_EQ(g.mTurnOrder.begin()->second, g.mPlayer) << "the player acts first";
-  EXPECT_EQ(g.mPlayer->mAllegiance, 3);
+  EXPECT_EQ(g.mPlayer->mAllegiance, allegiance::LICENSED_WIZARD);
   EXPECT_TRUE(g.mPlayer->mIsPlayer);
   ASSERT_FALSE(g.mPlayer->mPosition.none);
   EXPECT_EQ(g.mPlayer->mPosition.level(), 0u);
@@ -235,7 +229,7 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
   for (const auto& ranger : g.mWitnesses) {
     const int level = i / 6;
     EXPECT_EQ(ranger->mBase.name, i % 6 < 3 ? "Ranger" : "Ranger Archer") << i;
-    EXPECT_EQ(ranger->mAllegiance, 1);
+    EXPECT_EQ(ranger->mAllegiance, allegiance::RANGER);
     EXPECT_EQ(ranger->mHomeLevel, level);
     EXPECT_GE(ranger->mWaypoint, 0);
     EXPECT_LT(ranger->mWaypoint, 4);
@@ -245,7 +239,7 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
   }
   for (const auto& [id, a] : g.mTurnOrder) {
     EXPECT_EQ(id, a->mId);
-    if (a->mAllegiance != 2 || a == g.mBoss) continue;
+    if (a->mAllegiance != allegiance::WILDLIFE || a == g.mBoss) continue;
     ASSERT_FALSE(a->mPosition.none);
     EXPECT_EQ(a->mPosition.level(), static_cast<unsigned>(a->mHomeLevel)) << a->mBase.name;
   }
@@ -321,7 +315,7 @@ TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
   }
   EXPECT_EQ(off_map, 5);
   EXPECT_EQ(g.mWitnesses.size(), 12u);
-  g.mPlayer->mAllegiance = 0;
+  g.mPlayer->mAllegiance = allegiance::POACHER;
   scripted_terminal input({"PERIOD", "PERIOD"});
   game_view view(g);
   g.step(view);

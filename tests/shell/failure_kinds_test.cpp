@@ -40,7 +40,7 @@ TEST(failure_kinds, a_loader_reports_bad_input_as_fatal_and_lets_a_failed_check_
        kind::bad_input, "f.json: Assertion failed: 1 + 1 == 3, file "},
       {"view sizes the grid refuses",
        [] { quota_test::build_configuration(R"({"FOV_WIDTH": 0, "FOV_SPARE": 0})"); },
-       kind::bad_input, "f.json: Assertion failed: "},
+       kind::bad_input, "f.json: the view grid, FOV_WIDTH + 2 x FOV_SPARE by "},
       {"check of the program", [] { QUOTA_CHECK(1 + 1 == 3); }, kind::fault,
        "Assertion failed: 1 + 1 == 3, file "},
   };

@@ -11,10 +11,9 @@ check=termination_signals
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
 require "xvfb and xdotool are needed (scripts/lib/setup.sh)" Xvfb xdotool
-# A folder of its own, so that no other check's game shares its dungeon file.
+# A working folder of its own.
 mkdir "$work/game"
-ln -s "$PWD/Game" "$PWD/assets" "$work/game/"
-sed "s|build/quota-dungeon|$build_dir/quota-dungeon|" config.json >"$work/game/config.json"
+ln -s "$PWD/Game" "$PWD/assets" "$PWD/config.json" "$work/game/"
 cd "$work/game"
 start_display 1600x1000x24
 

@@ -106,7 +106,8 @@ TEST(PanelFits, EveryTextOfEveryFrameOfARandomGameStaysInTheWindow) {
 
   terminal_scope terminal = quota::open_terminal({}, c);
   {
-    quota::game g(loaded.content, random, 1, quota::fetch_configured_dungeon(c, SEED, std::cerr));
+    quota::game g(loaded.content, random, quota::game_mode::EASY,
+                  quota::fetch_configured_dungeon(c, SEED, std::cerr));
     quota::game_view view(g);
     while (!g.mOver) {
       view.draw_frame();

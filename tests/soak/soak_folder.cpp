@@ -8,6 +8,8 @@
 
 #include <picojson.h>
 
+#include "tests/support/content_fixture.hpp"
+
 namespace soak {
 
 namespace fs = std::filesystem;
@@ -20,12 +22,8 @@ std::string soak_configuration() {
   picojson::value root;
   const std::string error = picojson::parse(root, in);
   if (!error.empty()) throw std::runtime_error("config.json: " + error);
-  std::string command = root.get("DUNGEON_GENERATOR").get<std::string>();
-  const std::string program = "build/quota-dungeon";
-  if (command.rfind(program, 0) != 0)
-    throw std::runtime_error("config.json: the generator is not " + program);
-  command.replace(0, program.size(), "'" QUOTA_BINARY_DIR "/quota-dungeon'");
-  root.get<picojson::object>()["DUNGEON_GENERATOR"] = picojson::value(command);
+  picojson::value& command = root.get<picojson::object>()["DUNGEON_GENERATOR"];
+  command = picojson::value(quota_test::this_builds_generator(command.to_str()));
   return root.serialize(true);
 }
 

@@ -29,7 +29,6 @@ namespace {
 constexpr int PLAYER_TURNS = 2000;
 constexpr int EVENTS_PER_GAME = 1500;
 constexpr int MOST_GAMES = 30;  // a seed whose player keeps dying at once fails instead of looping
-constexpr int EASY_MODE = 1;
 
 // One seed's run: games one after the other, as the program plays them after "1" on the title
 // screen, until the player has taken PLAYER_TURNS turns.
@@ -69,7 +68,7 @@ class soak_run {
     terminal_scope terminal = quota::open_terminal({}, c);
     std::string fault;
     {
-      quota::game g(mContent->content, *mRandom, EASY_MODE,
+      quota::game g(mContent->content, *mRandom, quota::game_mode::EASY,
                     quota::fetch_configured_dungeon(c, mSeed, std::cerr));
       fault = play_frames(g);
     }

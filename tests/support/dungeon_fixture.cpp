@@ -38,13 +38,14 @@ std::string dungeon_text(const std::vector<std::string>& drawing) {
 }
 
 std::unique_ptr<quota::game> build_game(const quota::content& data, quota::random_source& random,
-                                        const std::vector<std::string>& drawing, int mode) {
+                                        const std::vector<std::string>& drawing,
+                                        quota::game_mode mode) {
   return std::make_unique<quota::game>(data, random, mode,
                                        dungeon_of(data.mConfig, dungeon_text(drawing)));
 }
 
 drawn_game::drawn_game(const quota::content_files& files, const std::vector<std::string>& drawing,
-                       unsigned seed, int mode)
+                       unsigned seed, quota::game_mode mode)
     : data(files), random(seed), world(build_game(data.content, random, drawing, mode)) {
   const quota::configuration& c = data.config();
   for (std::size_t row = 0; row < drawing.size(); ++row) {
@@ -93,10 +94,10 @@ void drawn_game::put(const std::shared_ptr<quota::actor>& a, char spot) {
     throw std::runtime_error(std::string("cannot put an actor at ") + spot);
 }
 
-std::shared_ptr<quota::actor> drawn_game::spawn(const std::string& name, int allegiance,
+std::shared_ptr<quota::actor> drawn_game::spawn(const std::string& name, quota::allegiance side,
                                                 char spot) {
   std::shared_ptr<quota::actor> a = world->create_monster(name);
-  a->mAllegiance = allegiance;
+  a->mAllegiance = side;
   if (spot != 0) put(a, spot);
   return a;
 }

@@ -39,13 +39,14 @@ std::string dungeon_text(const std::vector<std::string>& drawing);
 // A game of the content on the drawing, drawing from `random` (which must outlive it, as must
 // the content) in the mode.
 std::unique_ptr<quota::game> build_game(const quota::content& data, quota::random_source& random,
-                                        const std::vector<std::string>& drawing, int mode = 2);
+                                        const std::vector<std::string>& drawing,
+                                        quota::game_mode mode = quota::game_mode::NORMAL);
 
 // A game of the content of `files` on a drawn dungeon with its named spots, drawing from its own
 // source started from `seed`; tests script its next draws through `random`.
 struct drawn_game {
   drawn_game(const quota::content_files& files, const std::vector<std::string>& drawing,
-             unsigned seed, int mode);
+             unsigned seed, quota::game_mode mode);
 
   // Leaves only the player on the map and in the turn order: every other actor and every item
   // is taken off the map (the dragon stays alive, off the map), and the witnesses are cleared.
@@ -54,8 +55,9 @@ struct drawn_game {
   tessel::map_pos at(char spot) const;
   // Puts an actor (on the map or not yet) at the spot.
   void put(const std::shared_ptr<quota::actor>& a, char spot);
-  // A new monster of the template with the allegiance, at the spot or (spot 0) off the map.
-  std::shared_ptr<quota::actor> spawn(const std::string& name, int allegiance, char spot = 0);
+  // A new monster of the template on the side, at the spot or (spot 0) off the map.
+  std::shared_ptr<quota::actor> spawn(const std::string& name, quota::allegiance side,
+                                      char spot = 0);
 
   const test_content data;
   scripted_random random;

@@ -42,10 +42,12 @@ std::string headless_session::read(const std::string& file) const {
 }
 
 int headless_session::run_quota(const std::string& workdir, const std::string& arguments) const {
-  // The game inherits this process's terminal environment.
-  const std::string command = "cd '" + workdir + "' && '" QUOTA_BINARY_DIR "/quota' " + arguments +
-                              " >'" + (mFolder / "out.txt").string() + "' 2>'" +
-                              (mFolder / "err.txt").string() + "'";
+  // The game inherits this process's terminal environment; its user's files go to the folder.
+  const std::string command =
+      "cd '" + workdir + "' && env -u XDG_RUNTIME_DIR -u XDG_STATE_HOME -u XDG_CONFIG_HOME " +
+      "-u XDG_DATA_HOME HOME='" + (mFolder / "home").string() + "' QUOTA_DATA_DIR=\"$PWD\" '" +
+      QUOTA_BINARY_DIR "/quota' " + arguments + " >'" + (mFolder / "out.txt").string() + "' 2>'" +
+      (mFolder / "err.txt").string() + "'";
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

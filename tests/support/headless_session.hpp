@@ -26,8 +26,9 @@ class headless_session {
   // The whole text of a file in the folder, "" when it is missing.
   std::string read(const std::string& file) const;
 
-  // Runs the built game in `workdir` with the arguments on this session's terminal; its
-  // standard output goes to "out.txt" and its error output to "err.txt" of the folder.
+  // Runs the built game in `workdir`, which is also its data folder, with the arguments on this
+  // session's terminal and with "home" of the folder as its HOME; its standard output goes to
+  // "out.txt" and its error output to "err.txt" of the folder.
   // Returns its exit status, -1 when it did not exit.
   int run_quota(const std::string& workdir, const std::string& arguments) const;
 

@@ -34,7 +34,7 @@ class Recording : public Headless {};
 TEST_F(Recording, ReplaysTheSameEventsAtTheSameFramesWithItsHeader) {
   use_script("WAIT 1\nA\nWAIT 3\nMOUSE 2 3\nB\nWAIT 2\nWHEEL DOWN\nC\n");
   const std::string recording = path_of("recording.txt");
-  EXPECT_EQ(play({recording, {"made by a test"}, "", {}}), "A+B+C");
+  EXPECT_EQ(play({recording, {"made by a test"}, "", {}, ""}), "A+B+C");
   const std::string text = read_file("recording.txt");
   EXPECT_EQ(text.rfind("# made by a test\nFRAME 2\nCHECK ", 0), 0u) << text;
   EXPECT_NE(text.find("\nFRAME 5\n"), std::string::npos) << text;
@@ -42,7 +42,7 @@ TEST_F(Recording, ReplaysTheSameEventsAtTheSameFramesWithItsHeader) {
   EXPECT_NE(text.find("\nWHEEL DOWN\nC\n"), std::string::npos) << text;
 
   unsetenv("TERMINAL_SCRIPT");  // the replay alone gives the input
-  EXPECT_EQ(play({path_of("again.txt"), {}, recording, {}}), "A+B+C");
+  EXPECT_EQ(play({path_of("again.txt"), {}, recording, {}, ""}), "A+B+C");
   // The replay's own recording is the same game, event for event and frame for frame.
   EXPECT_EQ(read_file("again.txt"), text.substr(text.find('\n') + 1));
 }
@@ -50,14 +50,14 @@ TEST_F(Recording, ReplaysTheSameEventsAtTheSameFramesWithItsHeader) {
 TEST_F(Recording, AReplayThatShowsAnotherPictureStopsAtTheCheckThatDiffers) {
   use_script("WAIT 1\nA\nWAIT 1\nB\n");
   const std::string recording = path_of("recording.txt");
-  play({recording, {}, "", {}});
+  play({recording, {}, "", {}, ""});
   std::string text = read_file("recording.txt");
   const std::size_t second = text.rfind("CHECK ");
   text.replace(second + 6, 16, "0123456789abcdef");
   std::ofstream(recording, std::ios::trunc) << text;
   unsetenv("TERMINAL_SCRIPT");
   try {
-    play({"", {}, recording, {}});
+    play({"", {}, recording, {}, ""});
     FAIL() << "the replay went on";
   } catch (const std::runtime_error& failure) {
     EXPECT_EQ(std::string(failure.what()),

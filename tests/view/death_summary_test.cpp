@@ -33,9 +33,9 @@ void empty_the_dungeon(quota::game& g) {
 }
 
 std::shared_ptr<quota::actor> put_on_level_1(quota::game& g, const std::string& name, int x,
-                                             int allegiance = quota::WILDLIFE) {
+                                             quota::allegiance side = quota::allegiance::WILDLIFE) {
   std::shared_ptr<quota::actor> monster = g.create_monster(name);
-  monster->mAllegiance = allegiance;
+  monster->mAllegiance = side;
   g.mMap.mActors->acquire(monster);
   g.mMap.mActors->place(monster, cell(x, 7, 1));
   g.field_of_view(g.mPlayer);
@@ -56,7 +56,7 @@ TEST(death_summary, tells_how_the_game_went_and_escape_ends_it_after_the_pages_c
 
   // A kill that a ranger in view registers, then one that nobody sees; hares are worth 10
   // experience each (depth 1), which is level 1 of two.
-  const auto ranger = put_on_level_1(g, "SCEDR", 9, quota::RANGER);
+  const auto ranger = put_on_level_1(g, "SCEDR", 9, quota::allegiance::RANGER);
   g.mWitnesses.push_back(ranger);
   quota::event_die(put_on_level_1(g, "HARE", 6), g.mPlayer).apply(g);
   g.mWitnesses.clear();

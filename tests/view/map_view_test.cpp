@@ -78,29 +78,33 @@ TEST(map_view, every_actor_gets_a_health_bar_and_the_marker_its_allegiance_gives
   const unsigned alert_marker = static_cast<unsigned>(c.tile(3001));
   struct case_t {
     const char* name;
-    int allegiance;
-    int player_allegiance;
+    quota::allegiance side;
+    quota::allegiance player_side;
     int alert;
     std::vector<unsigned> markers;
   };
   const case_t cases[] = {
-      {"SCEDR", quota::RANGER, quota::LICENSED_WIZARD, 0, {friend_marker}},
-      {"SCEDR", quota::RANGER, quota::LICENSED_WIZARD, 30, {friend_marker}},
-      {"SCEDR", quota::RANGER, quota::POACHER, 24, {}},
-      {"SCEDR", quota::RANGER, quota::POACHER, 25, {alert_marker}},
-      {"KOBOLD", quota::WILDLIFE, quota::LICENSED_WIZARD, 0, {}},
-      {"KOBOLD", quota::WILDLIFE, quota::LICENSED_WIZARD, 40, {alert_marker}},
-      {"KOBOLD", quota::WILDLIFE, quota::POACHER, 0, {}},
-      {"KOBOLD", quota::POACHER, quota::POACHER, 50, {friend_marker}},
+      {"SCEDR", quota::allegiance::RANGER, quota::allegiance::LICENSED_WIZARD, 0, {friend_marker}},
+      {"SCEDR", quota::allegiance::RANGER, quota::allegiance::LICENSED_WIZARD, 30, {friend_marker}},
+      {"SCEDR", quota::allegiance::RANGER, quota::allegiance::POACHER, 24, {}},
+      {"SCEDR", quota::allegiance::RANGER, quota::allegiance::POACHER, 25, {alert_marker}},
+      {"KOBOLD", quota::allegiance::WILDLIFE, quota::allegiance::LICENSED_WIZARD, 0, {}},
+      {"KOBOLD",
+       quota::allegiance::WILDLIFE,
+       quota::allegiance::LICENSED_WIZARD,
+       40,
+       {alert_marker}},
+      {"KOBOLD", quota::allegiance::WILDLIFE, quota::allegiance::POACHER, 0, {}},
+      {"KOBOLD", quota::allegiance::POACHER, quota::allegiance::POACHER, 50, {friend_marker}},
   };
   for (const case_t& test : cases) {
     SCOPED_TRACE(std::string(test.name) + " alert " + std::to_string(test.alert) + " player " +
-                 std::to_string(test.player_allegiance));
+                 std::to_string(static_cast<int>(test.player_side)));
     played_game game("");
     game.clear_level_and_place_player(5, 7);
-    auto monster = game.add_monster(test.name, 6, 8, test.allegiance);
+    auto monster = game.add_monster(test.name, 6, 8, test.side);
     game.settle();
-    game.player().mAllegiance = test.player_allegiance;
+    game.player().mAllegiance = test.player_side;
     monster->mAlert = test.alert;
     monster->mHealth = monster->mStats.stats.max_health / 2;
     game.view().draw_frame();

@@ -54,18 +54,19 @@ int row_of(const quota::actor& a, const std::string& name) {
 }
 
 TEST(panel, shows_where_the_player_stands_its_statistics_and_its_kill_count_or_poaching) {
-  for (int allegiance : {quota::LICENSED_WIZARD, quota::POACHER}) {
+  for (const quota::allegiance side :
+       {quota::allegiance::LICENSED_WIZARD, quota::allegiance::POACHER}) {
     played_game game("");
     game.clear_level_and_place_player(5, 7);
     game.player().mKills = 3;
-    game.player().mAllegiance = allegiance;
+    game.player().mAllegiance = side;
     game.view().draw_frame();
     game.finish();
     const frame last = game.dumped("last");
     EXPECT_EQ(printed_at(last, COLUMN, LOCATION), "Location: 5,7, level 0");
     EXPECT_EQ(printed_at(last, COLUMN, LOOKING), "");  // the mouse is not over the map
     EXPECT_EQ(printed_at(last, COLUMN, NAME),
-              allegiance == quota::POACHER ? "Wizard (POACHER)" : "Wizard (kills: 3)");
+              side == quota::allegiance::POACHER ? "Wizard (POACHER)" : "Wizard (kills: 3)");
     EXPECT_EQ(panel_stat_lines(last), stat_lines(game.player()));
     EXPECT_EQ(printed_at(last, COLUMN, LEVEL), "Level: 0 CP: 30 XP: 0");
     EXPECT_EQ(printed_at(last, COLUMN, GAP), "");

@@ -57,11 +57,12 @@ tessel::position<tessel::map_pos> cell(int x, int y, unsigned level) {
   return tessel::map_pos(tessel::level_pos(x, y, level));
 }
 
-played_game::played_game(const std::string& script, unsigned seed)
-    : mSession("view"), mRandom(seed) {
+played_game::played_game(const std::string& script, unsigned seed,
+                         const std::string& config_changes)
+    : mSession("view"), mContent(changed_files(".", config_changes)), mRandom(seed) {
   mSession.use_script(script);
   mTerminal.emplace(quota::open_terminal({}, config()));
-  mGame = std::make_unique<quota::game>(mContent.content, mRandom, 1,
+  mGame = std::make_unique<quota::game>(mContent.content, mRandom, quota::game_mode::EASY,
                                         quota::fetch_configured_dungeon(config(), {}, std::cerr));
   mView = std::make_unique<quota::game_view>(*mGame);
 }
@@ -85,9 +86,9 @@ void played_game::clear_level_and_place_player(int x, int y) {
 }
 
 std::shared_ptr<quota::actor> played_game::add_monster(const std::string& name, int x, int y,
-                                                       int allegiance) {
+                                                       quota::allegiance side) {
   std::shared_ptr<quota::actor> monster = mGame->create_monster(name);
-  monster->mAllegiance = allegiance;
+  monster->mAllegiance = side;
   mGame->mMap.mActors->acquire(monster);
   mGame->mMap.mActors->place(monster, cell(x, y));
   mGame->field_of_view(mGame->mPlayer);

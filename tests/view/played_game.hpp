@@ -44,7 +44,9 @@ tessel::position<tessel::map_pos> cell(int x, int y, unsigned level = 0);
 
 class played_game {
  public:
-  explicit played_game(const std::string& script, unsigned seed = 11);
+  // `config_changes` replaces top-level members of the folder's config.json (a JSON object).
+  explicit played_game(const std::string& script, unsigned seed = 11,
+                       const std::string& config_changes = "{}");
   ~played_game();
 
   quota::game& g() { return *mGame; }
@@ -52,12 +54,13 @@ class played_game {
   const quota::configuration& config() const { return mContent.config(); }
   const quota::content& content() const { return mContent.content; }
   quota::actor& player() { return *mGame->mPlayer; }
+  scripted_random& random() { return mRandom; }
 
   // Takes every actor but the player off level 0 and lets them die, so that a test decides who
   // is around; then puts the player at (x, y) and runs its field of view.
   void clear_level_and_place_player(int x, int y);
   std::shared_ptr<quota::actor> add_monster(const std::string& name, int x, int y,
-                                            int allegiance = quota::WILDLIFE);
+                                            quota::allegiance side = quota::allegiance::WILDLIFE);
   void add_item(const std::string& name, int x, int y);
   // Stops every slide and its fading, so a frame shows each tile at its resting place and
   // offsets that a test sets stay as they are.

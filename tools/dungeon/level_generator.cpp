@@ -72,8 +72,12 @@ cell random_cell_of(const room& r, random_source& random) {
   return {random.between(r.left, r.right() - 1), random.between(r.top, r.bottom() - 1)};
 }
 
-// An L-shaped corridor; both ends lie inside rooms, so the whole bend stays inside too.
-void dig_corridor(level& map, cell from, cell to, random_source& random) {
+// An L-shaped corridor from a random cell of `from` to one of `to`; both ends lie inside rooms,
+// so the whole bend stays inside too. The far end is drawn first: seeds written before the order
+// was fixed here (when it was the compiler's choice) keep their dungeons.
+void dig_corridor(level& map, const room& from_room, const room& to_room, random_source& random) {
+  const cell to = random_cell_of(to_room, random);
+  const cell from = random_cell_of(from_room, random);
   const cell bend = random.chance(1, 2) ? cell{to.x, from.y} : cell{from.x, to.y};
   for (auto [start, end] : {std::pair{from, bend}, std::pair{bend, to}}) {
     const int step_x = (end.x > start.x) - (end.x < start.x);
@@ -114,7 +118,7 @@ level generate_level(int width, int height, random_source& random) {
   // Joining every room to its nearest predecessor makes a tree, hence a connected level.
   for (std::size_t i = 1; i < rooms.size(); ++i) {
     const room& target = rooms[rooms_by_distance(rooms, i, i).front()];
-    dig_corridor(map, random_cell_of(rooms[i], random), random_cell_of(target, random), random);
+    dig_corridor(map, rooms[i], target, random);
   }
   // A few extra corridors to near rooms close loops, so that a level is not all dead ends.
   if (rooms.size() >= 3) {
@@ -124,8 +128,7 @@ level generate_level(int width, int height, random_source& random) {
       const std::vector<std::size_t> near = rooms_by_distance(rooms, from, rooms.size());
       const int pick = random.between(0, std::min(2, static_cast<int>(near.size()) - 1));
       const room& target = rooms[near[static_cast<std::size_t>(pick)]];
-      dig_corridor(map, random_cell_of(rooms[from], random), random_cell_of(target, random),
-                   random);
+      dig_corridor(map, rooms[from], target, random);
     }
   }
   return map;

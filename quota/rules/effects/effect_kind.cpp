@@ -1,7 +1,7 @@
 #include "quota/rules/effects/effect_kind.hpp"
 
 #include "quota/common/failure.hpp"
-#include "quota/rules/hooks.hpp"
+#include "quota/rules/effects/effect_handlers.hpp"
 
 namespace quota {
 
@@ -10,40 +10,41 @@ namespace {
 // The kinds in id order, each with its name and its handlers.
 struct kind_entry {
   const char* name;
-  std::vector<std::pair<std::int32_t, effect_handler>> handlers;
+  std::vector<filed_handler> handlers;
 };
 
 std::vector<kind_entry> kind_entries() {
+  using hook = hook_id;
   return {
       {"Travel",
-       {{USE_CHECK, travel_use}, {TRAVEL_CHECK, travel_check}, {TRAVEL_RESOLVE, travel_resolve}}},
-      {"Strike", {{STRIKE_CHECK, strike_check}, {STRIKE_RESOLVE, strike_resolve}}},
+       {on<hook::USE_CHECK>(travel_use), on<hook::TRAVEL_CHECK>(travel_check),
+        on<hook::TRAVEL_RESOLVE>(travel_resolve)}},
+      {"Strike", {on<hook::STRIKE_CHECK>(strike_check), on<hook::STRIKE_RESOLVE>(strike_resolve)}},
       {"Vulnerable",
-       {{ATTACKED_CHECK, attacked_check},
-        {ATTACKED_RESOLVE, attacked_resolve},
-        {DEAL_DAMAGE_CHECK, deal_damage_check},
-        {DEAL_DAMAGE_RESOLVE, deal_damage_resolve}}},
-      {"Mortal", {{DIE_CHECK, die_check}, {DIE_RESOLVE, die_resolve}}},
-      {"Loved", {{DIE_RESOLVE, kobold_revenge}}},
-      {"Free Heal", {{USE_CHECK, always_performed}, {USE_RESOLVE, free_heal}}},
-      {"Bite Tongue", {{USE_CHECK, always_performed}, {USE_RESOLVE, bite_tongue}}},
-      {"Instakill", {{USE_CHECK, instakill_check}, {USE_RESOLVE, instakill}}},
-      {"Missile Attack", {{USE_CHECK, missile_check}, {USE_RESOLVE, missile_attack}}},
-      {"Inventory", {{USE_CHECK, pickup_check}, {USE_RESOLVE, pickup}}},
-      {"Upgrade", {{USE_CHECK, upgrade_use}, {USE_RESOLVE, upgrade_settle}}},
-      {"Notice", {{NOTICE_CHECK, notice_check}, {NOTICE_RESOLVE, notice_resolve}}},
+       {on<hook::ATTACKED_CHECK>(attacked_check), on<hook::ATTACKED_RESOLVE>(attacked_resolve),
+        on<hook::DEAL_DAMAGE_CHECK>(deal_damage_check),
+        on<hook::DEAL_DAMAGE_RESOLVE>(deal_damage_resolve)}},
+      {"Mortal", {on<hook::DIE_CHECK>(die_check), on<hook::DIE_RESOLVE>(die_resolve)}},
+      {"Loved", {on<hook::DIE_RESOLVE>(kobold_revenge)}},
+      {"Free Heal", {on<hook::USE_CHECK>(always_performed), on<hook::USE_RESOLVE>(free_heal)}},
+      {"Bite Tongue", {on<hook::USE_CHECK>(always_performed), on<hook::USE_RESOLVE>(bite_tongue)}},
+      {"Instakill", {on<hook::USE_CHECK>(instakill_check), on<hook::USE_RESOLVE>(instakill)}},
+      {"Missile Attack",
+       {on<hook::USE_CHECK>(missile_check), on<hook::USE_RESOLVE>(missile_attack)}},
+      {"Inventory", {on<hook::USE_CHECK>(pickup_check), on<hook::USE_RESOLVE>(pickup)}},
+      {"Upgrade", {on<hook::USE_CHECK>(upgrade_use), on<hook::USE_RESOLVE>(upgrade_settle)}},
+      {"Notice", {on<hook::NOTICE_CHECK>(notice_check), on<hook::NOTICE_RESOLVE>(notice_resolve)}},
   };
 }
 
 }  // namespace
 
-effect_kind::effect_kind(std::string name,
-                         std::vector<std::pair<std::int32_t, effect_handler>> handlers,
-                         std::int32_t id)
-    : mHandlers(handlers.begin(), handlers.end()), mId(id), mName(std::move(name)) {
-  for (const auto& [hook, handler] : mHandlers) {
-    QUOTA_CHECK(hook >= FIRST_HOOK && hook <= LAST_HOOK);
-    mByHook[static_cast<std::size_t>(hook)] = handler;
+effect_kind::effect_kind(std::string name, std::vector<filed_handler> handlers, std::int32_t id)
+    : mId(id), mName(std::move(name)) {
+  for (filed_handler& filed : handlers) {
+    effect_handler& slot = mHandlers[hook_slot(filed.hook)];
+    QUOTA_CHECK(!slot);  // at most one handler per hook
+    slot = std::move(filed.handler);
   }
 }
 

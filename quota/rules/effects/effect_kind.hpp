@@ -2,48 +2,70 @@
 // their meaning.
 //
 // A kind is a table of handlers keyed by hook (at most one per hook), an id (its place in the
-// registry) and a name. A registry builds the twelve kinds when it is made; they never change,
-// and callers hold plain pointers to them, so the registry must outlive every special bound to
-// its kinds.
+// registry) and a name. A handler is filed with `on`, for the event class of its hook: the kind
+// calls it only for events of that class, already cast. A registry builds the twelve kinds when
+// it is made; they never change, and callers hold plain pointers to them, so the registry must
+// outlive every special bound to its kinds.
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "quota/data/special.hpp"
-#include "quota/rules/effects/effect_handlers.hpp"
+#include "quota/rules/events.hpp"
 #include "quota/rules/hooks.hpp"
 
 namespace quota {
 
+// What a kind calls for one hook: the event being applied and the running game.
+using effect_handler = std::function<void(game_event&, game&)>;
+
+// A handler with the hook it is filed under.
+struct filed_handler {
+  hook_id hook;
+  effect_handler handler;
+};
+
+// Files `typed`, callable with the hook's own event class and the game, under the hook; events
+// of other classes pass it by.
+template <hook_id Hook, class Typed>
+filed_handler on(Typed typed) {
+  using event_type = hook_event<Hook>;
+  static_assert(std::is_invocable_v<Typed&, event_type&, game&>,
+                "a handler takes the event class of its hook");
+  return {Hook, [typed = std::move(typed)](game_event& event, game& world) mutable {
+            if (event.kind == event_type::KIND) typed(static_cast<event_type&>(event), world);
+          }};
+}
+
 class effect_kind {
  public:
-  effect_kind(std::string name, std::vector<std::pair<std::int32_t, effect_handler>> handlers,
-              std::int32_t id);
+  effect_kind(std::string name, std::vector<filed_handler> handlers, std::int32_t id);
   effect_kind(const effect_kind&) = delete;
   effect_kind& operator=(const effect_kind&) = delete;
 
   // The handler filed under `hook`, or null when the kind does not handle it. Inline: every
   // chain of every event asks it once per special.
-  effect_handler handler(std::int32_t hook) const {
-    if (hook < FIRST_HOOK || hook > LAST_HOOK) return nullptr;
-    return mByHook[static_cast<std::size_t>(hook)];
+  const effect_handler* handler(hook_id hook) const {
+    const effect_handler& filed = mHandlers[hook_slot(hook)];
+    return filed ? &filed : nullptr;
   }
 
-  std::map<std::int32_t, effect_handler> mHandlers;
+  // The handlers by hook_slot, in increasing hook order; an empty one handles nothing.
+  std::array<effect_handler, HOOK_COUNT> mHandlers;
   std::int32_t mId;
   std::string mName;
-
- private:
-  // mHandlers by hook number, read on every chain of every event instead of a map search.
-  std::array<effect_handler, LAST_HOOK + 1> mByHook{};
 };
+
+// The id of "Travel", the kind that walks: a registry always places it first.
+constexpr std::int32_t TRAVEL_KIND_ID = 0;
 
 struct effect_kind_maps {
   std::map<std::int32_t, const effect_kind*> mById;

@@ -35,17 +35,14 @@ std::shared_ptr<inventory_item> make_room(inventory_container& inventory, slot_t
 
 }  // namespace
 
-void pickup_check(game_event& event, game& world) {
-  if (event.kind != ACTIVATE) return;
-  auto& use = event_as<event_activate>(event);
+void pickup_check(event_activate& use, game& world) {
   const game_map& map = world.mMap;
   const auto& where = use.user->mPosition;
   if (map.contains(where) && !map.mItems->pile(where).empty()) use.performed = true;
 }
 
-void pickup(game_event& event, game& world) {
-  if (event.kind != ACTIVATE) return;
-  const std::shared_ptr<actor>& user_pointer = event_as<event_activate>(event).user;
+void pickup(event_activate& use, game& world) {
+  const std::shared_ptr<actor>& user_pointer = use.user;
   actor& user = *user_pointer;
   game_map& map = world.mMap;
   if (!map.contains(user.mPosition)) return;

@@ -16,8 +16,7 @@ constexpr unsigned SEARCH_ATTEMPTS = 10;
 
 }  // namespace
 
-void kobold_revenge(game_event& event, game& world) {
-  if (event.kind != DIE) return;
+void kobold_revenge(event_die&, game& world) {
   game_map& map = world.mMap;
   const auto free_floor = [&map](tessel::position<tessel::map_pos> p) {
     return !map.mActors->full(p) && !map.is_blocked(p);
@@ -27,7 +26,7 @@ void kobold_revenge(game_event& event, game& world) {
     const tessel::position<tessel::map_pos> cell = map.random_position(free_floor, SEARCH_ATTEMPTS);
     // A failed search gives the outside position, which is blocked.
     if (!free_floor(cell)) continue;
-    const std::shared_ptr<actor> kobold = world.create_monster("KOBOLD");
+    const std::shared_ptr<actor> kobold = world.create_monster(template_names::KOBOLD);
     map.mActors->acquire(kobold);
     map.mActors->place(kobold, cell);
   }

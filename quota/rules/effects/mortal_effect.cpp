@@ -29,16 +29,12 @@ int character_points(int level) { return 15 * (level + 2); }
 
 }  // namespace
 
-void die_check(game_event& event, game& world) {
-  if (event.kind != DIE) return;
-  auto& death = event_as<event_die>(event);
+void die_check(event_die& death, game& world) {
   // One death resolves once: the kill counts, the experience and the revenge happen only then.
   death.confirmed = death.victim->mAlive && world.mMap.mActors->can_remove(death.victim);
 }
 
-void die_resolve(game_event& event, game& world) {
-  if (event.kind != DIE) return;
-  auto& death = event_as<event_die>(event);
+void die_resolve(event_die& death, game& world) {
   actor& victim = *death.victim;
   actor& killer = *death.killer;
 
@@ -64,10 +60,10 @@ void die_resolve(game_event& event, game& world) {
     }
   }
 
-  if (killer.mAllegiance == LICENSED_WIZARD &&
-      (victim.mAllegiance == RANGER || killer.mKills > KILL_QUOTA)) {
+  if (killer.mAllegiance == allegiance::LICENSED_WIZARD &&
+      (victim.mAllegiance == allegiance::RANGER || killer.mKills > KILL_QUOTA)) {
     add_message(world.mMessages, world.config(), "You are a poacher!");
-    killer.mAllegiance = POACHER;
+    killer.mAllegiance = allegiance::POACHER;
   }
 
   victim.mAlive = false;

@@ -20,9 +20,7 @@ constexpr int ALARM_SPREAD = 2;
 
 }  // namespace
 
-void notice_check(game_event& event, game& world) {
-  if (event.kind != LOS) return;
-  auto& sight = event_as<event_los>(event);
+void notice_check(event_los& sight, game& world) {
   actor& observer = *sight.observer;
   const int threshold = observer.mBase.alert_threshold;
   const int before = observer.mAlert;
@@ -35,14 +33,17 @@ void notice_check(game_event& event, game& world) {
   }
 }
 
-void notice_resolve(game_event& event, game& world) {
-  if (event.kind != LOS) return;
-  const std::shared_ptr<actor>& observer = event_as<event_los>(event).observer;
+void notice_resolve(event_los& sight, game& world) {
+  const std::shared_ptr<actor>& observer = sight.observer;
   game_map& map = world.mMap;
 
-  // One refresh per round serves every observer of that round.
+  // One refresh per round serves every observer of that round, and none is needed while the
+  // player stands where the last flood started: the terrain it crossed never changes.
   if (map.mPlayerFieldRound < world.mRound) {
-    flood_walkable(world.config(), map, *map.mPlayerField, world.mPlayer->mPosition);
+    if (!(map.mPlayerFieldSource == world.mPlayer->mPosition)) {
+      flood_walkable(world.config(), map, *map.mPlayerField, world.mPlayer->mPosition);
+      map.mPlayerFieldSource = world.mPlayer->mPosition;
+    }
     map.mPlayerFieldRound = world.mRound;
   }
 

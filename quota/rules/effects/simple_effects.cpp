@@ -8,48 +8,34 @@
 
 namespace quota {
 
-void always_performed(game_event& event, game&) {
-  if (event.kind != ACTIVATE) return;
-  event_as<event_activate>(event).performed = true;
-}
+void always_performed(event_activate& use, game&) { use.performed = true; }
 
-void free_heal(game_event& event, game&) {
-  if (event.kind != ACTIVATE) return;
-  actor& user = *event_as<event_activate>(event).user;
+void free_heal(event_activate& use, game&) {
+  actor& user = *use.user;
   user.mHealth = user.mStats.stats.max_health;
   user.mMana = user.mStats.stats.max_mana;
 }
 
-void bite_tongue(game_event& event, game& world) {
-  if (event.kind != ACTIVATE) return;
-  auto& use = event_as<event_activate>(event);
+void bite_tongue(event_activate& use, game& world) {
   event_damage(use.user, use.user, 1).apply(world);
 }
 
 // Only a living target can be slain.
-void instakill_check(game_event& event, game&) {
-  if (event.kind != ACTIVATE) return;
-  auto& use = event_as<event_activate>(event);
+void instakill_check(event_activate& use, game&) {
   if (use.target && use.target->mAlive) use.performed = true;
 }
 
-void instakill(game_event& event, game& world) {
-  if (event.kind != ACTIVATE) return;
-  auto& use = event_as<event_activate>(event);
+void instakill(event_activate& use, game& world) {
   if (use.target) event_die(use.target, use.user).apply(world);
 }
 
 // Only a living enemy can be shot at.
-void missile_check(game_event& event, game&) {
-  if (event.kind != ACTIVATE) return;
-  auto& use = event_as<event_activate>(event);
+void missile_check(event_activate& use, game&) {
   use.performed =
       use.target && use.target->mAlive && hostile(use.user->mAllegiance, use.target->mAllegiance);
 }
 
-void missile_attack(game_event& event, game& world) {
-  if (event.kind != ACTIVATE) return;
-  auto& use = event_as<event_activate>(event);
+void missile_attack(event_activate& use, game& world) {
   if (!use.target) return;
   const int attack = use.special ? use.special->attack : 0;
   const int damage = use.special ? use.special->damage : 0;

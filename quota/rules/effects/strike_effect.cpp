@@ -6,18 +6,14 @@
 
 namespace quota {
 
-void strike_check(game_event& event, game&) {
-  if (event.kind != STRIKE) return;
-  auto& strike = event_as<event_strike>(event);
+void strike_check(event_strike& strike, game&) {
   // The dead are struck no more, whatever blow of a chain comes after the fatal one.
   if (strike.striker && strike.target && strike.target->mAlive &&
       hostile(strike.striker->mAllegiance, strike.target->mAllegiance))
     strike.confirmed = true;
 }
 
-void strike_resolve(game_event& event, game& world) {
-  if (event.kind != STRIKE) return;
-  auto& strike = event_as<event_strike>(event);
+void strike_resolve(event_strike& strike, game& world) {
   // The numbers copied when the strike was built, not the actors' current ones.
   event_attack(strike.striker, strike.target, strike.attack, strike.defence, strike.damage)
       .apply(world);

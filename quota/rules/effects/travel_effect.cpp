@@ -12,9 +12,7 @@ namespace quota {
 using tessel::map_pos;
 using tessel::position;
 
-void travel_check(game_event& event, game& world) {
-  if (event.kind != TRAVEL) return;
-  auto& travel = event_as<event_travel>(event);
+void travel_check(event_travel& travel, game& world) {
   game_map& map = world.mMap;
 
   travel.from = travel.traveller->mPosition;
@@ -52,9 +50,7 @@ void travel_check(game_event& event, game& world) {
   if (travel.allowed) travel.acted = true;
 }
 
-void travel_resolve(game_event& event, game& world) {
-  if (event.kind != TRAVEL) return;
-  auto& travel = event_as<event_travel>(event);
+void travel_resolve(event_travel& travel, game& world) {
   actor& traveller = *travel.traveller;
 
   world.mMap.mActors->move(travel.traveller, travel.to);
@@ -71,9 +67,7 @@ void travel_resolve(game_event& event, game& world) {
   if (traveller.mView) world.field_of_view(travel.traveller);
 }
 
-void travel_use(game_event& event, game& world) {
-  if (event.kind != ACTIVATE) return;
-  auto& use = event_as<event_activate>(event);
+void travel_use(event_activate& use, game& world) {
   actor& user = *use.user;
   const game_map& map = world.mMap;
 

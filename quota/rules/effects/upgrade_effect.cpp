@@ -8,9 +8,7 @@
 
 namespace quota {
 
-void upgrade_use(game_event& event, game& world) {
-  if (event.kind != ACTIVATE) return;
-  auto& use = event_as<event_activate>(event);
+void upgrade_use(event_activate& use, game& world) {
   const std::vector<temp>& choices = world.mContent.mLevelups.mEntries;
   // An empty table offers nothing to draw from (and a draw below 0 is undefined).
   if (choices.empty()) return;
@@ -20,9 +18,8 @@ void upgrade_use(game_event& event, game& world) {
   use.performed = true;
 }
 
-void upgrade_settle(game_event& event, game& world) {
-  if (event.kind != ACTIVATE) return;
-  const std::shared_ptr<actor>& user_pointer = event_as<event_activate>(event).user;
+void upgrade_settle(event_activate& use, game& world) {
+  const std::shared_ptr<actor>& user_pointer = use.user;
   actor& user = *user_pointer;
   // After the use's own line: what the player just bought is the newest level-up.
   if (user_pointer == world.mPlayer && !user.mLevelups.empty() &&

@@ -35,16 +35,9 @@ void tell_miss(const event_attack& attack, game& world) {
 
 // A blow that follows the fatal one (a second Strike special, a repeated missile) finds a dead
 // defender, which neither is hit nor takes damage.
-void attacked_check(game_event& event, game&) {
-  if (event.kind != ATTACK) return;
-  auto& attack = event_as<event_attack>(event);
-  attack.hit = attack.defender->mAlive;
-}
+void attacked_check(event_attack& attack, game&) { attack.hit = attack.defender->mAlive; }
 
-void attacked_resolve(game_event& event, game& world) {
-  if (event.kind != ATTACK) return;
-  auto& attack = event_as<event_attack>(event);
-
+void attacked_resolve(event_attack& attack, game& world) {
   const int roll = static_cast<int>(world.mRandom.below(ROLL_SIDES));
   if (roll == MISS_ROLL) {
     attack.hit = false;
@@ -64,15 +57,9 @@ void attacked_resolve(game_event& event, game& world) {
   event_damage(attack.defender, attack.attacker, attack.amount).apply(world);
 }
 
-void deal_damage_check(game_event& event, game&) {
-  if (event.kind != DAMAGE) return;
-  auto& damage = event_as<event_damage>(event);
-  damage.confirmed = damage.victim->mAlive;
-}
+void deal_damage_check(event_damage& damage, game&) { damage.confirmed = damage.victim->mAlive; }
 
-void deal_damage_resolve(game_event& event, game& world) {
-  if (event.kind != DAMAGE) return;
-  auto& damage = event_as<event_damage>(event);
+void deal_damage_resolve(event_damage& damage, game& world) {
   actor& victim = *damage.victim;
 
   victim.mHealth -= damage.amount;

@@ -1,0 +1,280 @@
+// The plain view and the extended one, case by case: every case runs once with EXTENDED_UI
+// absent and once with it true, on the same game and the same input; only what the player is
+// then shown and told differs.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "played_game.hpp"
+#include "quota/data/special.hpp"
+#include "quota/rules/events.hpp"
+#include "quota/rules/message_log.hpp"
+#include "quota/shell/title_screen.hpp"
+#include "quota/view/panel_rows.hpp"
+#include "tests/support/config_fixture.hpp"
+#include "tests/support/content_fixture.hpp"
+
+namespace quota_test {
+namespace {
+
+using quota::actor;
+using tessel::vec;
+
+// The switch as a change of the configuration: absent, or true.
+std::string view_switch(bool extended) {
+  return extended ? R"({"EXTENDED_UI": true})" : R"({"EXTENDED_UI": null})";
+}
+
+// The newest line of the log.
+std::string newest(played_game& game) { return game.g().mMessages.back(); }
+
+// The first line of the log that contains `part`, or "(none)".
+std::string line_with(played_game& game, const std::string& part) {
+  for (const std::string& line : game.g().mMessages)
+    if (line.find(part) != std::string::npos) return line;
+  return "(none)";
+}
+
+std::string yes_no(bool value) { return value ? "yes" : "no"; }
+
+// The text with every run of digits as one "#".
+std::string numbers_hidden(const std::string& text) {
+  std::string hidden;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool digit = std::isdigit(static_cast<unsigned char>(text[i])) != 0;
+    if (!digit)
+      hidden += text[i];
+    else if (i == 0 || !std::isdigit(static_cast<unsigned char>(text[i - 1])))
+      hidden += '#';
+  }
+  return hidden;
+}
+
+// A game on the two rooms with only the wizard, at (5, 7), and `script` as its input.
+struct alone {
+  alone(bool extended, const std::string& script = "") : game(script, 11, view_switch(extended)) {
+    game.clear_level_and_place_player(5, 7);
+  }
+  actor& player() { return game.player(); }
+  played_game game;
+};
+
+// Sets the wizard travelling towards (x, y) with its Travel special, as a click there does.
+void travel_to(played_game& game, int x, int y) {
+  quota::event_activate travel(game.g().mPlayer, {0, 0});
+  travel.target_position = cell(x, y);
+  travel.apply(game.g());
+}
+
+// The panel of the first frame: where the location, the name and the first special stand,
+// whether an items line is shown, and the colours of a usable and a passive special.
+std::string panel_layout_seen(bool extended) {
+  alone a(extended, "MOUSE 0 0\nWAIT 1\nSNAPSHOT panel\n");
+  a.game.add_item("SPARK_RING", 5, 7);
+  a.player().mLeftClick = {0, 4};  // Pick Up; Travel stays on the right button
+  a.game.play(3);
+  a.game.finish();
+  const frame f = a.game.dumped("panel");
+  std::string seen;
+  bool items = false;
+  for (const frame_item& item : on_layer(f, 50)) {
+    if (item.put || item.x != 42) continue;
+    const auto starts = [&](const char* text) { return item.text.rfind(text, 0) == 0; };
+    if (starts("Here:")) items = true;
+    char colour[16];
+    std::snprintf(colour, sizeof colour, "%08x", static_cast<unsigned>(item.colour));
+    if (starts("Location:") || starts("Wizard (kills"))
+      seen += item.text.substr(0, 4) + "@" + std::to_string(item.y) + " ";
+    if (starts("Travel") || starts("Pick Up") || starts("Strike"))
+      seen += item.text.substr(0, 4) + "@" + std::to_string(item.y) + ":" + colour + " ";
+  }
+  return seen + "items " + yes_no(items);
+}
+
+// A click with the left button on the panel row of the wizard's special `index`.
+std::string click_on_special(bool extended, int index) {
+  const quota::panel_rows rows(
+      quota::read_configuration(changed_files(".", view_switch(extended))));
+  alone a(extended, "MOUSE 50 " + std::to_string(rows.first_special + index) + "\nLBUTTON\n");
+  a.game.play(3);
+  const quota::special_identity left = a.player().mLeftClick;
+  return "left {" + std::to_string(left.first) + "," + std::to_string(left.second) + "}, " +
+         newest(a.game);
+}
+
+const char* const NOTICE_END =
+    "Critically endangered species such as dragons may not be slain under "
+    "[color=red]any[color=white] circumstances.";
+
+struct view_case {
+  const char* name;
+  std::function<std::string(bool extended)> observe;
+  std::string plain;
+  std::string extended;
+};
+
+const view_case CASES[] = {
+    {"title_rows_and_keys",
+     [](bool extended) {
+       // F1 opens the help page only where there is one; the next key then closes it.
+       alone a(extended, "SNAPSHOT title\nF1\n1\n2\n");
+       const int mode = static_cast<int>(quota::title_screen(a.game.config()));
+       a.game.finish();
+       std::string rows;
+       for (const frame_item& item : a.game.dumped("title")) rows += std::to_string(item.y) + " ";
+       return "mode " + std::to_string(mode) + ", rows " + rows;
+     },
+     "mode 1, rows 1 2 3 5 6 8 ", "mode 2, rows 0 1 2 3 5 6 8 10 12 "},
+    {"title_keys_come_before_a_key_bound_to_help",
+     [](bool extended) {
+       played_game game("1\n", 11,
+                        extended ? R"({"EXTENDED_UI": true, "COMMANDS": {"1": "help"}})"
+                                 : R"({"EXTENDED_UI": null, "COMMANDS": {"1": "help"}})");
+       return "mode " + std::to_string(static_cast<int>(quota::title_screen(game.config())));
+     },
+     "mode 1", "mode 1"},
+    {"add_message_cut",
+     [](bool extended) {
+       // The map is 20 cells wide; the message area spans 42 − 2 cells of the window.
+       std::tm day{};
+       day.tm_mday = 17, day.tm_mon = 11, day.tm_year = 124;
+       const quota::configuration c =
+           build_configuration(extended ? R"({"EXTENDED_UI": true, "FOV_WIDTH": 10})"
+                                        : R"({"EXTENDED_UI": null, "FOV_WIDTH": 10})");
+       return quota::welcome_notice(day, c).at(4);
+     },
+     "Additional notices (", "Additional notices (17/12/624):"},
+    {"message_rows",
+     [](bool extended) {
+       alone a(extended, "WAIT 1\nSNAPSHOT start\n");
+       a.game.play(3);
+       a.game.finish();
+       // Row by row, newest first (the empty line above the date prints nothing), with each
+       // number of today's date as "#".
+       std::string rows;
+       for (const frame_item& item : on_layer(a.game.dumped("start"), 51))
+         rows += std::to_string(item.y) + ":" + numbers_hidden(item.text) + "|";
+       return rows;
+     },
+     std::string("2:") + NOTICE_END + "|1:Additional notices (#/#/#):|",
+     "2:under [color=red]any[color=white] circumstances.|"
+     "1:Critically endangered species such as dragons may not be slain|"
+     "0:Additional notices (#/#/#):|"},
+    {"panel_layout", panel_layout_seen,
+     "Loca@0 Wiza@2 Trav@8:ffff0000 Stri@9:ffffffff Pick@12:ff4040ff items no",
+     "Loca@3 Wiza@6 Trav@12:ffff0000 Stri@13:ff8a8a8a Pick@16:ff6a8cff items yes"},
+    {"click_on_a_usable_special", [](bool extended) { return click_on_special(extended, 4); },
+     std::string("left {0,4}, ") + NOTICE_END, std::string("left {0,4}, ") + NOTICE_END},
+    {"click_on_a_passive_special", [](bool extended) { return click_on_special(extended, 1); },
+     std::string("left {0,0}, ") + NOTICE_END,
+     "left {0,0}, Strike works by itself; it cannot be chosen."},
+    {"a_missed_blow",
+     [](bool extended) {
+       alone a(extended, "RIGHT\n");
+       a.game.add_monster("KOBOLD", 6, 7);
+       a.game.random().script({0});  // the wizard's roll: a miss
+       a.game.play(2);
+       return line_with(a.game, "miss");
+     },
+     "(none)", "You miss the Kobold."},
+    {"travel_into_a_hostile_occupant",
+     [](bool extended) {
+       // Travel to the kobold's cell, set after the sight pass that would have stopped it.
+       alone a(extended);
+       a.game.add_monster("KOBOLD", 6, 7);
+       travel_to(a.game, 6, 7);
+       const bool used = a.game.g().continue_travel(a.game.g().mPlayer);
+       return "turn used " + yes_no(used) + ", travelling " + yes_no(a.player().mTravelling);
+     },
+     "turn used yes, travelling yes", "turn used no, travelling no"},
+    {"travel_into_a_ranger",
+     [](bool extended) {
+       alone a(extended);
+       a.game.add_monster("SCEDR", 6, 7, quota::allegiance::RANGER);
+       travel_to(a.game, 6, 7);
+       const bool used = a.game.g().continue_travel(a.game.g().mPlayer);
+       return "turn used " + yes_no(used) + ", travelling " + yes_no(a.player().mTravelling);
+     },
+     "turn used no, travelling yes", "turn used no, travelling no"},
+    {"an_enemy_comes_into_view_while_travelling",
+     [](bool extended) {
+       alone a(extended);
+       travel_to(a.game, 9, 7);
+       a.game.add_monster("KOBOLD", 8, 9);  // its sight pass stops the travel
+       return "travelling " + yes_no(a.player().mTravelling) + ", " + newest(a.game);
+     },
+     std::string("travelling no, ") + NOTICE_END, "travelling no, You see a Kobold."},
+    {"picking_up",
+     [](bool extended) {
+       alone a(extended);
+       a.game.add_item("SPARK_RING", 5, 7);
+       quota::event_activate(a.game.g().mPlayer, {0, 4}).apply(a.game.g());
+       return newest(a.game);
+     },
+     "Wizard used Pick Up.", "You pick up the Spark Ring."},
+    {"studying",
+     [](bool extended) {
+       alone a(extended);
+       quota::event_activate(a.game.g().mPlayer, {0, 5}).apply(a.game.g());
+       return newest(a.game).substr(0, 9);
+     },
+     "Wizard us", "You study"},
+    {"going_down_a_level",
+     [](bool extended) {
+       alone a(extended, "RIGHT\n");
+       a.game.g().mMap.mActors->move(a.game.g().mPlayer, cell(30, 7));
+       a.game.play(2);
+       return "level " + std::to_string(a.player().mPosition.level()) + ", " + newest(a.game);
+     },
+     std::string("level 1, ") + NOTICE_END, "level 1, You go down to level 1."},
+    {"a_page_key_in_play",
+     [](bool extended) {
+       alone a(extended, "M\n");
+       a.game.play(2);
+       return "page open " + yes_no(a.game.view().mPage.open != quota::page_kind::none);
+     },
+     "page open no", "page open yes"},
+    {"keys_after_death",
+     [](bool extended) {
+       // One event a step: a page key, ESCAPE twice, then the window closing.
+       alone a(extended, "M\nESCAPE\nESCAPE\nCLOSE\n");
+       a.player().mAlive = false;
+       std::string seen;
+       for (int i = 0; i < 4 && !a.game.g().mOver; ++i) {
+         a.game.g().step(a.game.view());
+         seen += (a.game.view().mPage.open != quota::page_kind::none ? "page" : "-") +
+                 std::string(a.game.g().mOver ? " over" : "") + "|";
+       }
+       return seen;
+     },
+     "-|-|-|- over|", "page|-|- over|"},
+    {"death_summary",
+     [](bool extended) {
+       alone a(extended, "WAIT 1\nSNAPSHOT dead\nCLOSE\n");
+       a.player().mAlive = false;
+       a.game.play(5);
+       a.game.finish();
+       return "summary " + yes_no(!on_layer(a.game.dumped("dead"), 61).empty());
+     },
+     "summary no", "summary yes"},
+};
+
+class both_views : public testing::TestWithParam<std::tuple<view_case, bool>> {};
+
+TEST_P(both_views, show_and_say_what_their_view_has) {
+  const auto& [test, extended] = GetParam();
+  EXPECT_EQ(test.observe(extended), extended ? test.extended : test.plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, both_views,
+                         testing::Combine(testing::ValuesIn(CASES), testing::Bool()),
+                         [](const testing::TestParamInfo<both_views::ParamType>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_extended" : "_plain");
+                         });
+
+}  // namespace
+}  // namespace quota_test
