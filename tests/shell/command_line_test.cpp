@@ -52,6 +52,12 @@ TEST(command_line, refuses_anything_else) {
     EXPECT_THROW(seed_of(arguments), quota::usage_error) << arguments.back();
 }
 
+TEST(command_line, help_is_asked_for_beside_anything_else) {
+  EXPECT_FALSE(parsed({}).help);
+  EXPECT_TRUE(parsed({"--help"}).help);
+  EXPECT_TRUE(parsed({"--seed", "3", "--help"}).help);
+}
+
 TEST(command_line, reads_the_recording_files_beside_a_seed) {
   const auto both = parsed({"--record", "game.txt", "--seed=7"});
   EXPECT_EQ(both.record, "game.txt");
