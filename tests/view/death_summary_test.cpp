@@ -85,7 +85,7 @@ TEST(death_summary, tells_how_the_game_went_and_escape_ends_it_after_the_pages_c
   }
   EXPECT_FALSE(on_layer(dead, 20).empty());
   EXPECT_THAT(texts(game.dumped("history")),
-              testing::Contains("Your kill of a Moon Hare has been noted."));
+              testing::Contains("Your kill of a Moon Hare has been noted: 10 XP."));
   EXPECT_THAT(texts(game.dumped("summary")), testing::Contains("You died."));
 }
 
