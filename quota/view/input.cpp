@@ -102,7 +102,36 @@ bool game_view::obey(const std::shared_ptr<actor>& player, int command) {
   if (command == CMD_EXPLORE) explore(mGame);
   if (command == CMD_DESCEND || command == CMD_ASCEND)
     start_doorway_walk(mGame, command == CMD_DESCEND ? 1 : -1);
+  if (command == CMD_PICKUP) return pick_up(player);
+  if (command == CMD_ON_SELF) return use_on_self(player, player->mRightClick);
   return false;
+}
+
+bool game_view::pick_up(const std::shared_ptr<actor>& player) {
+  for (const auto& s : player->mStats.specials) {
+    if (s->kind->mName == "Inventory") return use_on_self(player, s->identity());
+  }
+  add_message(mGame.mMessages, config(), "You cannot pick anything up.");
+  return false;
+}
+
+bool game_view::use_on_self(const std::shared_ptr<actor>& player, special_identity ability) {
+  // A heal at full health and mana would spend its charge for nothing.
+  for (const auto& s : player->mStats.specials) {
+    if (s->identity() == ability && s->kind->mName == "Free Heal" &&
+        player->mHealth >= player->mStats.stats.max_health &&
+        player->mMana >= player->mStats.stats.max_mana) {
+      add_message(mGame.mMessages, config(), "You are already at full health.");
+      return false;
+    }
+  }
+  event_activate activation(player, ability);
+  activation.target_position = player->mPosition;
+  activation.target = player;
+  activation.apply(mGame);
+  // An ability that would do nothing here spends nothing, and the player is told so.
+  if (!activation.performed) add_message(mGame.mMessages, config(), "That does nothing here.");
+  return activation.performed;
 }
 
 void game_view::handle_input_after_death() {

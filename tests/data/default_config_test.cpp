@@ -33,7 +33,8 @@ TEST(shipped_configuration, binds_arrows_keypad_and_vi_keys) {
       {"LBUTTON", CMD_ABILITY1}, {"RBUTTON", CMD_ABILITY2},  {"CLOSE", CMD_NONE},
       {"F1", CMD_HELP},          {"SLASH", CMD_HELP},        {"M", CMD_MESSAGES},
       {"I", CMD_INVENTORY},      {"X", CMD_EXPLORE},         {">", CMD_DESCEND},
-      {"<", CMD_ASCEND}};
+      {"<", CMD_ASCEND},         {"G", CMD_PICKUP},          {"COMMA", CMD_PICKUP},
+      {"E", CMD_ON_SELF}};
   for (const binding& b : bindings)
     EXPECT_EQ(keys.command_for(keys.key_codes().at(b.key)), b.command) << b.key;
 }
