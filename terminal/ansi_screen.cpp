@@ -26,7 +26,16 @@ void append_utf8(std::string& out, char32_t c) {
   }
 }
 
-void append_number(std::string& out, int value) { out += std::to_string(value); }
+void append_number(std::string& out, int value) {
+  char digits[12];
+  int count = 0;
+  unsigned rest = value < 0 ? 0u : static_cast<unsigned>(value);
+  do {
+    digits[count++] = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  while (count > 0) out += digits[--count];
+}
 
 int channel(std::uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
 
@@ -96,6 +105,7 @@ void ansi_screen::pen(std::string& out, const text_cell& cell) {
 
 std::string ansi_screen::update(const text_picture& picture, int origin_x, int origin_y) {
   std::string out;
+  out.reserve(4096);
   const bool fresh = mShown.columns != picture.columns || mShown.rows != picture.rows ||
                      mOriginX != origin_x || mOriginY != origin_y;
   if (fresh) {

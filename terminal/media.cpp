@@ -13,7 +13,8 @@ class no_drawing_library : public media {
   void write_picture(const frame_model&, const grid_geometry&, const std::string&) override {}
   std::unique_ptr<backend> open_window(const grid_geometry&) override {
     throw std::runtime_error(
-        "terminal: this program has no window; set TERMINAL_BACKEND=headless to run without one");
+        "terminal: this program has no window; play with --text (TERMINAL_BACKEND=text) in a "
+        "terminal");
   }
 };
 

@@ -4,12 +4,19 @@
 // then holds one script line per event the backend delivered, in order: "FRAME N" where the
 // event came after the Nth frame and the event before had come earlier, "CHECK DIGEST" where the
 // last presented frame differs from the one last checked, and the event itself ("UP", "MOUSE 4 7",
-// "CLOSE"). Each line is flushed as it is written, so a game that stops still leaves its recording.
-// The constructor throws std::runtime_error "FILE: cannot write" when the file cannot be made.
+// "CLOSE"). Each line is written as it comes, so a game that stops still leaves its recording.
+//
+// The constructor throws std::runtime_error "FILE: ..." when the file cannot be made or must
+// not be written: a symbolic link (nothing is written through one), a folder, a pipe without a
+// reader (which would wait for ever), or a non-empty file whose first line is not the header's
+// first (only an earlier recording is replaced), "cannot write: REASON" otherwise. A write that
+// fails later (a pipe whose reader has left, a full disk) is reported once on `reports`, with
+// the system's reason, and the recording stops while the game plays on. The program ignores
+// SIGPIPE (see quota/shell/main.cpp), so a reader that leaves ends no game.
 #pragma once
 
 #include <cstdint>
-#include <fstream>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -19,7 +26,11 @@ namespace terminal_core {
 
 class recorder {
  public:
-  recorder(const std::string& file, const std::vector<std::string>& header);
+  recorder(const std::string& file, const std::vector<std::string>& header,
+           std::ostream& reports = std::cerr);
+  ~recorder();
+  recorder(const recorder&) = delete;
+  recorder& operator=(const recorder&) = delete;
 
   // One event, delivered after `frame_number` frames were presented, the last of which had the
   // digest given.
@@ -29,7 +40,8 @@ class recorder {
   void write(const std::string& line);
 
   std::string mFile;
-  std::ofstream mOut;
+  std::ostream& mReports;
+  int mDescriptor = -1;  // -1 once writing has failed
   int mFrameNumber = 0;
   bool mChecked = false;
   std::uint64_t mCheckedDigest = 0;

@@ -23,6 +23,27 @@ std::vector<std::string_view> words_of(std::string_view line) {
   return words;
 }
 
+// At most 80 characters of a word of the script as a report may show it: control characters
+// (escape sequences) escaped, the rest cut off, so that a bad line can neither flood the
+// terminal nor drive it.
+std::string shown(std::string_view word) {
+  constexpr std::size_t MOST = 80;
+  std::string text;
+  for (std::size_t i = 0; i < word.size() && i < MOST; ++i) {
+    const auto c = static_cast<unsigned char>(word[i]);
+    if (c < 0x20 || c == 0x7F) {
+      constexpr char HEX[] = "0123456789abcdef";
+      text += "\\x";
+      text += HEX[c >> 4];
+      text += HEX[c & 0xF];
+    } else {
+      text += static_cast<char>(c);
+    }
+  }
+  if (word.size() > MOST) text += "...";
+  return "'" + text + "'";
+}
+
 std::optional<int> count(std::string_view word) {
   if (word.empty()) return std::nullopt;
   long long value = 0;
@@ -92,9 +113,10 @@ line_result read_line(const std::vector<std::string_view>& words) {
   if (head == "WAIT" || head == "FRAME") {
     std::optional<int> refreshes;
     if (words.size() == 2) refreshes = count(words[1]);
-    if (!refreshes)
-      return {std::nullopt, std::string(head) + " needs a number of refreshes, e.g. '" +
-                                std::string(head) + " 3'"};
+    if (!refreshes || *refreshes > MAX_REFRESHES)
+      return {std::nullopt, std::string(head) + " needs a number of refreshes up to " +
+                                std::to_string(MAX_REFRESHES) + ", e.g. '" + std::string(head) +
+                                " 3'"};
     event.what = head == "WAIT" ? script_event::kind::wait : script_event::kind::frame;
     event.refreshes = *refreshes;
     return {event, {}};
@@ -117,13 +139,12 @@ line_result read_line(const std::vector<std::string_view>& words) {
   }
   if (auto code = key_code(head)) {
     if (words.size() != 1)
-      return {std::nullopt,
-              "unexpected '" + std::string(words[1]) + "' after key " + std::string(head)};
+      return {std::nullopt, "unexpected " + shown(words[1]) + " after key " + std::string(head)};
     event.what = script_event::kind::key;
     event.code = *code;
     return {event, {}};
   }
-  return {std::nullopt, "unknown event '" + std::string(head) + "'"};
+  return {std::nullopt, "unknown event " + shown(head)};
 }
 
 }  // namespace

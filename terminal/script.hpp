@@ -12,7 +12,10 @@
 // skipped. The first line that is none of
 // these stops the reading: the result then carries its line number (from 1) and a message.
 // Snapshot names are limited to letters, digits, '_', '-' and '.', not starting with '.', so
-// that a script cannot write outside the dump folder.
+// that a script cannot write outside the dump folder. WAIT and FRAME take at most
+// MAX_REFRESHES: some 46 hours of a game at 60 frames a second, so that no line of a script
+// can hold a replay still for longer than any game ran. A message quotes at most 80 characters
+// of the line, its control characters escaped.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +24,8 @@
 #include <vector>
 
 namespace terminal_core {
+
+inline constexpr int MAX_REFRESHES = 10000000;
 
 struct script_event {
   enum class kind { key, mouse, wait, frame, snapshot, check };

@@ -1,21 +1,24 @@
 #include "terminal/script_player.hpp"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <stdexcept>
 
 #include "terminal/frame_digest.hpp"
 #include "terminal/key_codes.hpp"
+#include "terminal/regular_file.hpp"
 
 namespace terminal_core {
 
 std::vector<script_event> read_script_file(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in.is_open()) throw std::runtime_error(file + ": cannot read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  script parsed = parse_script(text.str());
+  file_text read;
+  try {
+    read = read_regular_file(file, MAX_SCRIPT_BYTES);
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(file + ": " + failure.what());
+  }
+  if (!read.opened) throw std::runtime_error(file + ": cannot read: " + std::strerror(read.error));
+  script parsed = parse_script(read.text);
   if (parsed.error_line != 0)
     throw std::runtime_error(file + ":" + std::to_string(parsed.error_line) + ": " + parsed.error);
   return std::move(parsed.events);

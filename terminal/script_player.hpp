@@ -6,7 +6,9 @@
 // it blocks); SNAPSHOT NAME calls the snapshot writer; CHECK DIGEST compares the
 // digest of the last presented frame and throws std::runtime_error "SOURCE:LINE: ..." when it
 // differs. Past the script's end, ended() is true and poll() and wait() give the close event.
-// read_script_file throws "FILE: cannot read" or "FILE:LINE: message" for a bad line.
+// read_script_file throws "FILE: cannot read: REASON", "FILE: is a folder" (or another reason
+// of terminal/regular_file.hpp; a script is at most 64 MiB) or "FILE:LINE: message" for a bad
+// line.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,9 @@
 #include "terminal/script.hpp"
 
 namespace terminal_core {
+
+// Far beyond the recording of the longest game; a device that never ends stops here.
+inline constexpr std::size_t MAX_SCRIPT_BYTES = 64 << 20;
 
 std::vector<script_event> read_script_file(const std::string& file);
 

@@ -52,9 +52,10 @@ terminal_session::terminal_session(const terminal_options& options)
   if (mKind == backend_kind::headless) {
     mBackend = std::make_unique<headless_backend>(mGrid, *mMedia, options.replay_file);
   } else {
-    std::unique_ptr<backend> live = mKind == backend_kind::text
-                                        ? std::make_unique<text_backend>(mGrid, mGlyphs)
-                                        : mMedia->open_window(mGrid);
+    std::unique_ptr<backend> live =
+        mKind == backend_kind::text
+            ? std::make_unique<text_backend>(mGrid, mGlyphs, !options.replay_file.empty())
+            : mMedia->open_window(mGrid);
     mBackend = options.replay_file.empty()
                    ? std::move(live)
                    : std::make_unique<replay_backend>(std::move(live), options.replay_file);

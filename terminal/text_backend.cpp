@@ -13,9 +13,9 @@ constexpr auto FRAME_TIME = std::chrono::microseconds(1000000 / 60);
 
 }  // namespace
 
-text_backend::text_backend(const grid_geometry& grid, const glyph_table& glyphs)
-    : mGrid(grid), mGlyphs(glyphs), mScreen(colour_depth_of(std::getenv("COLORTERM"))),
-      mSize(mTty.size()) {}
+text_backend::text_backend(const grid_geometry& grid, const glyph_table& glyphs, bool replayed)
+    : mGrid(grid), mGlyphs(glyphs), mIdleWaitMs(replayed ? REPLAY_IDLE_MS : -1),
+      mScreen(colour_depth_of(std::getenv("COLORTERM"))), mSize(mTty.size()) {}
 
 void text_backend::configure(const std::optional<std::string>& title) {
   if (title) mTty.set_title(*title);
@@ -42,19 +42,22 @@ void text_backend::show() {
   mTty.write(mScreen.update(mPicture, origin_x, origin_y));
 }
 
-void text_backend::redraw_if_asked() {
-  if (!mTty.take_redraw()) return;
+bool text_backend::redraw_if_asked() {
+  if (!mTty.take_redraw()) return false;
   mSize = mTty.size();
   mTooSmall = false;
   mScreen.forget();
   show();
+  return true;
 }
 
 void text_backend::present(const frame_model& frame, int) {
   redraw_if_asked();
   if (frame.revision() == mPresentedRevision) {
     // Nothing drawn since the last refresh: the program waits for input.
-    while (mEvents.empty() && mPendingBytes.empty() && !mTty.wait(-1)) redraw_if_asked();
+    while (mEvents.empty() && mPendingBytes.empty() && !mTty.wait(mIdleWaitMs)) {
+      if (!redraw_if_asked() && mIdleWaitMs >= 0) return;  // a replay's time is up
+    }
     return;
   }
   mPresentedRevision = frame.revision();

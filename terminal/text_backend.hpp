@@ -13,7 +13,8 @@
 // A lone Esc is told from the start of a sequence by waiting ESC_WAIT_MS for more bytes.
 // Pacing: a refresh that follows another within a sixtieth of a second waits for the rest of
 // it (input ends the wait); a refresh with nothing drawn since the last one blocks until input
-// comes, leaving it to be read, so a waiting game uses no CPU.
+// comes, leaving it to be read, so a waiting game uses no CPU. Under a replay, whose input
+// comes from its script, that wait ends after REPLAY_IDLE_MS, so the script's frames pass.
 #pragma once
 
 #include <chrono>
@@ -33,8 +34,9 @@ namespace terminal_core {
 class text_backend : public backend {
  public:
   static constexpr int ESC_WAIT_MS = 30;
+  static constexpr int REPLAY_IDLE_MS = 100;
 
-  text_backend(const grid_geometry& grid, const glyph_table& glyphs);
+  text_backend(const grid_geometry& grid, const glyph_table& glyphs, bool replayed);
 
   void configure(const std::optional<std::string>& title) override;
   void present(const frame_model& frame, int frame_number) override;
@@ -45,13 +47,14 @@ class text_backend : public backend {
  private:
   // Sends what changed of the last composed picture, or the too-small notice.
   void show();
-  void redraw_if_asked();
+  bool redraw_if_asked();  // true when it redrew
   // Reads what the terminal sent into mEvents; blocks for the first byte when asked to.
   void read_input(bool block);
   void add(const text_event& event);
 
   const grid_geometry& mGrid;
   const glyph_table& mGlyphs;
+  const int mIdleWaitMs;  // -1: until input comes
   tty_mode mTty;
   ansi_screen mScreen;
   text_picture mPicture;  // the last composed frame

@@ -21,6 +21,7 @@ long long cells_of(long long pixels, int cell_size) {
 
 // The colour `base` as drawn in the tint `argb`: channels multiplied, then dimmed by the alpha.
 std::uint32_t tinted(std::uint32_t base, std::uint32_t argb) {
+  if (argb == 0xFFFFFFFF) return base | 0xFF000000;  // what nearly every item is drawn in
   const double alpha = static_cast<double>(argb >> 24) / 255.0;
   const double share = READABLE_SHARE + (1.0 - READABLE_SHARE) * alpha;
   std::uint32_t result = 0xFF000000;
@@ -41,8 +42,8 @@ class composer {
   }
 
   void put(long long x, long long y, int code, std::uint32_t argb) {
-    if (auto glyph = mGlyphs.find(code); glyph != mGlyphs.end()) {
-      put_glyph(x, y, glyph->second, argb);
+    if (const glyph_setting* glyph = glyph_of(code)) {
+      put_glyph(x, y, *glyph, argb);
     } else if (private_tile(code)) {
       write(x, y, MISSING_GLYPH, tinted(0xFFFFFFFF, argb), nullptr);
     } else if (code > ' ' && code <= 0x10FFFF && code != 0x7F) {
@@ -63,6 +64,15 @@ class composer {
   text_picture take() { return std::move(mPicture); }
 
  private:
+  // Runs of puts share their code (a floor, a wall), so the last lookup is kept.
+  const glyph_setting* glyph_of(int code) {
+    if (code == mLastCode) return mLastGlyph;
+    const auto found = mGlyphs.find(code);
+    mLastCode = code;
+    mLastGlyph = found == mGlyphs.end() ? nullptr : &found->second;
+    return mLastGlyph;
+  }
+
   void put_glyph(long long x, long long y, const glyph_setting& glyph, std::uint32_t argb) {
     x += glyph.skip;
     const std::uint32_t color = tinted(glyph.color, argb);
@@ -91,6 +101,8 @@ class composer {
   }
 
   const glyph_table& mGlyphs;
+  int mLastCode = -1;
+  const glyph_setting* mLastGlyph = nullptr;
   text_picture mPicture;
 };
 

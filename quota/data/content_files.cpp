@@ -1,9 +1,17 @@
 #include "quota/data/content_files.hpp"
 
-#include <fstream>
 #include <sstream>
 
+#include "terminal/regular_file.hpp"
+
 namespace quota {
+
+namespace {
+
+// Far beyond any configuration or data file of the game; a device that never ends stops here.
+constexpr std::size_t MAX_CONTENT_BYTES = 16 << 20;
+
+}  // namespace
 
 content_files::content_files(std::filesystem::path folder) : mFolder(std::move(folder)) {}
 
@@ -28,7 +36,11 @@ json_document content_files::read(const std::string& name) const {
     std::istringstream in(text->second);
     return json_document(name, in);
   }
-  std::ifstream in(mFolder / name);
+  // A pipe, device or folder is refused rather than waited on or read without end.
+  const terminal_core::file_text file =
+      terminal_core::read_regular_file((mFolder / name).string(), MAX_CONTENT_BYTES);
+  std::istringstream in(file.text);
+  if (!file.opened) in.setstate(std::ios::failbit);  // reported as the stream check "in.good()"
   return json_document(name, in);
 }
 

@@ -3,9 +3,10 @@
 //
 // Files are named as the game names them ("config.json", "Game/actors.json"), and the reports
 // of a failed read use that name, wherever the file was read from. A file that neither the
-// folder nor the texts hold fails as a file that cannot be opened does ("in.good()"). A name
-// that is an absolute path is read from there. The user's own settings file, when named, is
-// read over "config.json" (see read_configuration).
+// folder nor the texts hold fails as a file that cannot be opened does ("in.good()"); one that
+// is a folder, pipe or device, or larger than 16 MiB, is refused saying so. A name that is an
+// absolute path is read from there. The user's own settings file, when named, is read over
+// "config.json" (see read_configuration).
 #pragma once
 
 #include <filesystem>

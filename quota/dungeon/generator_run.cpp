@@ -61,6 +61,8 @@ bool run_generator(const std::string& command, std::chrono::milliseconds limit,
     // A group of its own, so that a stop reaches whatever the command line started too.
     ::setpgid(0, 0);
     if (!folder.empty() && ::chdir(folder.c_str()) != 0) ::_exit(127);
+    // The game ignores SIGPIPE for its recordings; the generator starts with the default.
+    ::signal(SIGPIPE, SIG_DFL);
     ::execve("/bin/sh", const_cast<char* const*>(arguments),
              const_cast<char* const*>(variables.data()));
     ::_exit(127);

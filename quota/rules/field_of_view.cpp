@@ -106,8 +106,9 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   // From off the map no line leads anywhere; every cell in range is then unlit.
   const bool placed = mMap.contains(origin);
 
-  // The chart index of what each cell in range shows now, or -1 where it is unlit.
-  std::vector<int> shown(lines.mInRange.size(), -1);
+  // The cells in range lit now: (index in mInRange, chart index of what it shows).
+  std::vector<lit_cell>& lit = mLitNow;
+  lit.clear();
   // The lines only look at the terrain, which nothing in a pass changes, so they are all
   // walked before the seen cells are handled in the view's order.
   if (placed) {
@@ -116,18 +117,35 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
                   const tessel::vec cell = lines.mInRange[i].cell;
                   view[cell] = walk.at;
                   memory[cell] = walk.at;
-                  shown[i] = walk.index;
+                  lit.push_back({i, walk.index});
                 });
   }
+  std::sort(lit.begin(), lit.end(),
+            [](const lit_cell& a, const lit_cell& b) { return a.in_range < b.in_range; });
+
+  // Unlit cells show `dark`, the centre (which no line reaches) the viewer's own position. The
+  // pass is the only writer of the view, so of a view it lit last time only the cells lit then
+  // and not now need it; any other view is swept whole.
   const position<map_pos> dark = unlit();
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (shown[i] >= 0) continue;
+  const auto darken = [&](std::size_t i) {
     const sight_lines::view_cell& in_range = lines.mInRange[i];
-    const position<map_pos>& unseen = in_range.distance == 0 ? origin : dark;
-    // Mostly the cell is unlit already: reading it is cheaper than writing it again.
-    position<map_pos>& cell = view[in_range.cell];
-    if (cell.none != unseen.none || cell.value() != unseen.value()) cell = unseen;
+    view[in_range.cell] = in_range.distance == 0 ? origin : dark;
+  };
+  auto now = lit.begin();
+  if (mLitView == viewer->mView) {
+    for (const lit_cell& before : mLitBefore) {
+      while (now != lit.end() && now->in_range < before.in_range) ++now;
+      if (now == lit.end() || now->in_range != before.in_range) darken(before.in_range);
+    }
+    if (lines.mCentre != sight_lines::NO_CENTRE) darken(lines.mCentre);
+  } else {
+    for (std::size_t i = 0; i < lines.mInRange.size(); ++i) {
+      while (now != lit.end() && now->in_range < i) ++now;
+      if (now == lit.end() || now->in_range != i) darken(i);
+    }
+    mLitView = viewer->mView;
   }
+  mLitBefore.swap(mLitNow);
 
   // Only a creature that the map window shows and did not show at the last pass is news: one
   // that stays in view, or stands in sight beyond the window's edge, does not stop a walk.
@@ -140,12 +158,11 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   was_in_window.swap(mInWindow);
   const bool walking = viewer->mTravelling;
   const bool only_news = c.mPresentation.news == travel_news::new_in_the_window;
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    const sight_lines::view_cell& in_range = lines.mInRange[i];
-    if (shown[i] < 0) continue;
-    if (viewer == mPlayer) mSeen[static_cast<std::size_t>(shown[i])] = true;
+  for (const lit_cell& shown : mLitBefore) {
+    const sight_lines::view_cell& in_range = lines.mInRange[shown.in_range];
+    if (viewer == mPlayer) mSeen[static_cast<std::size_t>(shown.index)] = true;
     if (in_range.distance == 0) continue;
-    const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown[i]);
+    const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown.index);
     if (!seen || seen == viewer) continue;
     if (hostile(seen->mAllegiance, viewer->mAllegiance) &&
         (!only_news || in_window(in_range.cell))) {

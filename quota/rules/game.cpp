@@ -53,12 +53,11 @@ game::game(const content& data, random_source& random, game_mode mode, const dun
     : game(data, random, mode, dungeon, local_date()) {}
 
 game::game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon,
-           const std::tm& today, animation_clock clock)
+           const std::tm& today)
     : mContent(data), mLevels(make_level_table(data.mConfig.DUNGEON_LEVELS)),
       mEasy(mode == game_mode::EASY), mMessages(welcome_notice(today, data.mConfig)),
       mRandom(random), mMap(data.mConfig, random, dungeon),
-      mSightLines(*config().mViewGrid, *config().mViewCells, config().FOV_MAX_RANGE, mPather),
-      mClock(clock) {
+      mSightLines(*config().mViewGrid, *config().mViewCells, config().FOV_MAX_RANGE, mPather) {
   const unsigned levels = static_cast<unsigned>(config().DUNGEON_LEVELS);
   const unsigned last_level = levels - 1;
   mSeen.assign(static_cast<std::size_t>(mMap.mChart->size()), false);

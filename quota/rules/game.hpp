@@ -6,9 +6,9 @@
 // and take waiting input, and returns at once when nothing used the turn, so the frame loop
 // never blocks. Every action goes through the events of quota/rules/events.hpp.
 //
-// A quiet game costs little: the field of view is rerun and a frame is built again only after
-// something that may change them (a turn, any input read, a slide still moving, a field-of-view
-// pass: mViewStale, mFrameStale); otherwise the frame already built is refreshed as it is.
+// A quiet game costs little: the field of view is rerun only after something that may change
+// it (a turn, any input read: mViewStale), and mChanges counts what a view may show, so that a
+// view builds its frame again only when the count moved (or a slide still moves).
 //
 // Members are public because the effect handlers, the view and the input read and change
 // them; they are listed in the order the game builds and releases them (the implicit
@@ -17,6 +17,7 @@
 // throughout and must outlive the game.
 #pragma once
 
+#include <cstdint>
 #include <ctime>
 #include <list>
 #include <map>
@@ -24,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "quota/data/animation_clock.hpp"
+#include "quota/data/actor.hpp"
 #include "quota/data/config.hpp"
 #include "quota/data/content.hpp"
 #include "quota/data/fading_offset.hpp"
@@ -47,9 +48,9 @@ class game {
   // A game of `data` on the dungeon read from a dungeon file (`dungeon`); every random draw of
   // the game and its map comes from `random`, which must outlive it.
   game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon);
-  // A game started on that date, its slides timed by `clock` (a replay's date and frame clock).
+  // A game started on that date (a replay's date).
   game(const content& data, random_source& random, game_mode mode, const dungeon_text& dungeon,
-       const std::tm& today, animation_clock clock = animation_clock::monotonic());
+       const std::tm& today);
 
   game(const game&) = delete;
   game& operator=(const game&) = delete;
@@ -58,11 +59,11 @@ class game {
 
   // Scheduler. At the player's turn `player` presents the game and takes the turn.
   void step(player_controller& player);
-  void animate();  // fades the slides that still move
   // Starts the slide of a step by `step` (one tile per unit): the actor is drawn where it came
-  // from and fades into place.
+  // from, and the view fades it into place.
   void slide(actor& mover, tessel::vec step);
-  // A turn was taken or input was read: the view and the frame have to be made again.
+  // A turn was taken or input was read: the field of view has to be run again, and what a view
+  // shows may differ.
   void note_change();
   bool continue_travel(const std::shared_ptr<actor>& player);
   // Stops the player's walk (an exploring one too), saying why in one line unless `why` is null.
@@ -94,19 +95,26 @@ class game {
   std::shared_ptr<actor> mBoss;
   // The actors whose view cells the last field-of-view pass set: the next pass resets those.
   std::vector<std::shared_ptr<actor>> mInView;
+  // A cell the field of view lit: its index in mSightLines.mInRange, the chart index it shows.
+  struct lit_cell {
+    std::size_t in_range;
+    int index;
+  };
+  // The view the last pass wrote and the cells it lit there (by in_range), so that the next
+  // pass darkens only those; mLitNow is the pass's own list as it grows.
+  std::shared_ptr<view_record> mLitView;
+  std::vector<lit_cell> mLitBefore;
+  std::vector<lit_cell> mLitNow;
   tessel::bresenham_pather_8<tessel::map_pos> mPather;
   std::int32_t mResume = 0;
   bool mOver = false;
   // The field of view's lines, laid out once from the view frame, the range and mPather.
   const sight_lines mSightLines;
-  // Ids of the actors whose slides still move, and when the slides were last faded.
-  std::vector<std::int32_t> mSliding;
-  animation_clock mClock;
-  std::int64_t mAnimatedAt = mClock.now();
   // Something happened since the player's last field-of-view pass (a turn, input read), so
   // the view may differ and actors may have died or left the map.
   bool mViewStale = true;
-  bool mFrameStale = true;  // the picture may differ from the last frame built
+  // How often the game changed in a way a view may show (a change noted, a field-of-view pass).
+  std::uint64_t mChanges = 0;
   // Per chart index: the player has seen the cell at some time (exploring walks to the others).
   std::vector<bool> mSeen;
   // What the player's walk is for. A walk to a chosen cell only walks; the walks a key starts

@@ -27,7 +27,7 @@ bool player_turn(game& g, player_controller& player) {
   if (g.mViewStale) {
     g.field_of_view(g.mPlayer);
     g.mViewStale = false;
-    g.mFrameStale = true;
+    ++g.mChanges;
   }
   player.present();
   return player.take_turn(g.mPlayer) || g.continue_travel(g.mPlayer);

@@ -110,7 +110,10 @@ sight_lines::sight_lines(const tessel::aligned_grid& grid, const tessel::range<t
     const int distance = view_distance(grid, cell);
     if (distance > range) continue;
     mInRange.push_back(view_cell{cell, distance});
-    if (offset.x == 0 && offset.y == 0) continue;
+    if (offset.x == 0 && offset.y == 0) {
+      mCentre = mInRange.size() - 1;
+      continue;
+    }
     recorder.mSteps.clear();
     pather.walk(recorder, position<map_pos>(map_pos()), offset.x, offset.y,
                 [](const position<map_pos>&) { return true; });

@@ -81,6 +81,8 @@ class sight_lines {
   }
 
   std::vector<view_cell> mInRange;
+  std::size_t mCentre = NO_CENTRE;                           // the centre's index in mInRange
+  static constexpr std::size_t NO_CENTRE = ~std::size_t{0};  // a view without its centre
   std::vector<node> mNodes;
   std::vector<subtree> mSubtrees;  // per node
   std::vector<box> mBoxes;

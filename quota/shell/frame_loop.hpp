@@ -8,6 +8,7 @@
 #include <ctime>
 #include <memory>
 
+#include "quota/data/animation_clock.hpp"
 #include "quota/rules/game.hpp"
 
 namespace quota {

@@ -1,12 +1,14 @@
 // The entry point: start-up, the window, the title screen and one play-through per choice.
+#include <signal.h>
+
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 
-#include "quota/dungeon/configured_dungeon.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/shell/command_line.hpp"
 #include "quota/shell/frame_loop.hpp"
+#include "quota/shell/platform.hpp"
 #include "quota/shell/run_folders.hpp"
 #include "quota/shell/run_plan.hpp"
 #include "quota/shell/startup.hpp"
@@ -34,7 +36,7 @@ int run(const quota::command_line& options) {
     quota::make_private_folder(folders.mDungeon);
     // Each game has a dungeon of its own, made by the generator with the run's seed.
     const quota::dungeon_text dungeon =
-        quota::fetch_configured_dungeon(data.mConfig, plan.seed, std::cerr, dungeon_folders);
+        quota::platform_dungeon(data.mConfig, plan.seed, dungeon_folders);
     // The finished game stays alive until the next title choice has been made.
     const std::unique_ptr<quota::game> finished =
         quota::play_through(data, random, mode, dungeon, plan.date, plan.clock);
@@ -47,6 +49,9 @@ int run(const quota::command_line& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A recording into a pipe whose reader has left fails its write and says so; the signal would
+  // end the game without a word.
+  ::signal(SIGPIPE, SIG_IGN);
   quota::command_line options;
   try {
     options = quota::parse_command_line(argc, argv);

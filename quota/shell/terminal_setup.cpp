@@ -7,8 +7,8 @@
 #include <string>
 
 #include "quota/data/config.hpp"
+#include "quota/shell/platform.hpp"
 #include "quota/view/formatted.hpp"
-#include "terminal/sdl/sdl_media.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota {
@@ -90,9 +90,7 @@ terminal_scope open_terminal(const terminal_options& options, const configuratio
                              const std::filesystem::path& data) {
   const std::string tileset = (data / settings.TILESET_FILE_STR).string();
   const std::string font = (data / settings.FONT_FILE_STR).string();
-  terminal_options drawn = options;
-  if (!drawn.open_media) drawn.open_media = terminal_core::open_sdl_media;
-  terminal_scope terminal = terminal_open(drawn);
+  terminal_scope terminal = terminal_open(platform_terminal(options));
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,
                 quoted(settings.TITLE_STR).c_str());

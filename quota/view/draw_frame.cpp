@@ -15,24 +15,24 @@ void build_frame(game_view& view) {
   view.draw_messages();
   view.draw_panel();
   view.draw_page();
-  view.mGame.mFrameStale = false;
+  view.mShownChanges = view.mGame.mChanges;
 }
 
 }  // namespace
 
-game_view::game_view(game& shown) : mGame(shown) {}
+game_view::game_view(game& shown, animation_clock clock) : mGame(shown), mSlides(clock) {}
 
 void game_view::present() { show_frame(); }
 
 void game_view::draw_frame() {
-  mGame.animate();
+  mSlides.fade(mGame);
   build_frame(*this);
   terminal_refresh();
 }
 
 void game_view::show_frame() {
-  mGame.animate();
-  if (mGame.mFrameStale) build_frame(*this);
+  const bool sliding = mSlides.fade(mGame);
+  if (sliding || mShownChanges != mGame.mChanges) build_frame(*this);
   // Refreshed all the same: the window paces the loop there, and scripts count refreshes.
   terminal_refresh();
 }

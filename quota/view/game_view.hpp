@@ -3,10 +3,12 @@
 // The view draws the game's frames (the four map layers, the messages, the side panel and the
 // page over them), reads the player's input at the player's turn and turns it into the game's
 // events; it is the game's player controller. It holds its own state, which no rule reads: the
-// open page and the side panel's order and page of the player's specials. A view is made for
-// one game, which must outlive it.
+// open page, the side panel's order and page of the player's specials, the clock of the slides
+// and which of the game's changes its last frame showed. A view is made for one game, which
+// must outlive it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "quota/rules/game.hpp"
 #include "quota/rules/player_controller.hpp"
 #include "quota/view/page_state.hpp"
+#include "quota/view/slide_fader.hpp"
 #include "tessel/paths.hpp"
 
 namespace quota {
@@ -22,7 +25,8 @@ class special;
 
 class game_view final : public player_controller {
  public:
-  explicit game_view(game& shown);
+  // The slides are timed by `clock` (the frames', while a run is recorded or replayed).
+  explicit game_view(game& shown, animation_clock clock = animation_clock::monotonic());
 
   game_view(const game_view&) = delete;
   game_view& operator=(const game_view&) = delete;
@@ -66,6 +70,10 @@ class game_view final : public player_controller {
   // The side panel's rows of the player's specials (in row order) and its page.
   std::vector<std::weak_ptr<special>> mPanelOrder;
   int mPanelPage = 0;
+  // Fades the slides frame by frame.
+  slide_fader mSlides;
+  // The game's change count when the frame shown was built; a frame is built first of all.
+  std::uint64_t mShownChanges = ~std::uint64_t{0};
 };
 
 }  // namespace quota

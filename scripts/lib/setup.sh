@@ -12,11 +12,17 @@ QUOTA_PACKAGE_PACKAGES=(dpkg-dev file)
 # scripts/format and the formatting check, which compares with what clang-format 14 (Debian
 # 12's) writes.
 QUOTA_FORMAT_PACKAGES=(clang-format)
-QUOTA_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 clang
-                     "${QUOTA_FORMAT_PACKAGES[@]}")
+QUOTA_TEST_PACKAGES=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick python3 python3-pyte
+                     clang "${QUOTA_FORMAT_PACKAGES[@]}")
 # The idle figure runs the game's window on a virtual display and presses a key in it.
 QUOTA_BENCH_PACKAGES=(libbenchmark-dev libtcod-dev xvfb xauth xdotool)
 QUOTA_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# scripts/web: the browser build, compiled by emscripten (its own clang and node) and served by
+# python3.
+QUOTA_WEB_PACKAGES=(cmake make picojson-dev fonts-dejavu-core emscripten nodejs python3)
+# The browser test drives the site in headless Chromium.
+QUOTA_BROWSER_TEST_PACKAGES=("${QUOTA_WEB_PACKAGES[@]}" chromium chromium-driver
+                             python3-selenium)
 
 # quota_require PACKAGE...: makes sure the packages are installed.
 quota_require() {

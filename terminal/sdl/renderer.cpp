@@ -1,34 +1,38 @@
 #include "terminal/sdl/renderer.hpp"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstdint>
 
 #include <SDL_ttf.h>
 
-#include "terminal/markup.hpp"
+#include "terminal/drawn_codes.hpp"
 
 namespace terminal_core {
 
 namespace {
-
-constexpr long long FAR_AWAY = 1 << 24;
 
 void tint(SDL_Texture* texture, std::uint32_t argb) {
   SDL_SetTextureColorMod(texture, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
   SDL_SetTextureAlphaMod(texture, argb >> 24);
 }
 
-// Where a tile of the given size goes for a cell whose top-left pixel is (x, y).
-SDL_Point aligned(tile_align align, int x, int y, int width, int height,
-                  const grid_geometry& grid) {
-  const int spare_x = grid.cell_width - width, spare_y = grid.cell_height - height;
-  switch (align) {
-    case tile_align::top_left: return {x, y};
-    case tile_align::top_right: return {x + spare_x, y};
-    case tile_align::bottom_left: return {x, y + spare_y};
-    case tile_align::bottom_right: return {x + spare_x, y + spare_y};
-    case tile_align::center: break;
-  }
-  return {x + spare_x / 2, y + spare_y / 2};
+// Rounds towards minus infinity, for pixels left of or above the picture.
+int floor_div(int value, int divisor) {
+  const int quotient = value / divisor;
+  return value % divisor != 0 && value < 0 ? quotient - 1 : quotient;
+}
+
+std::uint64_t pack(int a, int b) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32) |
+         static_cast<std::uint32_t>(b);
+}
+
+// Folds a value into a digest so that both the values and their order count.
+std::uint64_t mix(std::uint64_t digest, std::uint64_t value) {
+  std::uint64_t z = digest * 0x9E3779B97F4A7C15ULL + value + 0x632BE59BD9B4E019ULL;
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
 }
 
 }  // namespace
@@ -64,55 +68,83 @@ const frame_renderer::glyph& frame_renderer::glyph_of(char32_t code_point) {
   return mGlyphs.emplace(code_point, std::move(made)).first->second;
 }
 
-void frame_renderer::draw_code(int code, int pixel_x, int pixel_y, std::uint32_t argb,
-                               const grid_geometry& grid) {
+frame_renderer::placed_code frame_renderer::place(int code, int pixel_x, int pixel_y,
+                                                  const grid_geometry& grid) {
   const auto& sets = mAssets.tilesets();
   for (std::size_t i = 0; i < sets.size(); ++i) {
     if (!sets[i].covers(code)) continue;
-    SDL_Texture* texture = mTilesetTextures[i].get();
-    if (texture == nullptr) return;
     const SDL_Rect source = sets[i].source_of(code);
-    const SDL_Point at = aligned(sets[i].setting.align, pixel_x, pixel_y, source.w, source.h, grid);
-    const SDL_Rect target{at.x, at.y, source.w, source.h};
-    tint(texture, argb);
-    SDL_RenderCopy(mRenderer, texture, &source, &target);
-    return;
+    const pixel_point at =
+        tile_origin(sets[i].setting.align, pixel_x, pixel_y, source.w, source.h, grid);
+    return {mTilesetTextures[i].get(), source, {at.x, at.y, source.w, source.h}};
   }
-  if (code <= ' ' || code > 0x10FFFF) return;  // controls and spaces show nothing
+  if (code <= ' ' || code > 0x10FFFF) return {};  // controls and spaces show nothing
   const glyph& shape = glyph_of(static_cast<char32_t>(code));
-  if (!shape.texture) return;
-  const SDL_Rect target{pixel_x + (grid.cell_width - shape.width) / 2,
-                        pixel_y + (grid.cell_height - shape.height) / 2, shape.width, shape.height};
-  tint(shape.texture.get(), argb);
-  SDL_RenderCopy(mRenderer, shape.texture.get(), nullptr, &target);
+  if (!shape.texture) return {};
+  return {shape.texture.get(),
+          {0, 0, 0, 0},
+          {pixel_x + (grid.cell_width - shape.width) / 2,
+           pixel_y + (grid.cell_height - shape.height) / 2, shape.width, shape.height}};
+}
+
+void frame_renderer::draw_code(const placed_code& placed, std::uint32_t argb) {
+  if (placed.texture == nullptr) return;
+  tint(placed.texture, argb);
+  SDL_RenderCopy(mRenderer, placed.texture, placed.source.w == 0 ? nullptr : &placed.source,
+                 &placed.target);
+}
+
+template <class F>
+void frame_renderer::each_code(const frame_model& frame, const grid_geometry& grid, F&& f) {
+  rebuild_if_stale();
+  visit_drawn_codes(frame, grid, [&](int code, int x, int y, std::uint32_t argb) {
+    f(place(code, x, y, grid), argb);
+  });
 }
 
 void frame_renderer::draw(const frame_model& frame, const grid_geometry& grid) {
-  rebuild_if_stale();
   SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
   SDL_RenderClear(mRenderer);
-  for (int layer = 0; layer < frame_model::LAYER_COUNT; ++layer) {
-    for (const drawn_item& item : frame.layer(layer)) {
-      const long long pixel_x = static_cast<long long>(item.x) * grid.cell_width + item.dx;
-      const long long pixel_y = static_cast<long long>(item.y) * grid.cell_height + item.dy;
-      // Far outside the picture nothing shows, and pixel sums there could overflow.
-      if (std::llabs(pixel_x) > FAR_AWAY || std::llabs(pixel_y) > FAR_AWAY) continue;
-      if (item.what == drawn_item::kind::put) {
-        draw_code(item.code, static_cast<int>(pixel_x), static_cast<int>(pixel_y), item.color,
-                  grid);
-        continue;
+  each_code(frame, grid,
+            [this](const placed_code& placed, std::uint32_t argb) { draw_code(placed, argb); });
+}
+
+void frame_renderer::draw_area(const frame_model& frame, const grid_geometry& grid,
+                               const SDL_Rect& area) {
+  SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(mRenderer, &area);
+  SDL_RenderSetClipRect(mRenderer, &area);
+  each_code(frame, grid, [&](const placed_code& placed, std::uint32_t argb) {
+    if (SDL_HasIntersection(&placed.target, &area)) draw_code(placed, argb);
+  });
+  SDL_RenderSetClipRect(mRenderer, nullptr);
+}
+
+std::vector<std::uint64_t> frame_renderer::cell_digests(const frame_model& frame,
+                                                        const grid_geometry& grid) {
+  std::vector<std::uint64_t> digests(
+      static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows), 0);
+  each_code(frame, grid, [&](const placed_code& placed, std::uint32_t argb) {
+    if (placed.texture == nullptr || placed.target.w <= 0 || placed.target.h <= 0) return;
+    const SDL_Rect& box = placed.target;
+    const int first_x = std::max(0, floor_div(box.x, grid.cell_width));
+    const int last_x = std::min(grid.columns - 1, floor_div(box.x + box.w - 1, grid.cell_width));
+    const int first_y = std::max(0, floor_div(box.y, grid.cell_height));
+    const int last_y = std::min(grid.rows - 1, floor_div(box.y + box.h - 1, grid.cell_height));
+    if (first_x > last_x || first_y > last_y) return;
+    const std::uint64_t drawn = mix(mix(mix(mix(reinterpret_cast<std::uintptr_t>(placed.texture),
+                                                pack(placed.source.x, placed.source.y)),
+                                            pack(placed.source.w, placed.source.h)),
+                                        pack(box.x, box.y)),
+                                    pack(box.w, box.h)) ^
+                                argb;
+    for (int y = first_y; y <= last_y; ++y)
+      for (int x = first_x; x <= last_x; ++x) {
+        std::uint64_t& digest = digests[static_cast<std::size_t>(y) * grid.columns + x];
+        digest = mix(digest, drawn);
       }
-      int text_x = static_cast<int>(pixel_x);
-      for (const text_run& run : parse_markup(frame.text(layer, item), item.color)) {
-        for (char32_t code_point : run.code_points) {
-          if (text_x >= grid.pixel_width()) break;  // the rest of the line is off the picture
-          draw_code(static_cast<int>(code_point), text_x, static_cast<int>(pixel_y), run.color,
-                    grid);
-          text_x += grid.cell_width;
-        }
-      }
-    }
-  }
+  });
+  return digests;
 }
 
 }  // namespace terminal_core

@@ -5,6 +5,11 @@
 // a tileset draw that tile, aligned to the cell as the tileset says and shifted by the item's
 // pixel offset; other codes draw the font's glyph centred in the cell. A print draws one code
 // point per cell rightwards from its cell, colours from its markup. Nothing is presented.
+// draw_area() draws the same picture inside `area` alone (picture pixels): it fills the area
+// black and draws, clipped to it, every code whose box reaches it; outside, the target keeps
+// what it held. cell_digests() gives, per cell of the grid row by row, a digest of every code
+// drawn whose box reaches the cell, with its place and colour, in drawing order: where two
+// frames' digests of a cell agree, so do their pictures in that cell (the assets unchanged).
 // The renderer and the assets must outlive the frame_renderer; it rebuilds its textures when
 // the assets' version changes.
 #pragma once
@@ -26,6 +31,8 @@ class frame_renderer {
   frame_renderer(SDL_Renderer* renderer, const tile_assets& assets);
 
   void draw(const frame_model& frame, const grid_geometry& grid);
+  void draw_area(const frame_model& frame, const grid_geometry& grid, const SDL_Rect& area);
+  std::vector<std::uint64_t> cell_digests(const frame_model& frame, const grid_geometry& grid);
 
  private:
   struct texture_deleter {
@@ -37,8 +44,19 @@ class frame_renderer {
     int width = 0, height = 0;
   };
 
+  // What drawing a code does: the texture (nullptr: nothing shows), the part of it and where.
+  struct placed_code {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect source{0, 0, 0, 0};  // w == 0: the whole texture
+    SDL_Rect target{0, 0, 0, 0};
+  };
+
   void rebuild_if_stale();
-  void draw_code(int code, int pixel_x, int pixel_y, std::uint32_t argb, const grid_geometry& grid);
+  placed_code place(int code, int pixel_x, int pixel_y, const grid_geometry& grid);
+  void draw_code(const placed_code& placed, std::uint32_t argb);
+  // Calls f(placed_code, argb) for every code of the frame, in drawing order.
+  template <class F>
+  void each_code(const frame_model& frame, const grid_geometry& grid, F&& f);
   const glyph& glyph_of(char32_t code_point);
 
   SDL_Renderer* mRenderer;

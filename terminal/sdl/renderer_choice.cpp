@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace terminal_core {
@@ -23,6 +24,16 @@ std::string gl_renderer_of(SDL_Renderer* renderer) {
   if (ask == nullptr) return "";
   const unsigned char* name = ask(GL_RENDERER_NAME);
   return name == nullptr ? "" : reinterpret_cast<const char*>(name);
+}
+
+// Whether the machine shows a graphics device (a DRM node or NVIDIA's own). Without one every
+// GL driver rasterises on the processor, and asking it would only load it: its libraries and
+// threads cost a GL-less window's whole memory several times over.
+bool graphics_device() {
+  std::error_code error;
+  if (std::filesystem::exists("/dev/nvidia0", error)) return true;
+  return std::filesystem::is_directory("/dev/dri", error) &&
+         !std::filesystem::is_empty("/dev/dri", error);
 }
 
 SDL_Renderer* make_software(SDL_Window* window) {
@@ -53,7 +64,9 @@ bool software_rasteriser(const std::string& gl_renderer) {
 
 SDL_Renderer* make_renderer(SDL_Window* window, renderer_request request) {
   SDL_Renderer* renderer = nullptr;
-  if (request != renderer_request::software) {
+  const bool may_accelerate = request == renderer_request::accelerated ||
+                              (request == renderer_request::automatic && graphics_device());
+  if (may_accelerate) {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer != nullptr && request == renderer_request::automatic &&
         software_rasteriser(gl_renderer_of(renderer))) {

@@ -5,7 +5,9 @@
 // "auto"; unset or empty means auto, any other value fails with std::runtime_error naming the
 // variable and the value. Auto takes the accelerated renderer on a real GPU and the software
 // one when the GL driver rasterises in software (llvmpipe, softpipe, swrast, as CI machines and
-// virtual machines have): there a GL frame costs several times the software one.
+// virtual machines have): there a GL frame costs several times the software one. A machine
+// without any graphics device (/dev/dri, /dev/nvidia0) has only such drivers, and auto takes
+// the software renderer there without loading GL at all.
 // make_renderer gives the renderer for the window or throws std::runtime_error with SDL's
 // reason; the software one is also what a window gets where no accelerated one can be made.
 #pragma once

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "terminal/key_codes.hpp"
+#include "terminal/sdl/changed_areas.hpp"
 #include "terminal/sdl/renderer_choice.hpp"
 #include "terminal/sdl/sdl_keys.hpp"
 
@@ -38,6 +39,32 @@ void limit_window(SDL_Window* window, const grid_geometry& grid) {
                            std::max(1, grid.pixel_height() / 2));
 }
 
+// Whether the picture is scaled by a whole factor: then each picture pixel covers whole window
+// pixels and a part of the picture drawn alone is what drawing all of it gives there.
+bool whole_scale(SDL_Renderer* renderer) {
+  float x = 0, y = 0;
+  SDL_RenderGetScale(renderer, &x, &y);
+  return x >= 1 && y >= 1 && x == static_cast<float>(static_cast<int>(x)) &&
+         y == static_cast<float>(static_cast<int>(y));
+}
+
+// A rectangle of the picture in window pixels, a pixel wider each way against rounding, kept
+// inside the window.
+SDL_Rect in_window(SDL_Renderer* renderer, const SDL_Rect& area) {
+  float scale_x = 1, scale_y = 1;
+  SDL_RenderGetScale(renderer, &scale_x, &scale_y);
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer, &viewport);
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const int left = std::max(0, static_cast<int>((viewport.x + area.x) * scale_x) - 1);
+  const int top = std::max(0, static_cast<int>((viewport.y + area.y) * scale_y) - 1);
+  const int right = std::min(width, static_cast<int>((viewport.x + area.x + area.w) * scale_x) + 1);
+  const int bottom =
+      std::min(height, static_cast<int>((viewport.y + area.y + area.h) * scale_y) + 1);
+  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 }  // namespace
 
 window_backend::window_backend(const grid_geometry& grid, const tile_assets& assets)
@@ -54,6 +81,7 @@ window_backend::window_backend(const grid_geometry& grid, const tile_assets& ass
     SDL_DestroyWindow(mWindow);
     throw;
   }
+  mSoftware = software_renderer(mRenderer);
   limit_window(mWindow, grid);
   fit_picture(mRenderer, grid);
   mPainter = std::make_unique<frame_renderer>(mRenderer, assets);
@@ -93,7 +121,11 @@ void window_backend::present(const frame_model& frame, int) {
     mShown = frame;
     mShownAssetsVersion = mAssets.version();
     mGeometryChanged = false;
-    show_last_frame();
+    if (same_setup && !mShownDigests.empty() && whole_scale(mRenderer)) {
+      show_changes();
+    } else {
+      show_last_frame();
+    }
   }
   pace();
 }
@@ -101,6 +133,24 @@ void window_backend::present(const frame_model& frame, int) {
 void window_backend::show_last_frame() {
   mPainter->draw(mShown, mGrid);
   SDL_RenderPresent(mRenderer);
+  // The software renderer's window surface keeps its pixels, so the next frame can be drawn
+  // over this one where it differs.
+  mShownDigests.clear();
+  if (mSoftware) mShownDigests = mPainter->cell_digests(mShown, mGrid);
+}
+
+void window_backend::show_changes() {
+  std::vector<std::uint64_t> digests = mPainter->cell_digests(mShown, mGrid);
+  const std::vector<SDL_Rect> areas = changed_areas(mShownDigests, digests, mGrid);
+  mShownDigests = std::move(digests);
+  if (areas.empty()) return;
+  std::vector<SDL_Rect> shown;
+  for (const SDL_Rect& area : areas) {
+    mPainter->draw_area(mShown, mGrid, area);
+    shown.push_back(in_window(mRenderer, area));
+  }
+  SDL_RenderFlush(mRenderer);
+  SDL_UpdateWindowSurfaceRects(mWindow, shown.data(), static_cast<int>(shown.size()));
 }
 
 void window_backend::pace() {

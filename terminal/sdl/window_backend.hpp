@@ -13,7 +13,9 @@
 // terminal/sdl/key_codes.hpp, unnamed keys nothing; mouse buttons left 1, right 2, middle 7;
 // closing the window 3; mouse movement an event only when the mouse enters another cell.
 // A frame with the same items, assets and geometry as the one shown is not drawn again, so a
-// game that redraws an unchanged screen every frame costs little more than the pacing sleep.
+// game that redraws an unchanged screen every frame costs little more than the pacing sleep;
+// with the software renderer a frame that changes is drawn and shown only where its cells
+// differ from the picture shown (SDL_UpdateWindowSurfaceRects), whole after any other change.
 // A refresh with nothing drawn since the last one is a program waiting for input: instead of
 // the pacing it waits for the next event (left queued), at most a tenth of a second.
 // A window that is uncovered or resized while the game waits shows the last frame again.
@@ -21,6 +23,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "terminal/backend.hpp"
 #include "terminal/sdl/renderer.hpp"
@@ -41,6 +44,8 @@ class window_backend : public backend {
  private:
   std::optional<input_event> translate(const SDL_Event& event);
   void show_last_frame();
+  // Draws and shows only the cells of mShown that differ from the picture shown before.
+  void show_changes();
   void pace();
 
   const grid_geometry& mGrid;
@@ -49,6 +54,8 @@ class window_backend : public backend {
   SDL_Renderer* mRenderer = nullptr;
   std::unique_ptr<frame_renderer> mPainter;
   frame_model mShown;
+  bool mSoftware = false;  // the renderer draws into the window's surface, which keeps its pixels
+  std::vector<std::uint64_t> mShownDigests;  // of the picture shown, when mSoftware
   int mShownAssetsVersion = -1;
   std::uint64_t mPresentedRevision = ~std::uint64_t{0};  // of the frame last refreshed
   bool mGeometryChanged = true;

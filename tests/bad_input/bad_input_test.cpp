@@ -164,14 +164,19 @@ std::vector<bad_case> configuration_cases() {
   std::vector<bad_case> cases;
   const std::string file = "config.json";
   add_file_cases(cases, file);
-  // Every key of the shipped file but EXTENDED_UI is required, and so are the three named tile
-  // entries.
-  std::vector<std::string> keys = member_names(shipped(file));
-  keys.erase(std::find(keys.begin(), keys.end(), "EXTENDED_UI"));
+  // Every key of the shipped file is required but EXTENDED_UI and GLYPHS (the text terminal's
+  // glyphs), and so are the three named tile entries.
+  std::vector<std::string> keys;
+  for (const std::string& key : member_names(shipped(file)))
+    if (key != "EXTENDED_UI" && key != "GLYPHS") keys.push_back(key);
   for (const char* tile : {"TILES.FIRST_TERRAIN", "TILES.FIRST_ACTOR", "TILES.FIRST_HEALTHBAR"})
     keys.push_back(tile);
   add_key_cases(cases, file, "", keys);
   const std::vector<bad_case> more = {
+      {"GLYPHS of another type",
+       set(file, "GLYPHS", "[]"),
+       outcome::rejected_at_start,
+       {file, "\"GLYPHS\"", "type mismatch"}},
       {"a tile of one number",
        set(file, "TILES.1", "[0]"),
        outcome::rejected_at_start,
@@ -572,6 +577,44 @@ std::vector<bad_case> terminal_file_cases() {
 }
 
 // The dungeon file as something that is no regular file, or as one far larger than the map.
+// The configuration or a data file as something that is no regular file: refused at once,
+// saying what it is, instead of waiting on a pipe or reading a device without end.
+std::vector<bad_case> odd_content_file_cases() {
+  namespace fs = std::filesystem;
+  auto in_place_of = [](const std::string& file, std::function<void(const fs::path&)> make) {
+    return [=](const game_folder& folder) {
+      folder.remove(file);
+      make(folder.path() / file);
+    };
+  };
+  const auto pipe = [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); };
+  const auto device = [](const fs::path& file) { fs::create_symlink("/dev/zero", file); };
+  const auto folder = [](const fs::path& file) { fs::create_directory(file); };
+  const std::string irregular = "is not a regular file (a pipe, device or socket)";
+  return {
+      {"config.json a pipe",
+       in_place_of("config.json", pipe),
+       outcome::rejected_at_start,
+       {"config.json: " + irregular}},
+      {"config.json a device",
+       in_place_of("config.json", device),
+       outcome::rejected_at_start,
+       {"config.json: " + irregular}},
+      {"config.json a folder",
+       in_place_of("config.json", folder),
+       outcome::rejected_at_start,
+       {"config.json: is a folder"}},
+      {"Game/actors.json a pipe",
+       in_place_of("Game/actors.json", pipe),
+       outcome::rejected_at_start,
+       {"Game/actors.json: " + irregular}},
+      {"Game/inventory.json a device",
+       in_place_of("Game/inventory.json", device),
+       outcome::rejected_at_start,
+       {"Game/inventory.json: " + irregular}},
+  };
+}
+
 std::vector<bad_case> odd_dungeon_file_cases() {
   namespace fs = std::filesystem;
   auto in_place_of_the_file = [](std::function<void(const fs::path&)> make) {
@@ -658,6 +701,8 @@ INSTANTIATE_TEST_SUITE_P(DungeonFile, BadInput, testing::ValuesIn(dungeon_cases(
 INSTANTIATE_TEST_SUITE_P(TerminalFiles, BadInput, testing::ValuesIn(terminal_file_cases()),
                          case_name);
 INSTANTIATE_TEST_SUITE_P(OddDungeonFile, BadInput, testing::ValuesIn(odd_dungeon_file_cases()),
+                         case_name);
+INSTANTIATE_TEST_SUITE_P(OddContentFile, BadInput, testing::ValuesIn(odd_content_file_cases()),
                          case_name);
 
 }  // namespace

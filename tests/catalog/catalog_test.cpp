@@ -62,7 +62,8 @@ TEST(Catalog, EverySeedBuildsAndPlaysAsCatalogued) {
   }
 }
 
-// Actor and item ids keep counting from one game to the next; an entry must not care.
+// The catalog is written by playing every seed in turn in one process; a seed played alone in
+// its own process must give the same entry (each game numbers its actors and items itself).
 TEST(Catalog, ASeedPlayedFirstInItsProcessGivesItsEntry) {
   if (std::getenv("QUOTA_UPDATE_CATALOG")) GTEST_SKIP() << "the catalog is being written";
   quota_test::headless_session session("catalog");

@@ -6,14 +6,14 @@
 
 namespace {
 
-TEST(animation_clock, the_frame_clock_steps_one_sixtieth_of_a_second_a_reading) {
+TEST(AnimationClock, TheFrameClockStepsOneSixtiethOfASecondAReading) {
   quota::animation_clock clock = quota::animation_clock::by_frames();
   EXPECT_EQ(clock.now(), 0);
   EXPECT_EQ(clock.now(), 166666);
   EXPECT_EQ(clock.now(), 333332);
 }
 
-TEST(animation_clock, the_monotonic_clock_never_runs_backward) {
+TEST(AnimationClock, TheMonotonicClockNeverRunsBackward) {
   quota::animation_clock clock = quota::animation_clock::monotonic();
   const std::int64_t first = clock.now();
   EXPECT_GE(clock.now(), first);

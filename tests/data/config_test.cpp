@@ -25,15 +25,15 @@ struct value_case {
 
 void PrintTo(const value_case& c, std::ostream* out) { *out << c.name; }
 
-class configuration_value : public testing::TestWithParam<value_case> {};
+class ConfigurationValue : public testing::TestWithParam<value_case> {};
 
-TEST_P(configuration_value, is_read_or_derived) {
+TEST_P(ConfigurationValue, IsReadOrDerived) {
   const value_case& c = GetParam();
   EXPECT_EQ(c.member(build_configuration(c.patch)), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, configuration_value,
+    cases, ConfigurationValue,
     testing::Values(
         value_case{"font_size_truncates_down", R"({"FONT_SIZE": 12.9})",
                    [](const configuration& c) { return c.FONT_SIZE; }, 12},
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const configuration& c) { return c.FIRST_HEALTHBAR; }, 100}),
     [](const testing::TestParamInfo<value_case>& info) { return info.param.name; });
 
-TEST(configuration, keeps_half_life_as_a_fraction_and_health_in_order) {
+TEST(Configuration, KeepsHalfLifeAsAFractionAndHealthInOrder) {
   configuration c = build_configuration("{}");
   EXPECT_FLOAT_EQ(c.HALF_LIFE, 40.5f);
   EXPECT_THAT(c.mHealthLevels, testing::ElementsAre(0, 4, 8));
@@ -75,9 +75,9 @@ struct tiles_case {
 
 void PrintTo(const tiles_case& c, std::ostream* out) { *out << c.name; }
 
-class tile_table : public testing::TestWithParam<tiles_case> {};
+class TileTable : public testing::TestWithParam<tiles_case> {};
 
-TEST_P(tile_table, keys_are_the_leading_integer_of_the_name) {
+TEST_P(TileTable, KeysAreTheLeadingIntegerOfTheName) {
   const tiles_case& c = GetParam();
   std::string patch = std::string(R"({"TILES": {"FIRST_TERRAIN": 0, "FIRST_ACTOR": 0,)") +
                       R"("FIRST_HEALTHBAR": 100)" + c.tiles + "}}";
@@ -85,7 +85,7 @@ TEST_P(tile_table, keys_are_the_leading_integer_of_the_name) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, tile_table,
+    cases, TileTable,
     testing::Values(
         tiles_case{"column_then_row", R"(, "1": [2, 3])", {{1, 57394}}},
         tiles_case{"trailing_letters_ignored", R"(, "12abc": [0, 0])", {{12, 57344}}},
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{3, 57345 + 32}}}),
     [](const testing::TestParamInfo<tiles_case>& info) { return info.param.name; });
 
-TEST(configuration, tile_gives_the_code_or_reports_the_unknown_key) {
+TEST(Configuration, TileGivesTheCodeOrReportsTheUnknownKey) {
   configuration c = build_configuration("{}");
   EXPECT_EQ(c.tile(1), 57394);
   EXPECT_THROW(
@@ -113,6 +113,22 @@ TEST(configuration, tile_gives_the_code_or_reports_the_unknown_key) {
       quota::fatal_error);
 }
 
+// Without GLYPHS every tile key has its text glyph; GLYPHS changes the members it names.
+TEST(configuration, glyphs_are_the_defaults_under_what_glyphs_says) {
+  const configuration plain = build_configuration("{}");
+  EXPECT_EQ(plain.mTileGlyphs.at(2).text, "##");
+  EXPECT_EQ(plain.mTileGlyphs.at(1).text, ".");
+  EXPECT_EQ(plain.mTileGlyphs.at(3001).background, 0xFF8C1010u);
+  EXPECT_EQ(plain.mTileGlyphs.at(100).skip, 1);  // health bars stand beside the creature
+  EXPECT_NE(plain.mTileGlyphs.at(100).color, plain.mTileGlyphs.at(102).color);
+  const configuration told = build_configuration(
+      R"({"GLYPHS": {"2": {"Color": "#102030"}, "77": {"Glyph": "~", "Background": "#0000ff"}}})");
+  EXPECT_EQ(told.mTileGlyphs.at(2).text, "##");
+  EXPECT_EQ(told.mTileGlyphs.at(2).color, 0xFF102030u);
+  EXPECT_EQ(told.mTileGlyphs.at(77).text, "~");
+  EXPECT_EQ(told.mTileGlyphs.at(77).background, 0xFF0000FFu);
+}
+
 struct failure_case {
   const char* name;
   const char* patch;
@@ -121,9 +137,9 @@ struct failure_case {
 
 void PrintTo(const failure_case& c, std::ostream* out) { *out << c.name; }
 
-class configuration_failure : public testing::TestWithParam<failure_case> {};
+class ConfigurationFailure : public testing::TestWithParam<failure_case> {};
 
-TEST_P(configuration_failure, names_the_key) {
+TEST_P(ConfigurationFailure, NamesTheKey) {
   const failure_case& c = GetParam();
   try {
     build_configuration(c.patch);
@@ -134,7 +150,7 @@ TEST_P(configuration_failure, names_the_key) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, configuration_failure,
+    cases, ConfigurationFailure,
     testing::Values(
         failure_case{"missing_key", R"({"HALF_LIFE": null})", "\"HALF_LIFE\": missing"},
         failure_case{"missing_unused_key", R"({"GAME_MOD_DIRECTORY": null})",
@@ -165,12 +181,18 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"command_not_a_string", R"({"COMMANDS": {"UP": 1}})",
                      "\"COMMANDS.UP\": type mismatch"},
         failure_case{"keymaps_not_an_object", R"({"KEYMAPS": []})", "\"KEYMAPS\": type mismatch"},
+        failure_case{"glyph_colour_not_rgb", R"({"GLYPHS": {"2": {"Color": "red"}}})",
+                     "\"GLYPHS.2.Color\": a colour is written \"#RRGGBB\""},
+        failure_case{"glyph_too_long", R"({"GLYPHS": {"1": {"Glyph": "123456789"}}})",
+                     "\"GLYPHS.1.Glyph\": a glyph has at most 8 characters"},
+        failure_case{"glyph_skip_too_far", R"({"GLYPHS": {"1": {"Skip": 9}}})",
+                     "\"GLYPHS.1.Skip\""},
         failure_case{"empty_view_breaks_the_grid", R"({"FOV_WIDTH": 0, "FOV_SPARE": 0})",
                      "FOV_SPARE tiles: Assertion failed"}),
     [](const testing::TestParamInfo<failure_case>& info) { return info.param.name; });
 
 // Each bounded key takes its limit and refuses the next number, naming the key and the range.
-TEST(configuration_bounds, each_key_takes_its_limit_and_refuses_one_more) {
+TEST(ConfigurationBounds, EachKeyTakesItsLimitAndRefusesOneMore) {
   struct bound_case {
     const char* key;
     std::vector<double> accepted;  // the limit, and values that harm nothing
@@ -237,7 +259,7 @@ TEST(configuration_bounds, each_key_takes_its_limit_and_refuses_one_more) {
 // Sizes that are bounded one by one may still ask too much together, or make an empty or
 // negative window: the map, the view, the tiles, the window and the health-bar tiles are
 // bounded as well.
-TEST(configuration_bounds, sizes_together_are_bounded) {
+TEST(ConfigurationBounds, SizesTogetherAreBounded) {
   const struct {
     const char* patch;
     const char* report;

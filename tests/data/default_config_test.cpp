@@ -13,7 +13,7 @@ using namespace quota;
 
 configuration shipped() { return configuration(content_files().read("config.json").root()); }
 
-TEST(shipped_configuration, binds_arrows_keypad_and_vi_keys) {
+TEST(ShippedConfiguration, BindsArrowsKeypadAndViKeys) {
   configuration settings = shipped();
   const key_map& keys = settings.mKeys;
   struct binding {
@@ -39,12 +39,12 @@ TEST(shipped_configuration, binds_arrows_keypad_and_vi_keys) {
     EXPECT_EQ(keys.command_for(keys.key_codes().at(b.key)), b.command) << b.key;
 }
 
-TEST(shipped_configuration, turns_the_extended_view_on) {
+TEST(ShippedConfiguration, TurnsTheExtendedViewOn) {
   EXPECT_TRUE(shipped().EXTENDED_UI);
   EXPECT_TRUE(shipped().mPresentation.pages);
 }
 
-TEST(shipped_configuration, has_every_tile_the_game_draws) {
+TEST(ShippedConfiguration, HasEveryTileTheGameDraws) {
   configuration settings = shipped();
   for (int key : {1, 2, 3000, 3001, 3002, 3003}) EXPECT_EQ(settings.mTiles.count(key), 1u) << key;
   for (std::size_t i = 0; i < settings.mHealthLevels.size(); ++i)

@@ -30,9 +30,9 @@ struct binding_case {
 
 void PrintTo(const binding_case& c, std::ostream* out) { *out << c.name; }
 
-class key_bindings : public testing::TestWithParam<binding_case> {};
+class KeyBindings : public testing::TestWithParam<binding_case> {};
 
-TEST_P(key_bindings, give_the_command) {
+TEST_P(KeyBindings, GiveTheCommand) {
   const binding_case& c = GetParam();
   configuration settings = quota_test::build_configuration(
       std::string(R"({"COMMANDS": )") + c.commands + R"(, "KEYMAPS": )" + c.keymaps + "}");
@@ -41,7 +41,7 @@ TEST_P(key_bindings, give_the_command) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    cases, key_bindings,
+    cases, KeyBindings,
     testing::Values(
         // NUMPAD8 sorts before UP, so UP takes "north" from it.
         binding_case{"last_key_in_name_order_wins",
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{0, CMD_NONE}, {-1, CMD_NONE}, {1000, CMD_NONE}}}),
     [](const testing::TestParamInfo<binding_case>& info) { return info.param.name; });
 
-TEST(key_map, rebinding_keeps_the_relation_one_to_one) {
+TEST(KeyMap, RebindingKeepsTheRelationOneToOne) {
   key_map keys;
   keys.bind(A, CMD_NORTH);
   keys.bind(B, CMD_SOUTH);
@@ -88,7 +88,7 @@ TEST(key_map, rebinding_keeps_the_relation_one_to_one) {
   EXPECT_EQ(keys.command_for(A), CMD_SOUTH);
 }
 
-TEST(key_map, later_remap_of_a_key_replaces_the_earlier) {
+TEST(KeyMap, LaterRemapOfAKeyReplacesTheEarlier) {
   key_map keys;
   keys.bind(B, CMD_EAST);
   keys.bind(C, CMD_WEST);
@@ -97,7 +97,7 @@ TEST(key_map, later_remap_of_a_key_replaces_the_earlier) {
   EXPECT_EQ(keys.command_for(A), CMD_WEST);
 }
 
-TEST(key_map, name_tables_are_complete_and_reverse_each_other) {
+TEST(KeyMap, NameTablesAreCompleteAndReverseEachOther) {
   key_map keys;
   EXPECT_EQ(keys.key_names().size(), 98u);
   EXPECT_EQ(keys.key_codes().size(), 98u);
@@ -115,7 +115,7 @@ TEST(key_map, name_tables_are_complete_and_reverse_each_other) {
   EXPECT_EQ(keys.key_codes().at("NUMPAD8"), NUMPAD8);
 }
 
-TEST(key_map, keys_for_a_command_follow_bindings_and_remaps) {
+TEST(KeyMap, KeysForACommandFollowBindingsAndRemaps) {
   struct case_t {
     const char* name;
     const char* commands;

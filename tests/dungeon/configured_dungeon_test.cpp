@@ -1,5 +1,6 @@
 // The dungeon as the configuration asks for it: sizes that cannot make a map stop before the
-// generator runs, and the run's seed reaches the generator.
+// generator runs, and the run's seed reaches the generator. The generator linked into the game
+// makes the dungeon that the started one writes.
 #include "quota/dungeon/configured_dungeon.hpp"
 
 #include <stdlib.h>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "quota/dungeon/in_process_dungeon.hpp"
 #include "tests/support/config_fixture.hpp"
 
 namespace quota {
@@ -73,6 +75,43 @@ TEST_F(ConfiguredDungeon, TheSeedReachesTheGeneratorWhenThereIsOne) {
     EXPECT_EQ(reports.str(), "");
   }
   EXPECT_EQ(std::getenv("QUOTA_DUNGEON_SEED"), nullptr) << "the game's environment is its own";
+}
+
+TEST_F(ConfiguredDungeon, TheLinkedGeneratorMakesTheStartedOnesDungeon) {
+  const configuration settings = with_generator(
+      QUOTA_BINARY_DIR "/quota-dungeon --levels 5 --width 60 --height 30 --output '" +
+      file_path("dungeon.txt") + "'");
+  for (unsigned seed : {1u, 3u, 4000000000u}) {
+    std::ostringstream reports;
+    const dungeon_text started = fetch_configured_dungeon(settings, seed, reports);
+    const dungeon_text linked = generate_configured_dungeon(settings, seed);
+    EXPECT_EQ(linked.mCells, started.mCells) << "seed " << seed;
+    EXPECT_EQ(linked.mMarkers, started.mMarkers) << "seed " << seed;
+    EXPECT_EQ(reports.str(), "");
+  }
+  EXPECT_FALSE(fs::exists(file_path("dungeon.txt")));
+}
+
+TEST_F(ConfiguredDungeon, TheLinkedGeneratorRefusesWhatItCannotRun) {
+  const struct {
+    std::string command;
+    std::string reason;
+  } rows[] = {
+      {"quota-dungeon --levels 5 > dungeon.txt", "unknown option '>'"},
+      {"quota-dungeon --width 6", "--width needs a whole number from 20"},
+      {"quota-dungeon --seed", "--seed needs a value"},
+      {"quota-dungeon --help", "the help text"},
+  };
+  for (const auto& row : rows) {
+    try {
+      generate_configured_dungeon(with_generator(row.command), 3u);
+      ADD_FAILURE() << row.command << " made a dungeon";
+    } catch (const fatal_error& failure) {
+      const std::string report = failure.what();
+      EXPECT_NE(report.find("\"" + row.command + "\""), std::string::npos) << report;
+      EXPECT_NE(report.find(row.reason), std::string::npos) << report;
+    }
+  }
 }
 
 }  // namespace

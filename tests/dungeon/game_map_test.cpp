@@ -16,7 +16,7 @@ using tessel::level_pos;
 using tessel::map_pos;
 using tessel::position;
 
-using map_test = testing::map_files;
+using GameMap = testing::map_files;
 
 position<map_pos> cell(int x, int y, unsigned level) {
   return position<map_pos>(map_pos(level_pos(x, y, level)));
@@ -42,7 +42,7 @@ void expect_doorway(const game_map& map, const level_pos& a, const level_pos& b)
   EXPECT_EQ(step(map, step(map, east_of_b, 6), 6), west_of_a);
 }
 
-TEST_F(map_test, PaddingFrameIsWallAndTheFirstReadCellSitsInsideIt) {
+TEST_F(GameMap, PaddingFrameIsWallAndTheFirstReadCellSitsInsideIt) {
   const int p = padding();
   std::string cells = filled('#');
   cells[at(0, 0, 0)] = '.';
@@ -65,7 +65,7 @@ TEST_F(map_test, PaddingFrameIsWallAndTheFirstReadCellSitsInsideIt) {
   EXPECT_EQ(open.mFloor.size(), static_cast<std::size_t>(levels() * width() * height()));
 }
 
-TEST_F(map_test, LineLayoutOneLineAndExtraSpacesGiveTheSameMap) {
+TEST_F(GameMap, LineLayoutOneLineAndExtraSpacesGiveTheSameMap) {
   std::string cells = filled('.');
   for (int column = 0; column < width(); ++column) cells[at(1, 3, column)] = '#';
   cells[at(0, 4, 5)] = 'a';
@@ -82,7 +82,7 @@ TEST_F(map_test, LineLayoutOneLineAndExtraSpacesGiveTheSameMap) {
   }
 }
 
-TEST_F(map_test, MarkerJoinsItsFirstTwoCellsOnlyAndASingleMarkerIsFloor) {
+TEST_F(GameMap, MarkerJoinsItsFirstTwoCellsOnlyAndASingleMarkerIsFloor) {
   const int p = padding();
   std::string cells = filled('.');
   cells[at(0, 4, 5)] = 'a';  // A
@@ -113,7 +113,7 @@ TEST_F(map_test, MarkerJoinsItsFirstTwoCellsOnlyAndASingleMarkerIsFloor) {
 // Every move out of a joined cell: west, north-west and south-west leave by A, east,
 // north-east and south-east by B, north and south by whichever of A and B comes first in
 // level-position order (row first). Pair 'a' has A above B, pair 'b' has A below B.
-TEST_F(map_test, EveryMoveOutOfADoorwayLeavesByTheRightSide) {
+TEST_F(GameMap, EveryMoveOutOfADoorwayLeavesByTheRightSide) {
   const int p = padding();
   std::string cells = filled('.');
   cells[at(0, 2, 5)] = 'a';   // A, sorting before B
@@ -152,7 +152,7 @@ TEST_F(map_test, EveryMoveOutOfADoorwayLeavesByTheRightSide) {
   }
 }
 
-TEST_F(map_test, FileEndingEarlyRepeatsTheLastCharacterRead) {
+TEST_F(GameMap, FileEndingEarlyRepeatsTheLastCharacterRead) {
   std::string cells = filled('#');
   cells[at(0, height() - 1, width() - 1)] = '.';  // the last cell of level 0
   write(config().DUNGEON_FILENAME, cells.substr(0, at(1, 0, 0)) + "\n");
@@ -163,7 +163,7 @@ TEST_F(map_test, FileEndingEarlyRepeatsTheLastCharacterRead) {
   EXPECT_TRUE(map.has_floor(1));
 }
 
-TEST_F(map_test, FallbackIsReadWhenTheDungeonFileIsMissingAndTheDungeonFileIsDeleted) {
+TEST_F(GameMap, FallbackIsReadWhenTheDungeonFileIsMissingAndTheDungeonFileIsDeleted) {
   write(config().FALLBACK_DUNGEON_FILENAME, filled('.'));
   const game_map from_fallback(config(), random, fetched());
   EXPECT_EQ(from_fallback.mFloor.size(), static_cast<std::size_t>(levels() * width() * height()));
@@ -176,7 +176,7 @@ TEST_F(map_test, FallbackIsReadWhenTheDungeonFileIsMissingAndTheDungeonFileIsDel
   EXPECT_TRUE(exists(config().FALLBACK_DUNGEON_FILENAME));
 }
 
-TEST_F(map_test, NeitherFileOpeningIsReportedNamingBoth) {
+TEST_F(GameMap, NeitherFileOpeningIsReportedNamingBoth) {
   try {
     const game_map map(config(), random, fetched());
     FAIL() << "a map was built without a file";
@@ -188,7 +188,7 @@ TEST_F(map_test, NeitherFileOpeningIsReportedNamingBoth) {
   }
 }
 
-TEST_F(map_test, EmptyFileGivesAllWallsAndSearchesGiveUpAtOnce) {
+TEST_F(GameMap, EmptyFileGivesAllWallsAndSearchesGiveUpAtOnce) {
   write(config().DUNGEON_FILENAME, "");
   const game_map map(config(), random, fetched());
   EXPECT_TRUE(map.mFloor.empty());
@@ -219,7 +219,7 @@ TEST_F(map_test, EmptyFileGivesAllWallsAndSearchesGiveUpAtOnce) {
   EXPECT_THROW(map.mWaypointFields[0][0].mPrevious[outside], tessel::check_failure);
 }
 
-TEST_F(map_test, WaypointsAreFloorOfTheirLevelAndAWalledLevelHasNone) {
+TEST_F(GameMap, WaypointsAreFloorOfTheirLevelAndAWalledLevelHasNone) {
   std::string cells = filled('.');
   for (int row = 0; row < height(); ++row)
     for (int column = 0; column < width(); ++column) cells[at(1, row, column)] = '#';

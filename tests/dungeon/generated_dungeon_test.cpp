@@ -21,7 +21,7 @@ using tessel::level_pos;
 using tessel::map_pos;
 using tessel::position;
 
-using generated_dungeon = testing::map_files;
+using GeneratedDungeonMap = testing::map_files;
 
 std::string generate(const configuration& c, unsigned seed) {
   std::ostringstream command;
@@ -37,7 +37,7 @@ position<map_pos> beside(const level_pos& cell, int dx) {
   return position<map_pos>(map_pos(level_pos(cell.cell().x + dx, cell.cell().y, cell.level())));
 }
 
-TEST_F(generated_dungeon, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays) {
+TEST_F(GeneratedDungeonMap, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWays) {
   const int p = padding();
   const std::size_t cells = static_cast<std::size_t>(levels() * width() * height());
   auto cell_of = [&](std::size_t i) {

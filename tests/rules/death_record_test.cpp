@@ -11,14 +11,26 @@ using namespace quota;
 
 // clang-format off
 const std::vector<std::string> two_levels = {
-    "P...........", "............", "............", "............",
-    "..V.........", "............", "............", "............",
-    "Q...........", "............", "............", "............",
-    "............", "............", "............", "............",
+    "P...........",
+    "............",
+    "............",
+    "............",
+    "..V.........",
+    "............",
+    "............",
+    "............",
+    "Q...........",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
 };
 // clang-format on
 
-TEST(death_record, counts_the_players_unseen_kills_and_names_every_killer) {
+TEST(DeathRecord, CountsThePlayersUnseenKillsAndNamesEveryKiller) {
   struct case_t {
     const char* what;
     game_mode mode;
@@ -52,7 +64,7 @@ TEST(death_record, counts_the_players_unseen_kills_and_names_every_killer) {
   }
 }
 
-TEST(death_record, the_deepest_level_is_the_deepest_the_player_ended_a_turn_on) {
+TEST(DeathRecord, TheDeepestLevelIsTheDeepestThePlayerEndedATurnOn) {
   scenario room(two_levels);
   room.empty();
   game& g = *room.world;

@@ -15,14 +15,26 @@ using namespace quota;
 
 // clang-format off
 const std::vector<std::string> two_rooms = {
-    "AB..........", "............", "............", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
+    "AB..........",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
 };
 // clang-format on
 
-class chains : public ::testing::Test {
+class Chains : public ::testing::Test {
  protected:
   void SetUp() override {
     room.empty();
@@ -35,7 +47,7 @@ class chains : public ::testing::Test {
   std::shared_ptr<actor> second;
 };
 
-TEST_F(chains, each_event_runs_its_checks_then_its_resolves_in_participant_order) {
+TEST_F(Chains, EachEventRunsItsChecksThenItsResolvesInParticipantOrder) {
   give(*first, {make_special(calls.opener_kind())});
   give(*second, {make_special(calls.opener_kind())});
   const int a = first->mId;
@@ -83,7 +95,7 @@ TEST_F(chains, each_event_runs_its_checks_then_its_resolves_in_participant_order
   }
 }
 
-TEST_F(chains, a_closed_gate_runs_no_resolve_chain) {
+TEST_F(Chains, AClosedGateRunsNoResolveChain) {
   give(*first, {make_special(calls.recorder_kind())});
   give(*second, {make_special(calls.recorder_kind())});
   event_strike strike(first, second);
@@ -93,7 +105,7 @@ TEST_F(chains, a_closed_gate_runs_no_resolve_chain) {
                                                 {hook_id::STRUCK_CHECK, second->mId}}));
 }
 
-TEST_F(chains, the_gate_is_read_once_after_every_check) {
+TEST_F(Chains, TheGateIsReadOnceAfterEveryCheck) {
   // The source's check runs after the victim's opened the gate, and closes it again.
   const effect_kind closer("Closer",
                            {on<hook_id::DEAL_DAMAGE_CHECK>(
@@ -108,14 +120,14 @@ TEST_F(chains, the_gate_is_read_once_after_every_check) {
                                                 {hook_id::DEAL_DAMAGE_CHECK, second->mId}}));
 }
 
-TEST_F(chains, two_specials_of_one_kind_run_its_handler_twice) {
+TEST_F(Chains, TwoSpecialsOfOneKindRunItsHandlerTwice) {
   give(*first, {make_special(calls.recorder_kind()), make_special(calls.recorder_kind())});
   event_travel(first, 0).apply(*room.world);
   EXPECT_EQ(calls.journal, (std::vector<record>{{hook_id::TRAVEL_CHECK, first->mId},
                                                 {hook_id::TRAVEL_CHECK, first->mId}}));
 }
 
-TEST_F(chains, a_handler_that_empties_the_list_leaves_the_running_chain_whole) {
+TEST_F(Chains, AHandlerThatEmptiesTheListLeavesTheRunningChainWhole) {
   actor& bearer = *first;
   const effect_kind wiper(
       "Wiper",
@@ -127,7 +139,7 @@ TEST_F(chains, a_handler_that_empties_the_list_leaves_the_running_chain_whole) {
   EXPECT_EQ(calls.journal, (std::vector<record>{{hook_id::TRAVEL_CHECK, first->mId}}));
 }
 
-TEST_F(chains, an_event_raised_by_a_handler_completes_before_the_chain_goes_on) {
+TEST_F(Chains, AnEventRaisedByAHandlerCompletesBeforeTheChainGoesOn) {
   const effect_kind bumper("Bumper", {on<hook_id::TRAVEL_CHECK>([&](event_travel& travel, game& g) {
                              event_strike(travel.traveller, second).apply(g);
                            })},
@@ -173,7 +185,7 @@ struct activation_case {
   std::vector<std::string> messages;
 };
 
-TEST_F(chains, a_handler_sees_only_events_of_its_hooks_class) {
+TEST_F(Chains, AHandlerSeesOnlyEventsOfItsHooksClass) {
   std::vector<std::unique_ptr<game_event>> events;
   events.push_back(std::make_unique<event_end_turn>(first, true));
   events.push_back(std::make_unique<event_travel>(first, 2));
@@ -198,7 +210,7 @@ TEST_F(chains, a_handler_sees_only_events_of_its_hooks_class) {
   }
 }
 
-TEST(activation, costs_channelling_repetition_and_messages) {
+TEST(Activation, CostsChannellingRepetitionAndMessages) {
   use_counts counts;
   scenario room(two_rooms);
   room.empty();
@@ -254,7 +266,7 @@ TEST(activation, costs_channelling_repetition_and_messages) {
   }
 }
 
-TEST(activation, uses_the_first_affordable_special_of_the_identity_and_only_its_kind) {
+TEST(Activation, UsesTheFirstAffordableSpecialOfTheIdentityAndOnlyItsKind) {
   recorder calls;
   use_counts counts;
   scenario room(two_rooms);
@@ -280,7 +292,7 @@ TEST(activation, uses_the_first_affordable_special_of_the_identity_and_only_its_
   EXPECT_EQ(log.back(), "Wizard used Paid.");
 }
 
-TEST(activation, an_unknown_identity_does_nothing) {
+TEST(Activation, AnUnknownIdentityDoesNothing) {
   scenario room(two_rooms);
   const std::size_t before = room.world->mMessages.size();
   event_activate use(room.world->mPlayer, {99, 99});
@@ -290,7 +302,7 @@ TEST(activation, an_unknown_identity_does_nothing) {
   EXPECT_EQ(room.world->mMessages.size(), before);
 }
 
-TEST(end_turn, alert_decays_per_threshold_and_charges_refill_within_bounds) {
+TEST(EndTurn, AlertDecaysPerThresholdAndChargesRefillWithinBounds) {
   recorder calls;
   scenario room(two_rooms);
   std::shared_ptr<actor> kobold = room.world->create_monster("KOBOLD");

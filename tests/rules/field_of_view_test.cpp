@@ -27,12 +27,24 @@ bool is_unlit(const position<map_pos>& p) {
 
 tessel::level_pos cell_of(const position<map_pos>& p) { return p.location(); }
 
-TEST(field_of_view, a_wall_is_seen_and_hides_what_lies_behind_it) {
+TEST(FieldOfView, AWallIsSeenAndHidesWhatLiesBehindIt) {
   // clang-format off
-  scenario room({"............", "............", "..P#........", "............",
-                 "............", "............", "............", "............",
-                 "............", "............", "............", "............",
-                 "............", "............", "............", "............"});
+  scenario room({"............",
+                 "............",
+                 "..P#........",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............"});
   // clang-format on
   room.empty();
   game& g = *room.world;
@@ -51,7 +63,7 @@ TEST(field_of_view, a_wall_is_seen_and_hides_what_lies_behind_it) {
   EXPECT_TRUE((*g.mPlayer->mMemory)[tessel::vec(14, 9)].none);
 }
 
-TEST(field_of_view, a_line_through_a_glued_doorway_continues_on_the_other_level) {
+TEST(FieldOfView, ALineThroughAGluedDoorwayContinuesOnTheOtherLevel) {
   const std::string wall(12, '#');
   scenario room({wall, wall, "#Pa#########", wall, wall, wall, wall, "...........Q", wall, wall,
                  "#a..........", wall, wall, wall, wall, wall});
@@ -66,7 +78,7 @@ TEST(field_of_view, a_line_through_a_glued_doorway_continues_on_the_other_level)
   EXPECT_EQ(cell_of(view_at(g, 5, 0)), tessel::level_pos(6, 3, 1));
 }
 
-class sight : public ::testing::Test {
+class Sight : public ::testing::Test {
  protected:
   void SetUp() override {
     room.empty();
@@ -74,15 +86,27 @@ class sight : public ::testing::Test {
   }
   recorder calls;
   // clang-format off
-  scenario room{{"............", "............", "..P..K......", "............",
-                 "............", "######......", "#H..#.......", "######......",
-                 "............", "............", "............", "............",
-                 "............", "............", "............", "............"}};
+  scenario room{{"............",
+                 "............",
+                 "..P..K......",
+                 "............",
+                 "............",
+                 "######......",
+                 "#H..#.......",
+                 "######......",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............",
+                 "............"}};
   // clang-format on
   game& g = *room.world;
 };
 
-TEST_F(sight, an_actor_in_view_gets_its_view_cell_and_one_sight_event_per_round) {
+TEST_F(Sight, AnActorInViewGetsItsViewCellAndOneSightEventPerRound) {
   // The hidden kobold was in view at the last pass and has gone behind the wall since.
   std::shared_ptr<actor> hidden = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
   g.field_of_view(g.mPlayer);
@@ -109,7 +133,7 @@ TEST_F(sight, an_actor_in_view_gets_its_view_cell_and_one_sight_event_per_round)
   EXPECT_EQ(calls.journal, (std::vector<record>{{hook_id::NOTICE_CHECK, near->mId}}));
 }
 
-TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
+TEST_F(Sight, TheDistanceOfTheSightEventIsTheViewDistance) {
   int distance = -1;
   const effect_kind measuring(
       "Measuring",
@@ -121,7 +145,7 @@ TEST_F(sight, the_distance_of_the_sight_event_is_the_view_distance) {
   EXPECT_EQ(distance, 3);
 }
 
-TEST_F(sight, only_an_enemy_in_view_stops_auto_travel) {
+TEST_F(Sight, OnlyAnEnemyInViewStopsAutoTravel) {
   struct row {
     const char* who;
     allegiance side;
@@ -176,17 +200,29 @@ std::vector<std::string> random_cave(unsigned seed) {
 
 // From every floor cell, in open rooms (where whole bundles of lines are handed out without
 // being walked) as among walls and through glued seams.
-TEST(field_of_view, every_cell_shows_what_its_own_line_reaches) {
+TEST(FieldOfView, EveryCellShowsWhatItsOwnLineReaches) {
   const std::vector<std::string> open(16, std::string(12, '.'));
   std::vector<std::string> open_with_seam = open;
   open_with_seam[3][5] = 'a';
   open_with_seam[12][6] = 'a';
   // clang-format off
   const std::vector<std::vector<std::string>> drawings = {
-      {"............", ".##...#..#..", "..#......##.", ".....##.....",
-       ".#...#...#..", "...#.....a..", ".##...#.....", "......#....#",
-       "#..##.......", "a.......#...", "...#..##....", ".#.........#",
-       "......#..#..", "..##........", "...#...##...", "............"},
+      {"............",
+       ".##...#..#..",
+       "..#......##.",
+       ".....##.....",
+       ".#...#...#..",
+       "...#.....a..",
+       ".##...#.....",
+       "......#....#",
+       "#..##.......",
+       "a.......#...",
+       "...#..##....",
+       ".#.........#",
+       "......#..#..",
+       "..##........",
+       "...#...##...",
+       "............"},
       open, open_with_seam, random_cave(1), random_cave(2), random_cave(3)};
   // clang-format on
   for (std::size_t k = 0; k < drawings.size(); ++k) {

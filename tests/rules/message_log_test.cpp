@@ -12,7 +12,7 @@ namespace {
 
 using namespace quota;
 
-TEST(message_log, the_limit_is_the_map_width_in_cells_but_at_least_one) {
+TEST(MessageLog, TheLimitIsTheMapWidthInCellsButAtLeastOne) {
   struct row {
     int width;
     std::size_t limit;
@@ -21,7 +21,7 @@ TEST(message_log, the_limit_is_the_map_width_in_cells_but_at_least_one) {
     EXPECT_EQ(message_limit(r.width), r.limit) << r.width;
 }
 
-TEST(message_log, add_message_formats_and_cuts_at_the_message_area_width) {
+TEST(MessageLog, AddMessageFormatsAndCutsAtTheMessageAreaWidth) {
   const configuration settings = read_configuration(rules_test::rules_files());
   // The window's 66 cells less the two left of the map.
   ASSERT_EQ(message_area_width(settings), 64);
@@ -36,7 +36,7 @@ TEST(message_log, add_message_formats_and_cuts_at_the_message_area_width) {
   EXPECT_EQ(log[3], "");
 }
 
-TEST(message_log, a_limit_of_one_keeps_one_character) {
+TEST(MessageLog, ALimitOfOneKeepsOneCharacter) {
   message_log log;
   auto append = [&log](const char* format, ...) {
     std::va_list arguments;
@@ -48,7 +48,7 @@ TEST(message_log, a_limit_of_one_keeps_one_character) {
   EXPECT_EQ(log, message_log{"1"});
 }
 
-TEST(message_log, the_welcome_notice_carries_the_dungeon_date_and_whole_long_lines) {
+TEST(MessageLog, TheWelcomeNoticeCarriesTheDungeonDateAndWholeLongLines) {
   std::tm day{};
   day.tm_mday = 17;
   day.tm_mon = 11;    // December
@@ -64,7 +64,7 @@ TEST(message_log, the_welcome_notice_carries_the_dungeon_date_and_whole_long_lin
   EXPECT_EQ(notice, expected);
 }
 
-TEST(message_log, the_current_notice_is_dated_today) {
+TEST(MessageLog, TheCurrentNoticeIsDatedToday) {
   const std::time_t now = std::time(nullptr);
   std::tm today{};
   localtime_r(&now, &today);

@@ -11,14 +11,26 @@ using namespace quota;
 // The player stands in a corridor of level 0; the rest is open.
 // clang-format off
 const std::vector<std::string> corridor = {
-    "############", "..PS.NK.....", "############", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
+    "############",
+    "..PS.NK.....",
+    "############",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
 };
 // clang-format on
 
-class behaviour : public ::testing::Test {
+class Behaviour : public ::testing::Test {
  protected:
   void SetUp() override {
     room.empty();
@@ -54,7 +66,7 @@ class behaviour : public ::testing::Test {
   game& g = *room.world;
 };
 
-TEST_F(behaviour, from_its_alert_threshold_on_a_hunter_follows_the_field_toward_the_player) {
+TEST_F(Behaviour, FromItsAlertThresholdOnAHunterFollowsTheFieldTowardThePlayer) {
   std::shared_ptr<actor> hunter = creature('K', allegiance::WILDLIFE, 0);
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);
   constexpr int fallback = 3;  // the direction drawn first, which the path is not
@@ -73,7 +85,7 @@ TEST_F(behaviour, from_its_alert_threshold_on_a_hunter_follows_the_field_toward_
   }
 }
 
-TEST_F(behaviour, a_hunter_whose_path_is_held_or_unknown_steps_at_random) {
+TEST_F(Behaviour, AHunterWhosePathIsHeldOrUnknownStepsAtRandom) {
   std::shared_ptr<actor> hunter = creature('K', allegiance::WILDLIFE, 30);
   room.random.script({2});
   g.monster_turn(hunter);  // nobody has filled the player's field yet
@@ -84,7 +96,7 @@ TEST_F(behaviour, a_hunter_whose_path_is_held_or_unknown_steps_at_random) {
   EXPECT_EQ(steps, (std::vector<int>{2, 5}));
 }
 
-TEST_F(behaviour, next_to_the_player_a_confirmed_strike_ends_the_turn_and_a_refused_one_steps) {
+TEST_F(Behaviour, NextToThePlayerAConfirmedStrikeEndsTheTurnAndARefusedOneSteps) {
   for (const effect_kind* kind : {calls.opener_kind(), calls.recorder_kind()}) {
     steps.clear();
     calls.journal.clear();
@@ -106,7 +118,7 @@ TEST_F(behaviour, next_to_the_player_a_confirmed_strike_ends_the_turn_and_a_refu
   }
 }
 
-TEST_F(behaviour, a_hunter_in_view_uses_each_template_special_one_time_in_three) {
+TEST_F(Behaviour, AHunterInViewUsesEachTemplateSpecialOneTimeInThree) {
   std::shared_ptr<actor> hunter = creature('K', allegiance::WILDLIFE, 30);
   hunter->mViewCell = position<tessel::vec>(tessel::vec(15, 9));
   // Travel has a use of its own, which a monster never chooses.
@@ -129,7 +141,7 @@ TEST_F(behaviour, a_hunter_in_view_uses_each_template_special_one_time_in_three)
   }
 }
 
-TEST_F(behaviour, a_patroller_on_its_waypoint_or_frustrated_picks_a_new_one) {
+TEST_F(Behaviour, APatrollerOnItsWaypointOrFrustratedPicksANewOne) {
   std::shared_ptr<actor> patroller = creature('K', allegiance::RANGER, 0);
   patroller->mHomeLevel = 1;
   const map_pos waypoint = g.mMap.mWaypoints[1][0];
@@ -161,7 +173,7 @@ TEST_F(behaviour, a_patroller_on_its_waypoint_or_frustrated_picks_a_new_one) {
   }
 }
 
-TEST_F(behaviour, random_steps_count_failures_and_slowly_forgive_them) {
+TEST_F(Behaviour, RandomStepsCountFailuresAndSlowlyForgiveThem) {
   std::shared_ptr<actor> wanderer = creature('K', allegiance::WILDLIFE, 0);  // home level −1
   g.monster_turn(wanderer);
   EXPECT_EQ(wanderer->mFrustration, 1);
@@ -177,7 +189,7 @@ TEST_F(behaviour, random_steps_count_failures_and_slowly_forgive_them) {
   }
 }
 
-TEST_F(behaviour, an_actor_off_the_map_only_fails_its_steps) {
+TEST_F(Behaviour, AnActorOffTheMapOnlyFailsItsSteps) {
   std::shared_ptr<actor> stray = creature('K', allegiance::WILDLIFE, 30);
   g.mMap.mActors->remove(stray);
   fill_field(g, *g.mMap.mPlayerField, g.mPlayer->mPosition);

@@ -35,14 +35,26 @@ struct scripted_player : quota::player_controller {
 
 // clang-format off
 const std::vector<std::string> lone_room = {
-    "P...........", "............", "............", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
+    "P...........",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
 };
 // clang-format on
 
-TEST(player_controller, is_asked_to_present_and_take_each_turn_and_an_untaken_turn_waits) {
+TEST(PlayerController, IsAskedToPresentAndTakeEachTurnAndAnUntakenTurnWaits) {
   scenario room(lone_room);
   room.empty();
   game& g = *room.world;
@@ -60,7 +72,7 @@ TEST(player_controller, is_asked_to_present_and_take_each_turn_and_an_untaken_tu
                                                     "present 1", "turn 1"}));
 }
 
-TEST(player_controller, once_the_player_is_dead_gets_only_the_after_death_call) {
+TEST(PlayerController, OnceThePlayerIsDeadGetsOnlyTheAfterDeathCall) {
   scenario room(lone_room);
   room.empty();
   game& g = *room.world;

@@ -11,14 +11,26 @@ using namespace quota;
 
 // clang-format off
 const std::vector<std::string> walks = {
-    "############", "#PXE#.......", "#####.......", "....###.....",
-    "....#QK#....", "....###.....", "............", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
+    "############",
+    "#PXE#.......",
+    "#####.......",
+    "....###.....",
+    "....#QK#....",
+    "....###.....",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
 };
 // clang-format on
 
-TEST(scenario, the_wizard_steps_east_twice_and_a_wall_costs_no_turn) {
+TEST(Scenario, TheWizardStepsEastTwiceAndAWallCostsNoTurn) {
   scenario room(walks);
   room.empty();
   game& g = *room.world;
@@ -35,7 +47,7 @@ TEST(scenario, the_wizard_steps_east_twice_and_a_wall_costs_no_turn) {
   EXPECT_EQ(g.mRound, 2);
 }
 
-TEST(scenario, bumping_a_creature_strikes_it_until_it_dies) {
+TEST(Scenario, BumpingACreatureStrikesItUntilItDies) {
   scenario room(walks, 4);
   room.empty();
   game& g = *room.world;
@@ -60,14 +72,26 @@ TEST(scenario, bumping_a_creature_strikes_it_until_it_dies) {
 // R, a ranger in the wizard's view; B, a beetle walled in out of sight.
 // clang-format off
 const std::vector<std::string> watched = {
-    "############", "#P.R#.......", "#####.......", "....###.....",
-    "....#B#.....", "....###.....", "............", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
+    "############",
+    "#P.R#.......",
+    "#####.......",
+    "....###.....",
+    "....#B#.....",
+    "....###.....",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
 };
 // clang-format on
 
-TEST(scenario, a_ranger_killed_in_view_registers_no_later_kill) {
+TEST(Scenario, ARangerKilledInViewRegistersNoLaterKill) {
   scenario room(watched);
   room.empty();
   game& g = *room.world;

@@ -16,10 +16,22 @@ using namespace quota;
 // K and L are walled in, so their random steps never reach anybody.
 // clang-format off
 const std::vector<std::string> pockets = {
-    "P.D.........", ".##.........", "............", "############",
-    "###K###L####", "############", "............", "............",
-    "............", "............", "............", "............",
-    "............", "............", "............", "............",
+    "P.D.........",
+    ".##.........",
+    "............",
+    "############",
+    "###K###L####",
+    "############",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
+    "............",
 };
 // clang-format on
 
@@ -34,7 +46,7 @@ std::vector<record> travels_of(const std::vector<std::shared_ptr<actor>>& actors
   return seen;
 }
 
-class scheduler : public ::testing::Test {
+class Scheduler : public ::testing::Test {
  protected:
   void SetUp() override {
     room.empty();
@@ -51,7 +63,7 @@ class scheduler : public ::testing::Test {
   std::shared_ptr<actor> second;
 };
 
-TEST_F(scheduler, a_round_pauses_at_the_player_until_input_uses_the_turn) {
+TEST_F(Scheduler, ARoundPausesAtThePlayerUntilInputUsesTheTurn) {
   ASSERT_LT(g.mPlayer->mId, first->mId);
   ASSERT_LT(first->mId, second->mId);
   scripted_terminal input({"WAIT 1", "PERIOD"});
@@ -74,7 +86,7 @@ TEST_F(scheduler, a_round_pauses_at_the_player_until_input_uses_the_turn) {
   EXPECT_EQ(g.mRound, 1);
 }
 
-TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_the_map) {
+TEST_F(Scheduler, AnActorKilledInTheRoundIsSkippedAndPurgedOnceOffTheMap) {
   const effect_kind killer("Killer",
                            {on<hook_id::TRAVEL_CHECK>([victim = second](event_travel&, game&) {
                              victim->mAlive = false;
@@ -93,7 +105,7 @@ TEST_F(scheduler, an_actor_killed_in_the_round_is_skipped_and_purged_once_off_th
   EXPECT_EQ(g.mTurnOrder.count(second->mId), 0u);
 }
 
-TEST_F(scheduler, a_monster_made_during_the_round_acts_in_the_same_round) {
+TEST_F(Scheduler, AMonsterMadeDuringTheRoundActsInTheSameRound) {
   std::shared_ptr<actor> newcomer;
   const effect_kind summoner("Summoner",
                              {on<hook_id::TRAVEL_CHECK>([&](event_travel&, game& world) {
@@ -112,7 +124,7 @@ TEST_F(scheduler, a_monster_made_during_the_round_acts_in_the_same_round) {
   EXPECT_EQ(g.mRound, 1);
 }
 
-TEST_F(scheduler, health_is_clamped_into_range_at_the_end_of_each_turn) {
+TEST_F(Scheduler, HealthIsClampedIntoRangeAtTheEndOfEachTurn) {
   first->mHealth = 999;
   second->mHealth = -5;
   scripted_terminal input({"PERIOD"});
@@ -121,7 +133,7 @@ TEST_F(scheduler, health_is_clamped_into_range_at_the_end_of_each_turn) {
   EXPECT_EQ(second->mHealth, 0);
 }
 
-TEST_F(scheduler, the_dead_dragon_is_announced_after_every_round) {
+TEST_F(Scheduler, TheDeadDragonIsAnnouncedAfterEveryRound) {
   g.mBoss->mAlive = false;
   const std::vector<std::string> lines = {"The dragon Vazave has been defeated!",
                                           "You have had your revenge!", "You are a poacher.",
@@ -137,7 +149,7 @@ TEST_F(scheduler, the_dead_dragon_is_announced_after_every_round) {
   EXPECT_FALSE(g.mOver);
 }
 
-TEST_F(scheduler, after_the_players_death_only_the_close_event_ends_the_game) {
+TEST_F(Scheduler, AfterThePlayersDeathOnlyTheCloseEventEndsTheGame) {
   g.mPlayer->mAlive = false;
   scripted_terminal input({"PERIOD", "RIGHT", "CLOSE"});
   g.step(room.view);
@@ -150,7 +162,7 @@ TEST_F(scheduler, after_the_players_death_only_the_close_event_ends_the_game) {
 }
 
 // The described view waits for a key; the extended one gives the walk up and says why.
-TEST(scheduler_travel, auto_travel_to_a_cell_the_field_missed_uses_no_turn) {
+TEST(SchedulerTravel, AutoTravelToACellTheFieldMissedUsesNoTurn) {
   for (const bool extended : {false, true}) {
     SCOPED_TRACE(extended ? "extended" : "described");
     scenario room(pockets, 1, extended);
@@ -172,7 +184,7 @@ TEST(scheduler_travel, auto_travel_to_a_cell_the_field_missed_uses_no_turn) {
   }
 }
 
-TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arrival_or_a_wall) {
+TEST_F(Scheduler, ContinueTravelStepsTowardTheDestinationAndStopsOnArrivalOrAWall) {
   std::shared_ptr<actor> player = g.mPlayer;
   give(*player, {make_special(calls.recorder_kind())});
   int direction = -1;
@@ -205,7 +217,7 @@ TEST_F(scheduler, continue_travel_steps_toward_the_destination_and_stops_on_arri
   EXPECT_FALSE(player->mTravelling) << "blocked destination";
 }
 
-TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
+TEST(Population, ANewGamePlacesPlayerDragonRangersCreaturesAndItems) {
   const quota_test::test_content loaded(rules_files());
   const std::vector<std::string> open(16, "............");
   quota_test::scripted_random random(7);
@@ -251,7 +263,7 @@ TEST(population, a_new_game_places_player_dragon_rangers_creatures_and_items) {
 
 // A game draws from its own source only: equal sources build equal games, ids included (each
 // game numbers its own objects), and the C library's generator is left where it was.
-TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
+TEST(Population, EqualSourcesBuildEqualGamesAndNothingElseIsDrawn) {
   const quota_test::test_content loaded(rules_files());
   const std::vector<std::string> open(16, "............");
   std::srand(77);
@@ -284,7 +296,7 @@ TEST(population, equal_sources_build_equal_games_and_nothing_else_is_drawn) {
   EXPECT_EQ(first_items, second_items);
 }
 
-TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported) {
+TEST(Population, ADungeonWithoutRoomForThePlayerOrTheDragonIsReported) {
   const quota_test::test_content loaded(rules_files());
   const std::string walls(12, '#');
   const std::string floor(12, '.');
@@ -297,7 +309,7 @@ TEST(population, a_dungeon_without_room_for_the_player_or_the_dragon_is_reported
   EXPECT_THROW(build_game(loaded.content, random, no_last), fatal_error);
 }
 
-TEST(population, rangers_without_a_cell_live_off_the_map_and_still_take_turns) {
+TEST(Population, RangersWithoutACellLiveOffTheMapAndStillTakeTurns) {
   const quota_test::test_content loaded(rules_files());
   // Level 1 has two floor cells: one for the dragon, one for the first ranger.
   std::vector<std::string> crowded(8, "............");

@@ -20,14 +20,14 @@ std::optional<unsigned> seed_of(std::vector<const char*> arguments) {
   return parsed(std::move(arguments)).seed;
 }
 
-TEST(command_line, reads_the_seed_in_both_spellings) {
+TEST(CommandLine, ReadsTheSeedInBothSpellings) {
   EXPECT_EQ(seed_of({}), std::nullopt);
   EXPECT_EQ(seed_of({"--seed", "42"}), 42u);
   EXPECT_EQ(seed_of({"--seed=0"}), 0u);
   EXPECT_EQ(seed_of({"--seed=4294967295"}), 4294967295u);
 }
 
-TEST(command_line, refuses_anything_else) {
+TEST(CommandLine, RefusesAnythingElse) {
   const std::vector<std::vector<const char*>> bad = {{"--seed"},
                                                      {"--seed", "x"},
                                                      {"--seed=-1"},
@@ -52,13 +52,13 @@ TEST(command_line, refuses_anything_else) {
     EXPECT_THROW(seed_of(arguments), quota::usage_error) << arguments.back();
 }
 
-TEST(command_line, help_is_asked_for_beside_anything_else) {
+TEST(CommandLine, HelpIsAskedForBesideAnythingElse) {
   EXPECT_FALSE(parsed({}).help);
   EXPECT_TRUE(parsed({"--help"}).help);
   EXPECT_TRUE(parsed({"--seed", "3", "--help"}).help);
 }
 
-TEST(command_line, reads_the_recording_files_beside_a_seed) {
+TEST(CommandLine, ReadsTheRecordingFilesBesideASeed) {
   const auto both = parsed({"--record", "game.txt", "--seed=7"});
   EXPECT_EQ(both.record, "game.txt");
   EXPECT_EQ(both.seed, 7u);

@@ -24,7 +24,7 @@ struct failure_row {
   std::string report_start;
 };
 
-TEST(failure_kinds, a_loader_reports_bad_input_as_fatal_and_lets_a_failed_check_through) {
+TEST(FailureKinds, ALoaderReportsBadInputAsFatalAndLetsAFailedCheckThrough) {
   const std::vector<failure_row> rows = {
       {"unknown name",
        [] {

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(show_loading, replaces_the_screen_with_the_notice_alone) {
+TEST(ShowLoading, ReplacesTheScreenWithTheNoticeAlone) {
   quota_test::headless_session session("loading");
   terminal_scope terminal;
   terminal_print8(5, 5, "left over");

@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class run_folders_test : public testing::Test {
+class RunFoldersTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "quota-folders-XXXXXX").string();
@@ -46,7 +46,7 @@ class run_folders_test : public testing::Test {
   std::map<std::string, std::string> mVariables{{"HOME", "/home/player"}};
 };
 
-TEST_F(run_folders_test, the_data_folder_is_the_first_that_applies) {
+TEST_F(RunFoldersTest, TheDataFolderIsTheFirstThatApplies) {
   const fs::path installed = folder("usr/bin");
   folder("usr/share/quota", true);
   folder("usr/libexec/quota");
@@ -82,7 +82,7 @@ TEST_F(run_folders_test, the_data_folder_is_the_first_that_applies) {
   }
 }
 
-TEST_F(run_folders_test, the_users_folders_follow_the_variables_or_home) {
+TEST_F(RunFoldersTest, TheUsersFoldersFollowTheVariablesOrHome) {
   const struct {
     const char* name;
     std::map<std::string, std::string> variables;
@@ -127,7 +127,7 @@ TEST_F(run_folders_test, the_users_folders_follow_the_variables_or_home) {
   }
 }
 
-TEST_F(run_folders_test, without_home_a_folder_that_is_needed_fails_naming_its_variable) {
+TEST_F(RunFoldersTest, WithoutHomeAFolderThatIsNeededFailsNamingItsVariable) {
   mVariables = {{"XDG_RUNTIME_DIR", "/run/user/7"}, {"XDG_CONFIG_HOME", "/c"}};
   try {
     found("");
@@ -139,7 +139,7 @@ TEST_F(run_folders_test, without_home_a_folder_that_is_needed_fails_naming_its_v
   }
 }
 
-TEST_F(run_folders_test, a_private_folder_is_made_with_its_parents_for_the_user_alone) {
+TEST_F(RunFoldersTest, APrivateFolderIsMadeWithItsParentsForTheUserAlone) {
   const fs::path made = mRoot / "a/b/quota";
   quota::make_private_folder(made);
   quota::make_private_folder(made);  // once there, nothing to do

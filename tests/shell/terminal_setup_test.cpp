@@ -49,7 +49,7 @@ std::pair<int, int> png_size(const fs::path& file) {
   return {number(16), number(20)};
 }
 
-TEST(open_terminal, any_title_keeps_the_configured_window) {
+TEST(OpenTerminal, AnyTitleKeepsTheConfiguredWindow) {
   // 31 tiles of 2 cells of 16 pixels by 19 tiles of 1 cell of 32 pixels.
   for (const char* title : {"Quota's game", "Quota, the \"game\"", " spaced, 'both' \"kinds\" "}) {
     quota_test::headless_session session("setup");
@@ -61,7 +61,7 @@ TEST(open_terminal, any_title_keeps_the_configured_window) {
   }
 }
 
-TEST(open_terminal, file_names_arrive_whole_and_missing_files_stop_it) {
+TEST(OpenTerminal, FileNamesArriveWholeAndMissingFilesStopIt) {
   const struct {
     const char* key;
     const char* name;

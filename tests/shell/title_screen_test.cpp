@@ -38,7 +38,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 // One run of the game in a fresh folder: the script's events, the exit status, the dumps.
-class headless_run : public testing::Test {
+class HeadlessRun : public testing::Test {
  protected:
   int run(const std::string& script, const std::string& arguments = "",
           const std::string& workdir = QUOTA_SOURCE_DIR) {
@@ -74,7 +74,7 @@ class headless_run : public testing::Test {
   quota_test::headless_session mSession{"title"};
 };
 
-TEST_F(headless_run, escape_quits_from_the_title_screen) {
+TEST_F(HeadlessRun, EscapeQuitsFromTheTitleScreen) {
   ASSERT_EQ(run("ESCAPE\n"), 0) << errors();
   std::vector<std::string> last = frame("last");
   for (const char* line : TITLE_LINES) EXPECT_THAT(last, testing::Contains(line));
@@ -82,7 +82,7 @@ TEST_F(headless_run, escape_quits_from_the_title_screen) {
   EXPECT_EQ(errors(), "");
 }
 
-TEST_F(headless_run, close_quits_and_other_keys_are_ignored) {
+TEST_F(HeadlessRun, CloseQuitsAndOtherKeysAreIgnored) {
   ASSERT_EQ(run("A\nRETURN\n3\nNUMPAD3\nSPACE\nUP\nSNAPSHOT ignored\nCLOSE\nSNAPSHOT never\n"), 0)
       << errors();
   std::vector<std::string> ignored = frame("ignored");
@@ -91,7 +91,7 @@ TEST_F(headless_run, close_quits_and_other_keys_are_ignored) {
   EXPECT_FALSE(fs::exists(mSession.folder() / "never.txt"));
 }
 
-TEST_F(headless_run, digits_on_both_rows_start_a_game_and_close_returns_to_the_title) {
+TEST_F(HeadlessRun, DigitsOnBothRowsStartAGameAndCloseReturnsToTheTitle) {
   const char* const keys[] = {"1", "2", "NUMPAD1", "NUMPAD2"};
   std::string script;
   // The game may poll once more after the close event; WAIT lets the title be drawn first.
@@ -108,7 +108,7 @@ TEST_F(headless_run, digits_on_both_rows_start_a_game_and_close_returns_to_the_t
   }
 }
 
-TEST_F(headless_run, f1_or_a_help_key_shows_the_help_page_and_any_key_returns_to_the_title) {
+TEST_F(HeadlessRun, F1OrAHelpKeyShowsTheHelpPageAndAnyKeyReturnsToTheTitle) {
   for (const char* key : {"F1", "SLASH"}) {
     SCOPED_TRACE(key);
     ASSERT_EQ(run(std::string(key) + "\nMOUSE 3 3\nSNAPSHOT help\nSPACE\nSNAPSHOT back\n1\n"
@@ -125,7 +125,7 @@ TEST_F(headless_run, f1_or_a_help_key_shows_the_help_page_and_any_key_returns_to
   }
 }
 
-TEST_F(headless_run, help_lists_the_keys_as_config_json_binds_them) {
+TEST_F(HeadlessRun, HelpListsTheKeysAsConfigJsonBindsThem) {
   const std::string game = edited_game(
       {{R"("PERIOD": "rest")", R"("R": "rest")"}, {R"("F1": "help")", R"("F2": "help")"}});
   // F1 shows help on the title whatever the bindings; F2 now does too.
@@ -141,13 +141,13 @@ TEST_F(headless_run, help_lists_the_keys_as_config_json_binds_them) {
   }
 }
 
-TEST_F(headless_run, closing_the_window_on_the_help_page_quits) {
+TEST_F(HeadlessRun, ClosingTheWindowOnTheHelpPageQuits) {
   ASSERT_EQ(run("F1\nCLOSE\nSNAPSHOT never\n"), 0) << errors();
   EXPECT_THAT(frame("last"), testing::Contains(HELP_TITLE));
   EXPECT_FALSE(fs::exists(mSession.folder() / "never.txt"));
 }
 
-TEST_F(headless_run, bad_command_line_gives_status_2_and_a_usage_line) {
+TEST_F(HeadlessRun, BadCommandLineGivesStatus2AndAUsageLine) {
   for (const char* arguments : {"--seed", "--seed=x", "--seed -3", "--colour"}) {
     EXPECT_EQ(run("ESCAPE\n", arguments), 2) << arguments;
     EXPECT_THAT(errors(), testing::HasSubstr("usage: quota [--seed N]")) << arguments;
@@ -157,7 +157,7 @@ TEST_F(headless_run, bad_command_line_gives_status_2_and_a_usage_line) {
   EXPECT_EQ(run("ESCAPE\n", "--seed=7"), 0) << errors();
 }
 
-TEST_F(headless_run, bad_script_is_one_line_on_stderr_and_status_1) {
+TEST_F(HeadlessRun, BadScriptIsOneLineOnStderrAndStatus1) {
   EXPECT_EQ(run("NOT_A_KEY\n"), 1);
   EXPECT_EQ(lines_of(errors()).size(), 1u) << errors();
 }

@@ -76,10 +76,10 @@ TEST(Script, StopsAtTheFirstBadLineWithItsNumber) {
       {"MOUSE 1\n", 1, "MOUSE needs a cell column and row, e.g. 'MOUSE 4 7'"},
       {"MOUSE -1 2\n", 1, "MOUSE needs a cell column and row, e.g. 'MOUSE 4 7'"},
       {"MOUSE 1 2 3\n", 1, "MOUSE needs a cell column and row, e.g. 'MOUSE 4 7'"},
-      {"# x\nWAIT\n", 2, "WAIT needs a number of refreshes, e.g. 'WAIT 3'"},
-      {"WAIT 99999999999\n", 1, "WAIT needs a number of refreshes, e.g. 'WAIT 3'"},
-      {"WAIT x\n", 1, "WAIT needs a number of refreshes, e.g. 'WAIT 3'"},
-      {"FRAME -2\n", 1, "FRAME needs a number of refreshes, e.g. 'FRAME 3'"},
+      {"# x\nWAIT\n", 2, "WAIT needs a number of refreshes up to 10000000, e.g. 'WAIT 3'"},
+      {"WAIT 99999999999\n", 1, "WAIT needs a number of refreshes up to 10000000, e.g. 'WAIT 3'"},
+      {"WAIT x\n", 1, "WAIT needs a number of refreshes up to 10000000, e.g. 'WAIT 3'"},
+      {"FRAME -2\n", 1, "FRAME needs a number of refreshes up to 10000000, e.g. 'FRAME 3'"},
       {"CHECK 1234\n", 1, "CHECK needs a frame digest of 16 hex digits"},
       {"CHECK 0123456789abcdeg\n", 1, "CHECK needs a frame digest of 16 hex digits"},
       {"CHECK 0123456789abcdef 1\n", 1, "CHECK needs a frame digest of 16 hex digits"},
@@ -97,6 +97,17 @@ TEST(Script, StopsAtTheFirstBadLineWithItsNumber) {
     EXPECT_EQ(parsed.error_line, bad.line) << bad.text;
     EXPECT_EQ(parsed.error, bad.error) << bad.text;
   }
+}
+
+TEST(Script, TheLongestCountsPlayAndALongLineIsQuotedShort) {
+  const script longest = parse_script("WAIT 10000000\nFRAME 10000000\n");
+  ASSERT_EQ(longest.error_line, 0) << longest.error;
+  EXPECT_EQ(longest.events[1].refreshes, 10000000);
+
+  const script flood = parse_script(std::string(1 << 20, 'x') + "\n");
+  EXPECT_EQ(flood.error, "unknown event '" + std::string(80, 'x') + "...'");
+  EXPECT_EQ(parse_script(std::string(80, 'y')).error,
+            "unknown event '" + std::string(80, 'y') + "'");
 }
 
 TEST(Script, ArbitraryBytesAreHarmless) {

@@ -37,6 +37,25 @@ TEST(Settings, ReadsTheFourConfigurationStrings) {
   EXPECT_EQ(i.sticky_close, false);
 }
 
+TEST(Settings, ReadsAGlyphWithItsDefaults) {
+  auto full =
+      parse_setting("glyph: 0xE012, text='@ ', color=yellow, background=0xFF000080, skip=1");
+  ASSERT_TRUE(full);
+  const auto& g = std::get<glyph_setting>(*full);
+  EXPECT_EQ(g.code, 0xE012);
+  EXPECT_EQ(g.text, U"@ ");
+  EXPECT_EQ(g.color, 0xFFFFFF00u);
+  EXPECT_EQ(g.background, 0xFF000080u);
+  EXPECT_EQ(g.skip, 1);
+  auto bare = parse_setting("glyph: 0xE001, text='\xE2\x96\x81'");
+  ASSERT_TRUE(bare);
+  const auto& b = std::get<glyph_setting>(*bare);
+  EXPECT_EQ(b.text, U"\u2581");
+  EXPECT_EQ(b.color, 0xFFFFFFFFu);
+  EXPECT_FALSE(b.background);
+  EXPECT_EQ(b.skip, 0);
+}
+
 // Quoted text arrives as written: commas, '=', spaces, and the quote character written twice.
 TEST(Settings, QuotedValuesArriveWhole) {
   const struct {
@@ -83,6 +102,11 @@ TEST(Settings, RejectsWhatItDoesNotUnderstand) {
                          "font: f.ttf, size=-3",
                          "input: events=keypress+wheel",
                          "input: sticky-close=maybe",
+                         "glyph: E000, text=x",
+                         "glyph: 0xE000, text='123456789'",
+                         "glyph: 0xE000, color=0xF00",
+                         "glyph: 0xE000, skip=9",
+                         "glyph: 0xE000, size=2",
                          "sound: on",
                          ""};
   for (const char* text : texts) EXPECT_FALSE(parse_setting(text)) << text;

@@ -14,6 +14,7 @@
 #include "quota/rules/message_log.hpp"
 #include "quota/shell/title_screen.hpp"
 #include "quota/view/panel_rows.hpp"
+#include "quota/view/view_layers.hpp"
 #include "tests/support/config_fixture.hpp"
 #include "tests/support/content_fixture.hpp"
 
@@ -80,7 +81,7 @@ std::string panel_layout_seen(bool extended) {
   const frame f = a.game.dumped("panel");
   std::string seen;
   bool items = false;
-  for (const frame_item& item : on_layer(f, 50)) {
+  for (const frame_item& item : on_layer(f, quota::PANEL_LAYER)) {
     if (item.put || item.x != 42) continue;
     const auto starts = [&](const char* text) { return item.text.rfind(text, 0) == 0; };
     if (starts("Here:")) items = true;
@@ -155,7 +156,7 @@ const view_case CASES[] = {
        // Row by row, newest first (the empty line above the date prints nothing), with each
        // number of today's date as "#".
        std::string rows;
-       for (const frame_item& item : on_layer(a.game.dumped("start"), 51))
+       for (const frame_item& item : on_layer(a.game.dumped("start"), quota::MESSAGE_LAYER))
          rows += std::to_string(item.y) + ":" + numbers_hidden(item.text) + "|";
        return rows;
      },
@@ -257,21 +258,21 @@ const view_case CASES[] = {
        a.player().mAlive = false;
        a.game.play(5);
        a.game.finish();
-       return "summary " + yes_no(!on_layer(a.game.dumped("dead"), 61).empty());
+       return "summary " + yes_no(!on_layer(a.game.dumped("dead"), quota::PAGE_TEXT_LAYER).empty());
      },
      "summary no", "summary yes"},
 };
 
-class both_views : public testing::TestWithParam<std::tuple<view_case, bool>> {};
+class BothViews : public testing::TestWithParam<std::tuple<view_case, bool>> {};
 
-TEST_P(both_views, show_and_say_what_their_view_has) {
+TEST_P(BothViews, ShowAndSayWhatTheirViewHas) {
   const auto& [test, extended] = GetParam();
   EXPECT_EQ(test.observe(extended), extended ? test.extended : test.plain);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, both_views,
+INSTANTIATE_TEST_SUITE_P(Cases, BothViews,
                          testing::Combine(testing::ValuesIn(CASES), testing::Bool()),
-                         [](const testing::TestParamInfo<both_views::ParamType>& info) {
+                         [](const testing::TestParamInfo<BothViews::ParamType>& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_extended" : "_plain");
                          });

@@ -10,6 +10,7 @@
 #include "played_game.hpp"
 #include "quota/data/config.hpp"
 #include "quota/rules/events.hpp"
+#include "quota/view/view_layers.hpp"
 
 namespace quota_test {
 namespace {
@@ -42,7 +43,7 @@ std::shared_ptr<quota::actor> put_on_level_1(quota::game& g, const std::string& 
   return monster;
 }
 
-TEST(death_summary, tells_how_the_game_went_and_escape_ends_it_after_the_pages_close) {
+TEST(DeathSummary, TellsHowTheGameWentAndEscapeEndsItAfterThePagesClose) {
   played_game game(
       "PERIOD\nWAIT 2\nSNAPSHOT dead\nM\nWAIT 2\nSNAPSHOT history\nESCAPE\nWAIT 2\n"
       "SNAPSHOT summary\nESCAPE\nPERIOD\n");
@@ -77,13 +78,13 @@ TEST(death_summary, tells_how_the_game_went_and_escape_ends_it_after_the_pages_c
                                                 "ESCAPE or close window: back to title"));
   // Over the map area, which stays drawn beneath it.
   const quota::configuration& c = game.config();
-  for (const frame_item& item : on_layer(dead, 60)) {
+  for (const frame_item& item : on_layer(dead, quota::PAGE_BACKGROUND_LAYER)) {
     EXPECT_GE(item.x, c.UI_LEFT * c.REL_TILE_WIDTH);
     EXPECT_LE(item.x + c.REL_TILE_WIDTH, (c.UI_LEFT + c.FOV_WIDTH) * c.REL_TILE_WIDTH);
     EXPECT_GE(item.y, c.UI_TOP * c.REL_TILE_HEIGHT);
     EXPECT_LT(item.y, (c.UI_TOP + c.FOV_HEIGHT) * c.REL_TILE_HEIGHT);
   }
-  EXPECT_FALSE(on_layer(dead, 20).empty());
+  EXPECT_FALSE(on_layer(dead, quota::TERRAIN_LAYER).empty());
   EXPECT_THAT(texts(game.dumped("history")),
               testing::Contains("Your kill of a Moon Hare has been noted: 10 XP."));
   EXPECT_THAT(texts(game.dumped("summary")), testing::Contains("You died."));

@@ -33,7 +33,7 @@ std::size_t doorway_tiles(const frame& f) {
       terrain.begin(), terrain.end(), [](const frame_item& t) { return t.code == DOORWAY_TILE; }));
 }
 
-TEST(doorways, a_seen_doorway_has_its_own_tile_and_the_panel_names_where_it_leads) {
+TEST(Doorways, ASeenDoorwayHasItsOwnTileAndThePanelNamesWhereItLeads) {
   // The wizard at (28, 7) sees the doorway at (31, 7) three cells east of him.
   played_game game("WAIT 1\nSNAPSHOT seen\n" + mouse_line(vec(15, 9)) +
                    "WAIT 1\nSNAPSHOT looked\nMOUSE 50 1\nRIGHT\nRIGHT\nRIGHT\nWAIT 2\n"
@@ -50,7 +50,7 @@ TEST(doorways, a_seen_doorway_has_its_own_tile_and_the_panel_names_where_it_lead
   EXPECT_EQ(printed_at(standing, COLUMN, ITEMS_ROW), "Doorway up to level 0");
 }
 
-TEST(doorways, descend_and_ascend_walk_through_the_nearest_doorway_seen) {
+TEST(Doorways, DescendAndAscendWalkThroughTheNearestDoorwaySeen) {
   played_game game(">\nWAIT 1\nSNAPSHOT unknown\n" +
                    std::string("RIGHT\nRIGHT\nRIGHT\nRIGHT\nRIGHT\n>\nWAIT 20\nSNAPSHOT below\n") +
                    "<\nWAIT 20\nSNAPSHOT above\n");
@@ -70,7 +70,7 @@ TEST(doorways, descend_and_ascend_walk_through_the_nearest_doorway_seen) {
   EXPECT_EQ(printed_at(above, 2, NEWEST_ROW), "You climb back up to level 0.");
 }
 
-TEST(doorways, explore_walks_until_nothing_on_the_level_is_unseen) {
+TEST(Doorways, ExploreWalksUntilNothingOnTheLevelIsUnseen) {
   played_game game("X\nWAIT 150\nSNAPSHOT explored\n");
   game.clear_level_and_place_player(5, 7);
   int steps_walked = 0;

@@ -17,7 +17,7 @@ bool format_into(formatted_text& buffer, const char* format, ...) {
   return ready;
 }
 
-TEST(formatted_text, sends_a_window_string_of_1023_characters_but_not_1024) {
+TEST(FormattedText, SendsAWindowStringOf1023CharactersButNot1024) {
   const std::string prefix = "window: size=66x19, cellsize=16x32, title=''";
   for (std::size_t length : {1022u, 1023u, 1024u, 5000u}) {
     std::string title(length - prefix.size(), 'q');
@@ -31,7 +31,7 @@ TEST(formatted_text, sends_a_window_string_of_1023_characters_but_not_1024) {
   }
 }
 
-TEST(formatted_text, sends_nothing_without_a_format_or_for_an_empty_result) {
+TEST(FormattedText, SendsNothingWithoutAFormatOrForAnEmptyResult) {
   formatted_text buffer;
   EXPECT_FALSE(format_into(buffer, nullptr));
   EXPECT_FALSE(format_into(buffer, "%s", ""));

@@ -19,7 +19,7 @@ std::string mouse_line(vec view) {
   return "MOUSE " + std::to_string(column) + " " + std::to_string(row) + "\n";
 }
 
-TEST(input, keys_move_rest_or_do_nothing_and_the_location_line_follows) {
+TEST(Input, KeysMoveRestOrDoNothingAndTheLocationLineFollows) {
   struct case_t {
     int start_x;
     const char* script;
@@ -47,7 +47,7 @@ TEST(input, keys_move_rest_or_do_nothing_and_the_location_line_follows) {
   }
 }
 
-TEST(input, a_step_into_a_wall_uses_no_turn_and_the_next_key_is_tried_at_once) {
+TEST(Input, AStepIntoAWallUsesNoTurnAndTheNextKeyIsTriedAtOnce) {
   played_game game("LEFT\nRIGHT\nRIGHT\n");
   game.clear_level_and_place_player(3, 7);
   EXPECT_TRUE(game.view().handle_input(game.g().mPlayer));
@@ -56,7 +56,7 @@ TEST(input, a_step_into_a_wall_uses_no_turn_and_the_next_key_is_tried_at_once) {
   EXPECT_EQ(game.player().mPosition.cell(), vec(5, 7));
 }
 
-TEST(input, two_keys_in_one_frame_give_two_turns_over_two_steps) {
+TEST(Input, TwoKeysInOneFrameGiveTwoTurnsOverTwoSteps) {
   played_game game("RIGHT\nRIGHT\n");
   game.clear_level_and_place_player(5, 7);
   std::vector<std::pair<int, int>> after_each;  // (x, rounds)
@@ -64,7 +64,7 @@ TEST(input, two_keys_in_one_frame_give_two_turns_over_two_steps) {
   EXPECT_THAT(after_each, testing::ElementsAre(std::pair(6, 1), std::pair(7, 2)));
 }
 
-TEST(input, the_close_event_ends_the_game_even_in_the_middle_of_the_queue) {
+TEST(Input, TheCloseEventEndsTheGameEvenInTheMiddleOfTheQueue) {
   played_game game("A\nCLOSE\nRIGHT\n");
   game.clear_level_and_place_player(5, 7);
   EXPECT_FALSE(game.view().handle_input(game.g().mPlayer));
@@ -72,7 +72,7 @@ TEST(input, the_close_event_ends_the_game_even_in_the_middle_of_the_queue) {
   EXPECT_EQ(game.player().mPosition.cell(), vec(5, 7));
 }
 
-TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_turn) {
+TEST(Input, AClickOnAPanelRowChoosesAUsableSpecialWithoutUsingTheTurn) {
   struct case_t {
     const char* button;
     int row;
@@ -109,7 +109,7 @@ TEST(input, a_click_on_a_panel_row_chooses_a_usable_special_without_using_the_tu
   }
 }
 
-TEST(input, a_click_on_the_last_row_of_a_long_list_turns_the_page_and_rows_then_mean_that_page) {
+TEST(Input, AClickOnTheLastRowOfALongListTurnsThePageAndRowsThenMeanThatPage) {
   // Ten rows from row 12 to the window's bottom: nine specials a page and the row for more.
   played_game game(
       "MOUSE 50 21\nLBUTTON\nWAIT 1\nSNAPSHOT second\nMOUSE 50 12\nLBUTTON\n"
@@ -136,7 +136,7 @@ TEST(input, a_click_on_the_last_row_of_a_long_list_turns_the_page_and_rows_then_
   EXPECT_EQ(game.g().mRound, 0);
 }
 
-TEST(input, a_click_on_the_map_travels_over_the_next_frames_until_a_hostile_comes_into_view) {
+TEST(Input, AClickOnTheMapTravelsOverTheNextFramesUntilAHostileComesIntoView) {
   // The target (14, 7) is seen through the door; the kobold in the east room is behind the
   // wall until the player reaches the door.
   const vec target_view(12 + 9, 9);

@@ -9,6 +9,7 @@
 
 #include "played_game.hpp"
 #include "quota/data/config.hpp"
+#include "quota/view/view_layers.hpp"
 
 namespace quota_test {
 namespace {
@@ -22,7 +23,7 @@ std::tuple<int, int, int, int, unsigned> placed(const frame_item& item) {
   return {item.x, item.y, item.dx, item.dy, item.code};
 }
 
-TEST(map_view, terrain_in_view_is_put_from_the_anchor_shifted_by_the_player_slide) {
+TEST(MapView, TerrainInViewIsPutFromTheAnchorShiftedByThePlayerSlide) {
   played_game game("");
   game.clear_level_and_place_player(5, 7);
   game.settle();
@@ -41,14 +42,14 @@ TEST(map_view, terrain_in_view_is_put_from_the_anchor_shifted_by_the_player_slid
   }
   ASSERT_FALSE(expected.empty());
   std::multiset<std::tuple<int, int, int, int, unsigned>> drawn;
-  for (const frame_item& item : on_layer(game.dumped("last"), 20)) {
+  for (const frame_item& item : on_layer(game.dumped("last"), quota::TERRAIN_LAYER)) {
     EXPECT_EQ(item.colour, WHITE);
     drawn.insert(placed(item));
   }
   EXPECT_EQ(drawn, expected);
 }
 
-TEST(map_view, an_actor_is_drawn_back_by_its_own_slide_the_player_stays_in_place) {
+TEST(MapView, AnActorIsDrawnBackByItsOwnSlideThePlayerStaysInPlace) {
   played_game game("");
   game.clear_level_and_place_player(5, 7);
   auto rat = game.add_monster("RAT", 7, 7);
@@ -58,7 +59,7 @@ TEST(map_view, an_actor_is_drawn_back_by_its_own_slide_the_player_stays_in_place
   game.view().draw_frame();
   game.finish();
 
-  const frame actors = on_layer(game.dumped("last"), 40);
+  const frame actors = on_layer(game.dumped("last"), quota::ACTOR_LAYER);
   const auto drawn_at = [&](unsigned code) {
     std::vector<std::pair<int, int>> at;
     for (const frame_item& item : actors)
@@ -72,7 +73,7 @@ TEST(map_view, an_actor_is_drawn_back_by_its_own_slide_the_player_stays_in_place
               testing::ElementsAre(std::pair(32 + 12 * 32 + 32, 224)));
 }
 
-TEST(map_view, every_actor_gets_a_health_bar_and_the_marker_its_allegiance_gives) {
+TEST(MapView, EveryActorGetsAHealthBarAndTheMarkerItsAllegianceGives) {
   const quota::configuration c = quota::read_configuration(quota::content_files());
   const unsigned friend_marker = static_cast<unsigned>(c.tile(3002));
   const unsigned alert_marker = static_cast<unsigned>(c.tile(3001));
@@ -111,7 +112,7 @@ TEST(map_view, every_actor_gets_a_health_bar_and_the_marker_its_allegiance_gives
     game.finish();
 
     std::vector<unsigned> player_tiles, monster_tiles;
-    for (const frame_item& item : on_layer(game.dumped("last"), 40))
+    for (const frame_item& item : on_layer(game.dumped("last"), quota::ACTOR_LAYER))
       (item.dx == 320 ? player_tiles : monster_tiles).push_back(item.code);
     const auto code = [&](int key) { return static_cast<unsigned>(c.tile(key)); };
     EXPECT_THAT(player_tiles, testing::ElementsAre(game.player().mBase.tile,
@@ -124,7 +125,7 @@ TEST(map_view, every_actor_gets_a_health_bar_and_the_marker_its_allegiance_gives
   }
 }
 
-TEST(map_view, remembered_cells_are_dimmed_without_items_or_actors_and_unseen_cells_are_empty) {
+TEST(MapView, RememberedCellsAreDimmedWithoutItemsOrActorsAndUnseenCellsAreEmpty) {
   played_game game("RIGHT\nRIGHT\nRIGHT\nRIGHT\nRIGHT\nRIGHT\nRIGHT\nRIGHT\nRIGHT\nRIGHT\n");
   game.clear_level_and_place_player(5, 7);
   game.add_item("MAGIC_WAND", 4, 4);
@@ -145,7 +146,7 @@ TEST(map_view, remembered_cells_are_dimmed_without_items_or_actors_and_unseen_ce
     const bool known = !map.mChart->member_or_none((*game.player().mMemory)[v]).none;
     expected_terrain += seen || known;
   }
-  const frame terrain = on_layer(last, 20);
+  const frame terrain = on_layer(last, quota::TERRAIN_LAYER);
   EXPECT_EQ(terrain.size(), expected_terrain);
   for (const frame_item& item : terrain) {
     ASSERT_THAT(item.colour, testing::AnyOf(WHITE, DIMMED));

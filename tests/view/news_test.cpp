@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "played_game.hpp"
+#include "quota/view/view_layers.hpp"
 
 namespace quota_test {
 namespace {
@@ -35,13 +36,13 @@ std::vector<std::string> panel_rows_from(const frame& f, int first) {
 // The message rows of a frame, top first.
 std::vector<std::string> message_rows(const frame& f) {
   std::map<int, std::string> by_row;
-  for (const frame_item& item : on_layer(f, 51)) by_row[item.y] = item.text;
+  for (const frame_item& item : on_layer(f, quota::MESSAGE_LAYER)) by_row[item.y] = item.text;
   std::vector<std::string> rows;
   for (const auto& [row, text] : by_row) rows.push_back(text);
   return rows;
 }
 
-TEST(news, the_items_row_names_what_lies_under_the_mouse_or_the_wizard_and_pick_up_names_it) {
+TEST(News, TheItemsRowNamesWhatLiesUnderTheMouseOrTheWizardAndPickUpNamesIt) {
   const vec own_cell(12, 9);  // the player's view cell
   played_game game(mouse_line(vec(14, 9)) + "WAIT 1\nSNAPSHOT pointing\n" +
                    "MOUSE 50 1\nWAIT 1\nSNAPSHOT under\n" + mouse_line(own_cell) +
@@ -77,7 +78,7 @@ TEST(news, the_items_row_names_what_lies_under_the_mouse_or_the_wizard_and_pick_
   EXPECT_EQ(after, before);
 }
 
-TEST(news, going_through_the_doorway_tells_the_level_reached_both_ways) {
+TEST(News, GoingThroughTheDoorwayTellsTheLevelReachedBothWays) {
   played_game game("RIGHT\nWAIT 1\nSNAPSHOT below\nLEFT\nWAIT 1\nSNAPSHOT above\n");
   game.clear_level_and_place_player(30, 7);
   game.play(20);

@@ -15,7 +15,7 @@ std::vector<std::string> lines_since(const quota::game& g, std::size_t old) {
   return {g.mMessages.begin() + static_cast<long>(old), g.mMessages.end()};
 }
 
-TEST(own_cell_keys, pickup_takes_what_lies_under_the_wizard_or_says_there_is_nothing) {
+TEST(OwnCellKeys, PickupTakesWhatLiesUnderTheWizardOrSaysThereIsNothing) {
   played_game game("");
   game.clear_level_and_place_player(5, 7);
   game.add_item("SPARK_RING", 5, 7);
@@ -32,7 +32,7 @@ TEST(own_cell_keys, pickup_takes_what_lies_under_the_wizard_or_says_there_is_not
   EXPECT_EQ(lines_since(game.g(), old), std::vector<std::string>{"That does nothing here."});
 }
 
-TEST(own_cell_keys, a_snack_at_full_health_spends_nothing_and_says_so) {
+TEST(OwnCellKeys, ASnackAtFullHealthSpendsNothingAndSaysSo) {
   played_game game("");
   game.clear_level_and_place_player(5, 7);
   auto& view = game.view();

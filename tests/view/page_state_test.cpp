@@ -16,7 +16,7 @@ using namespace quota;
 constexpr int ESCAPE = 27, PRIOR = 33, NEXT = 34, UP = 38, DOWN = 40, A = 65, MOUSE_MOVE = 1000,
               WHEEL_UP = 1001, WHEEL_DOWN = 1002;
 
-TEST(page_state, keys_scroll_within_the_page_or_close_it) {
+TEST(PageState, KeysScrollWithinThePageOrCloseIt) {
   struct case_t {
     const char* what;
     page_kind kind;
@@ -59,7 +59,7 @@ TEST(page_state, keys_scroll_within_the_page_or_close_it) {
   }
 }
 
-TEST(page_state, the_history_opens_at_its_newest_line_the_others_at_their_first) {
+TEST(PageState, TheHistoryOpensAtItsNewestLineTheOthersAtTheirFirst) {
   page_state page;
   open_page(page, page_kind::messages, {30, 10});
   EXPECT_EQ(page.top, 20);
@@ -70,7 +70,7 @@ TEST(page_state, the_history_opens_at_its_newest_line_the_others_at_their_first)
   EXPECT_EQ(page.open, page_kind::inventory);
 }
 
-TEST(history_page, shows_a_run_of_equal_lines_once_with_its_count) {
+TEST(HistoryPage, ShowsARunOfEqualLinesOnceWithItsCount) {
   const message_log log = {"Hit.", "Hit.", "Hit.", "", "", "Miss.", "Hit.", "Miss.", "Miss."};
   EXPECT_THAT(history_page(log, key_map(), 40).lines,
               testing::ElementsAre("Hit. (\u00D73)", "", "", "Miss.", "Hit.", "Miss. (\u00D72)"));

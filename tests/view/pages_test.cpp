@@ -9,6 +9,7 @@
 
 #include "played_game.hpp"
 #include "quota/data/config.hpp"
+#include "quota/view/view_layers.hpp"
 
 namespace quota_test {
 namespace {
@@ -49,7 +50,7 @@ void expect_inside_the_window(const frame& f, const quota::configuration& c) {
   }
 }
 
-TEST(pages, open_show_their_text_and_close_without_a_turn) {
+TEST(Pages, OpenShowTheirTextAndCloseWithoutATurn) {
   struct case_t {
     const char* open;
     const char* close;
@@ -85,7 +86,7 @@ TEST(pages, open_show_their_text_and_close_without_a_turn) {
     const quota::configuration& c = game.config();
     EXPECT_EQ(on_layer(open, PAGE_BACKGROUND_LAYER).size(),
               static_cast<std::size_t>(c.SCREEN_WIDTH_TILES * c.SCREEN_HEIGHT_TILES));
-    EXPECT_FALSE(on_layer(open, 20).empty());
+    EXPECT_FALSE(on_layer(open, quota::TERRAIN_LAYER).empty());
     expect_inside_the_window(open, game.config());
     const frame closed = game.dumped("closed");
     EXPECT_TRUE(on_layer(closed, PAGE_BACKGROUND_LAYER).empty());
@@ -93,7 +94,7 @@ TEST(pages, open_show_their_text_and_close_without_a_turn) {
   }
 }
 
-TEST(pages, the_history_starts_at_the_newest_line_scrolls_and_counts_repeats) {
+TEST(Pages, TheHistoryStartsAtTheNewestLineScrollsAndCountsRepeats) {
   struct case_t {
     const char* keys;
     std::vector<std::string> shown;  // rows of text, 1 to 20

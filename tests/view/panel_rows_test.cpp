@@ -17,7 +17,7 @@ namespace {
 
 using quota::special;
 
-TEST(panel_rows, a_special_keeps_its_row_new_ones_come_last_and_lost_ones_leave) {
+TEST(PanelRows, ASpecialKeepsItsRowNewOnesComeLastAndLostOnesLeave) {
   // Specials A to D; C and D share an identity, as the first specials of two hand items do.
   const quota_test::test_content loaded;
   std::map<char, std::shared_ptr<special>> pool;
@@ -62,7 +62,7 @@ TEST(panel_rows, a_special_keeps_its_row_new_ones_come_last_and_lost_ones_leave)
   }
 }
 
-TEST(panel_rows, a_list_longer_than_the_rows_pages_with_the_last_row_kept_for_more) {
+TEST(PanelRows, AListLongerThanTheRowsPagesWithTheLastRowKeptForMore) {
   struct case_t {
     std::size_t count;
     int rows, page;
@@ -84,7 +84,7 @@ TEST(panel_rows, a_list_longer_than_the_rows_pages_with_the_last_row_kept_for_mo
   }
 }
 
-TEST(panel_rows, texts_are_cut_at_a_word_to_the_width_with_a_mark) {
+TEST(PanelRows, TextsAreCutAtAWordToTheWidthWithAMark) {
   struct case_t {
     const char* text;
     int width;

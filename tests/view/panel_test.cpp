@@ -10,6 +10,7 @@
 #include "played_game.hpp"
 #include "quota/data/config.hpp"
 #include "quota/data/special.hpp"
+#include "quota/view/view_layers.hpp"
 #include "terminal/terminal.hpp"
 
 namespace quota_test {
@@ -37,7 +38,7 @@ std::vector<std::string> specials_rows(const frame& f) {
   std::vector<std::string> rows;
   for (int row = SPECIALS;; ++row) {
     auto line = std::find_if(f.begin(), f.end(), [&](const frame_item& item) {
-      return !item.put && item.layer == 50 && item.x == COLUMN && item.y == row;
+      return !item.put && item.layer == quota::PANEL_LAYER && item.x == COLUMN && item.y == row;
     });
     if (line == f.end()) return rows;
     char colour[16];
@@ -53,7 +54,7 @@ int row_of(const quota::actor& a, const std::string& name) {
   return -1;
 }
 
-TEST(panel, shows_where_the_player_stands_its_statistics_and_its_kill_count_or_poaching) {
+TEST(Panel, ShowsWhereThePlayerStandsItsStatisticsAndItsKillCountOrPoaching) {
   for (const quota::allegiance side :
        {quota::allegiance::LICENSED_WIZARD, quota::allegiance::POACHER}) {
     played_game game("");
@@ -70,18 +71,18 @@ TEST(panel, shows_where_the_player_stands_its_statistics_and_its_kill_count_or_p
     EXPECT_EQ(panel_stat_lines(last), stat_lines(game.player()));
     EXPECT_EQ(printed_at(last, COLUMN, LEVEL), "Level: 0 CP: 30 XP: 0");
     EXPECT_EQ(printed_at(last, COLUMN, GAP), "");
-    const std::size_t background =
-        on_layer(last, 50).size() - static_cast<std::size_t>(std::count_if(
-                                        last.begin(), last.end(), [](const frame_item& item) {
-                                          return !item.put && item.layer == 50;
-                                        }));
+    const std::size_t background = on_layer(last, quota::PANEL_LAYER).size() -
+                                   static_cast<std::size_t>(std::count_if(
+                                       last.begin(), last.end(), [](const frame_item& item) {
+                                         return !item.put && item.layer == quota::PANEL_LAYER;
+                                       }));
     const quota::configuration& c = game.config();  // every tile outside the map area
     EXPECT_EQ(background, static_cast<std::size_t>(c.SCREEN_WIDTH_TILES * c.SCREEN_HEIGHT_TILES -
                                                    c.FOV_WIDTH * c.FOV_HEIGHT));
   }
 }
 
-TEST(panel, colours_the_two_abilities_among_the_specials) {
+TEST(Panel, ColoursTheTwoAbilitiesAmongTheSpecials) {
   enum { PICK_UP, MISSILE };
   struct case_t {
     int left, right;
@@ -124,7 +125,7 @@ TEST(panel, colours_the_two_abilities_among_the_specials) {
   }
 }
 
-TEST(panel, shows_the_actor_under_the_mouse_in_view_or_only_remembered) {
+TEST(Panel, ShowsTheActorUnderTheMouseInViewOrOnlyRemembered) {
   for (bool in_view : {true, false}) {
     SCOPED_TRACE(in_view ? "in view" : "remembered");
     // The kobold stands two cells east of the player: view cell (14, 9).
@@ -151,7 +152,8 @@ TEST(panel, shows_the_actor_under_the_mouse_in_view_or_only_remembered) {
     for (const auto& s : kobold->mStats.specials) expected.push_back("ffffffff " + s->label());
     EXPECT_EQ(specials_rows(last), expected);
     const bool drawn = !std::none_of(last.begin(), last.end(), [&](const frame_item& item) {
-      return item.layer == 40 && item.code == static_cast<unsigned>(kobold->mBase.tile);
+      return item.layer == quota::ACTOR_LAYER &&
+             item.code == static_cast<unsigned>(kobold->mBase.tile);
     });
     EXPECT_EQ(drawn, in_view);
   }

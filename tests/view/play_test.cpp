@@ -4,11 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "played_game.hpp"
+#include "quota/view/view_layers.hpp"
 
 namespace quota_test {
 namespace {
 
-class program_run : public testing::Test {
+class ProgramRun : public testing::Test {
  protected:
   int run(const std::string& script) {
     mSession.use_script(script);
@@ -20,7 +21,7 @@ class program_run : public testing::Test {
   headless_session mSession{"play"};
 };
 
-TEST_F(program_run, the_title_leads_into_a_game_and_closing_it_leads_back) {
+TEST_F(ProgramRun, TheTitleLeadsIntoAGameAndClosingItLeadsBack) {
   ASSERT_EQ(run("1\nWAIT 2\nSNAPSHOT playing\nRIGHT\nWAIT 2\nCLOSE\nWAIT 1\nSNAPSHOT title\n"
                 "2\nWAIT 2\nSNAPSHOT again\nCLOSE\nESCAPE\n"),
             0)
@@ -28,21 +29,22 @@ TEST_F(program_run, the_title_leads_into_a_game_and_closing_it_leads_back) {
   for (const char* name : {"playing", "again"}) {
     SCOPED_TRACE(name);
     const frame shown = dumped(name);
-    EXPECT_GT(on_layer(shown, 20).size(), 50u);
-    EXPECT_GE(on_layer(shown, 40).size(), 2u);  // the player and its health bar at least
+    EXPECT_GT(on_layer(shown, quota::TERRAIN_LAYER).size(), 50u);
+    EXPECT_GE(on_layer(shown, quota::ACTOR_LAYER).size(),
+              2u);  // the player and its health bar at least
     EXPECT_THAT(printed_at(shown, 42, 3), testing::StartsWith("Location: "));
     EXPECT_THAT(printed_at(shown, 42, 6), testing::StartsWith("Wizard (kills: 0)"));
   }
   const frame title = dumped("title");
   EXPECT_EQ(printed_at(title, 0, 1), "Press 1 for easy mode.");
-  EXPECT_TRUE(on_layer(title, 20).empty());
+  EXPECT_TRUE(on_layer(title, quota::TERRAIN_LAYER).empty());
 }
 
-TEST_F(program_run, the_welcome_notice_ends_on_the_row_above_the_map_with_any_in_red) {
+TEST_F(ProgramRun, TheWelcomeNoticeEndsOnTheRowAboveTheMapWithAnyInRed) {
   ASSERT_EQ(run("1\nWAIT 2\nSNAPSHOT playing\n"), 0) << errors();
   const frame shown = dumped("playing");
   std::vector<std::string> message_rows;
-  for (const frame_item& item : on_layer(shown, 51)) {
+  for (const frame_item& item : on_layer(shown, quota::MESSAGE_LAYER)) {
     EXPECT_EQ(item.x, 2);
     message_rows.push_back(std::to_string(item.y) + " " + item.text);
   }

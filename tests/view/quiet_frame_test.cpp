@@ -12,7 +12,7 @@ namespace {
 
 constexpr int COLUMN = 42;  // of the panel: (UI_LEFT + FOV_WIDTH) × REL_TILE_WIDTH
 
-TEST(quiet_frame, is_built_again_only_after_a_turn_input_or_a_moving_slide) {
+TEST(QuietFrame, IsBuiltAgainOnlyAfterATurnInputOrAMovingSlide) {
   struct case_t {
     const char* what;
     const char* script;  // after the first step's frame

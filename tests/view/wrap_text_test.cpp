@@ -8,7 +8,7 @@ namespace {
 
 using testing::ElementsAre;
 
-TEST(wrap_text, breaks_after_blanks_and_keeps_colours_across_rows) {
+TEST(WrapText, BreaksAfterBlanksAndKeepsColoursAcrossRows) {
   struct case_t {
     const char* text;
     int width;

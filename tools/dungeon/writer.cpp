@@ -33,7 +33,7 @@ void refuse_unless_regular_or_absent(const std::string& path) {
 
 }  // namespace
 
-void write_dungeon(const std::string& path, const std::vector<level>& levels) {
+void write_dungeon(const std::string& path, const std::string& text) {
   refuse_unless_regular_or_absent(path);
   const std::string temporary = temporary_path_for(path);
   {
@@ -42,11 +42,7 @@ void write_dungeon(const std::string& path, const std::vector<level>& levels) {
     if (!out) {
       fail(path, temporary, errno != 0 ? errno : EIO);
     }
-    for (const level& map : levels) {
-      for (int y = 0; y < map.height(); ++y) {
-        out << map.row(y) << '\n';
-      }
-    }
+    out << text;
     out.close();
     if (!out) {
       fail(path, temporary, errno != 0 ? errno : EIO);

@@ -1,14 +1,11 @@
-// Writes a dungeon as text: one line per row, the levels one after another without a
-// separator. The text goes to a temporary file beside `path` that is renamed to `path`
-// only once complete, so `path` never holds half a dungeon. A `path` that exists and is not a
-// regular file (a link, pipe, device or folder) is refused before anything is written.
+// Writes a dungeon's text (generator.hpp) to a file. The text goes to a temporary file beside
+// `path` that is renamed to `path` only once complete, so `path` never holds half a dungeon. A
+// `path` that exists and is not a regular file (a link, pipe, device or folder) is refused before
+// anything is written.
 #pragma once
-
-#include "tools/dungeon/level.hpp"
 
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 namespace quota::dungeon_tool {
 
@@ -18,6 +15,6 @@ class write_error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-void write_dungeon(const std::string& path, const std::vector<level>& levels);
+void write_dungeon(const std::string& path, const std::string& text);
 
 }  // namespace quota::dungeon_tool
