@@ -10,7 +10,11 @@
 //   one owner to the next.
 // - lock throws std::runtime_error("Tried to lock locateable with foreign lock.") when another
 //   key holds the object; unlock additionally throws "Tried to unlock placed locateable." for a
-//   placed object. Every other refusal of a container is silent (ask the can_ operations).
+//   placed object. Objects of two id sources held together (one pile, one cross mover) would
+//   share ids, and a set ordered by id keeps only one of them: placing or acquiring an object
+//   whose id another held object has throws std::runtime_error("Tried to hold two locateables
+//   of one id together."). Every other refusal of a container is silent (ask the can_
+//   operations).
 // - Life of an object: acquire -> place -> move* -> remove -> release.
 // - take, at, move_from and pile stop with a check failure for a position outside the chart;
 //   no operation touches memory outside the container's slots, and null objects are refused.
@@ -51,6 +55,22 @@ struct by_locateable_id {
   }
 };
 
+// The sets of held objects, ordered by id, answer for the object itself: one of another source
+// with the same id is not it.
+template <class Set, class Object>
+bool holds_itself(const Set& held, const Object& obj) {
+  const auto found = held.find(obj);
+  return found != held.end() && *found == obj;
+}
+
+// Fails loudly where the set would keep the other object of obj's id and drop obj.
+template <class Set, class Object>
+void require_distinct_id(const Set& held, const Object& obj) {
+  const auto found = held.find(obj);
+  if (found != held.end() && *found != obj)
+    throw std::runtime_error("Tried to hold two locateables of one id together.");
+}
+
 // The head every held object begins with.
 template <class P, class T>
 struct locateable {
@@ -87,13 +107,14 @@ template <class P, class T>
 class cross_mover : public mover<P, T> {
  public:
   void acquire(std::shared_ptr<T> obj) override {
+    require_distinct_id(mHeld, obj);
     mover<P, T>::acquire(obj);
     mHeld.insert(obj);
   }
 
   void release(std::shared_ptr<T> obj) override {
     mover<P, T>::release(obj);
-    mHeld.erase(obj);
+    if (holds_itself(mHeld, obj)) mHeld.erase(obj);
   }
 
   std::set<std::shared_ptr<T>, by_locateable_id> mHeld;
@@ -273,6 +294,7 @@ class pile_container : public MC,
 
   void place(object obj, position<P> pos) override {
     if (!can_place(obj, pos, false)) return;
+    require_distinct_id(slots::operator[](pos), obj);
     slots::operator[](pos).insert(obj);
     obj->lock(this->key());
     obj->mPosition = pos;
@@ -282,7 +304,8 @@ class pile_container : public MC,
   // error instead of silently dropping the request.
   void remove(object obj) override {
     if (obj == nullptr) return;
-    if (this->can_remove(obj) && in_chart(obj->mPosition)) {
+    if (this->can_remove(obj) && in_chart(obj->mPosition) &&
+        holds_itself(slots::operator[](obj->mPosition), obj)) {
       slots::operator[](obj->mPosition).erase(obj);
     }
     obj->lock(this->key());
@@ -290,7 +313,7 @@ class pile_container : public MC,
   }
 
   bool holds(const position<P>& pos, const object& obj) const override {
-    return in_chart(pos) && slots::operator[](pos).count(obj) != 0;
+    return in_chart(pos) && holds_itself(slots::operator[](pos), obj);
   }
 
   bool full(const position<P>& pos) const override {

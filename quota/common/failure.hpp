@@ -48,15 +48,19 @@ auto checked_input(Body&& body) -> decltype(body()) {
   }
 }
 
-// Looks a name up in an ordered map; an unknown name fails with the map's lookup error,
-// "invalid map<K, T> key", followed by the name.
+// Looks a name up in an ordered map; an unknown name fails saying what kind of name it is
+// (`what`: "special", "slot", ...), the name itself and the map's lookup error:
+// unknown special "X" (invalid map<K, T> key). With the key `path` of the file that gave the
+// name, the report starts key "WIZARD.Specials.0": .
 template <class Map, class Key>
-auto lookup(Map& map, const Key& key) -> decltype(map.at(key)) {
+auto lookup(Map& map, const Key& key, const char* what, const std::string& path = "")
+    -> decltype(map.at(key)) {
   auto found = map.find(key);
   if (found == map.end()) {
     std::ostringstream name;
     name << key;
-    throw std::out_of_range("invalid map<K, T> key: " + name.str());
+    throw std::out_of_range((path.empty() ? "" : "key \"" + path + "\": ") + "unknown " + what +
+                            " \"" + name.str() + "\" (invalid map<K, T> key)");
   }
   return found->second;
 }

@@ -116,9 +116,12 @@ json_document::json_document(std::string file, std::istream& in) : mFile(std::mo
 }
 
 json_node json_document::root() const {
-  if (!mSyntaxError.empty() || mRoot.is<picojson::null>()) {
+  // A file that holds just null parses, but is no table of the game's.
+  if (mSyntaxError.empty() && mRoot.is<picojson::null>())
+    throw std::runtime_error("the document is null, not an object or array");
+  if (!mSyntaxError.empty()) {
     // The root of a file that did not parse is no value at all; say why in the report.
-    std::string reason = mSyntaxError.empty() ? "empty document" : mSyntaxError;
+    std::string reason = mSyntaxError;
     for (char& c : reason)
       if (c == '\n' || c == '\r') c = ' ';
     throw std::runtime_error("not valid JSON: " + reason);

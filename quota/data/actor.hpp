@@ -6,7 +6,7 @@
 // whose id comes from the game's map-object ids, which actors share with map items. An actor
 // reads the content it is built from (the actor, item and inventory tables, the
 // configuration), which must outlive it; an unknown template, item or slot name fails with
-// "invalid map<K, T> key: NAME".
+// unknown template "NAME" (invalid map<K, T> key), or slot, after the file that lacks it.
 #pragma once
 
 #include <cstdint>

@@ -93,7 +93,7 @@ class configuration {
   // The terminal code of a tile-table key; an unknown key fails with the map's lookup error,
   // prefixed by the file that lacks it.
   int tile(int key) const {
-    return with_file_context("config.json", [&] { return lookup(mTiles, key); });
+    return with_file_context("config.json", [&] { return lookup(mTiles, key, "tile"); });
   }
 };
 

@@ -23,10 +23,11 @@ class data_table {
   data_table(const std::string& file, const record_sources& sources,
              const content_files& files = content_files());
 
-  // The record of a name; an unknown name fails with "FILE: invalid map<K, T> key: NAME", so
-  // the report says which file lacks the template the game asked for.
+  // The record of a name; an unknown name fails with "FILE: unknown template "NAME" (invalid
+  // map<K, T> key)", so the report says which file lacks the template the game asked for.
   const T& at(const std::string& name) const {
-    return with_file_context(mFile, [&]() -> const T& { return mEntries[lookup(mIndex, name)]; });
+    return with_file_context(
+        mFile, [&]() -> const T& { return mEntries[lookup(mIndex, name, "template")]; });
   }
 
   std::vector<T> mEntries;

@@ -57,8 +57,11 @@ class inventory_table {
   inventory_table(const inventory_table&) = delete;
   inventory_table& operator=(const inventory_table&) = delete;
 
-  // The slot of a name; an unknown name fails with "invalid map<K, T> key: NAME".
-  slot_t slot(const std::string& name) const { return lookup(mSlots, name); }
+  // The slot of a name; an unknown name fails with unknown slot "NAME" (invalid map<K, T> key),
+  // after the key `path` that gave it when there is one.
+  slot_t slot(const std::string& name, const std::string& path = "") const {
+    return lookup(mSlots, name, "slot", path);
+  }
 
   std::vector<std::unique_ptr<slot_chart>> mComponents;  // owned parts of the chart
   std::shared_ptr<inventory_chart> mInventoryChart;

@@ -14,6 +14,7 @@ presentation presentation_for(bool extended) {
   chosen.news = extended ? travel_news::new_in_the_window : travel_news::any_enemy_in_sight;
   chosen.marks_doorways = extended;
   chosen.swaps_places = extended;
+  chosen.keeps_games = extended;
   return chosen;
 }
 

@@ -57,6 +57,9 @@ struct presentation {
   // The player walking into a creature that is not hostile changes places with it (the turn
   // is used) instead of being refused.
   bool swaps_places;
+  // Finished games are kept in the morgue and the best of them shown on the title; without
+  // it nothing of a play-through is written.
+  bool keeps_games;
 };
 
 // The plain view, or the extended one.

@@ -25,7 +25,11 @@ void read_optional(const json_node& value, const char* key, bool& field) {
 special::special(const json_node& value, const effect_kind_lookup& kinds) {
   // The kind is found by its exact name, so that name is the kind's own.
   const std::string& effect = value["effect"].string();
-  kind = kinds(effect);
+  try {
+    kind = kinds(effect);
+  } catch (const std::out_of_range& unknown) {
+    throw std::out_of_range("key \"" + value["effect"].path() + "\": " + unknown.what());
+  }
   name = value.has("name") ? value["name"].string() : effect;
   read_optional(value, "use_cost", use_cost);
   read_optional(value, "max_charge", max_charge);

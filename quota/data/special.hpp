@@ -23,7 +23,8 @@ class effect_kind;
 // A special's identity within its bearer: (source, index).
 using special_identity = std::pair<int, int>;
 
-// The effect kind of an exact name; an unknown name fails with "invalid map<K, T> key: NAME".
+// The effect kind of an exact name; an unknown name fails with unknown effect kind "NAME"
+// (invalid map<K, T> key).
 using effect_kind_lookup = std::function<const effect_kind*(const std::string& name)>;
 
 class special {

@@ -71,7 +71,8 @@ temp temp::from_json(const json_node& value, const record_sources& sources) {
   record.stats = read_stats(value["Stats"]);
   json_node names = value["Specials"];
   for (std::size_t i = 0; i < names.array().size(); ++i)
-    record.specials.push_back(lookup(*sources.specials, names[i].string()));
+    record.specials.push_back(
+        lookup(*sources.specials, names[i].string(), "special", names[i].path()));
   return record;
 }
 
@@ -127,7 +128,7 @@ item_template item_template::from_json(const json_node& value, const record_sour
   item_template record;
   read_placement(record, value, sources);
   static_cast<temp&>(record) = temp::from_json(value, sources);
-  record.slot = sources.slots->slot(value["Slot"].string());
+  record.slot = sources.slots->slot(value["Slot"].string(), value["Slot"].path());
   return record;
 }
 

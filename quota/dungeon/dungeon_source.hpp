@@ -3,9 +3,12 @@
 //
 // Contract: fetch_dungeon holds the lock of the dungeon file's folder from before the generator
 // runs until the file is read and deleted, so that games sharing a folder take turns and each
-// reads the dungeon its own generator wrote. A generator that runs past the time limit is
+// reads the dungeon its own generator wrote (a wait for another game is reported on `reports`
+// and bounded, see quota/dungeon/folder_lock.hpp). A generator that runs past the time limit is
 // stopped, reported in one line on `reports`, and the fallback file is read as for a generator
-// that wrote nothing. Reading fails as read_dungeon_file does; the dungeon file is deleted
+// that wrote nothing. When the fallback is read because the generator left no file or the file
+// cannot be opened, a line on `reports` says so and why (the generator's exit status, the
+// system's reason). Reading fails as read_dungeon_file does; the dungeon file is deleted
 // (when so configured) only after a successful read.
 #pragma once
 
@@ -15,6 +18,7 @@
 #include <string>
 
 #include "quota/dungeon/dungeon_text.hpp"
+#include "quota/dungeon/folder_lock.hpp"
 #include "quota/dungeon/generator_run.hpp"
 
 namespace quota {
@@ -27,6 +31,7 @@ struct dungeon_source {
   std::chrono::milliseconds mTimeLimit;
   environment_changes mEnvironment = {};  // set for the generator alone
   std::string mFolder = {};               // where the generator runs; "" for the working folder
+  std::chrono::milliseconds mLockLimit = LOCK_WAIT_LIMIT;  // the longest wait for the folder
 };
 
 dungeon_text fetch_dungeon(const dungeon_source& source, std::size_t cells, std::ostream& reports);

@@ -105,14 +105,17 @@ dungeon_text read_dungeon_text(std::istream& in, std::size_t cells) {
 }
 
 dungeon_text read_dungeon_file(const std::string& file, const std::string& fallback,
-                               std::size_t cells) {
+                               std::size_t cells,
+                               const std::function<void(int error)>& on_fallback) {
   int descriptor = open_regular_file(file);
   if (descriptor >= 0) return read_descriptor(descriptor, file, cells);
+  const int error = errno;
   descriptor = open_regular_file(fallback);
   // With no file there is no dungeon worth playing: stop instead of building a walled one.
   if (descriptor < 0)
     throw fatal_error("cannot open the dungeon file \"" + file + "\" nor the fallback \"" +
                       fallback + "\"");
+  if (on_fallback) on_fallback(error);
   return read_descriptor(descriptor, fallback, cells);
 }
 

@@ -6,12 +6,14 @@
 // reading index i to its cell. Never fails: a stream that ends early repeats the last character
 // read for every missing cell, and a stream with no significant character at all reads as wall.
 // Reading stops at the last cell needed, so memory and time follow the map, not the source.
-// read_dungeon_file reads the named file, or the fallback file when the first cannot be opened;
-// it throws quota::fatal_error naming the file when the one it opened is not a regular file or
+// read_dungeon_file reads the named file, or the fallback file when the first cannot be opened
+// (then `on_fallback`, when given, hears the errno of that open once the fallback is open); it
+// throws quota::fatal_error naming the file when the one it opened is not a regular file or
 // cannot be read, and naming both when neither opens.
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <istream>
 #include <map>
 #include <string>
@@ -32,6 +34,7 @@ struct dungeon_text {
 dungeon_text read_dungeon_text(std::istream& in, std::size_t cells);
 
 dungeon_text read_dungeon_file(const std::string& file, const std::string& fallback,
-                               std::size_t cells);
+                               std::size_t cells,
+                               const std::function<void(int error)>& on_fallback = {});
 
 }  // namespace quota

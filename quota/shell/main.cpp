@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
+#include <optional>
 
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/shell/command_line.hpp"
 #include "quota/shell/frame_loop.hpp"
+#include "quota/shell/kept_games.hpp"
 #include "quota/shell/platform.hpp"
 #include "quota/shell/run_folders.hpp"
 #include "quota/shell/run_plan.hpp"
@@ -26,21 +28,27 @@ int run(const quota::command_line& options) {
   // The kinds first: every special of the content points at one of them.
   const quota::effect_kind_registry kinds;
   const quota::content data = quota::load_content(kinds, folders);
-  quota::seeded_random random = quota::run_random(plan.seed);
+  const quota::run_kind kind = options.replay   ? quota::run_kind::replayed
+                               : options.record ? quota::run_kind::recorded
+                                                : quota::run_kind::played;
+  const quota::kept_games kept(data.mConfig.mPresentation, folders.mShared / "morgue", kind);
+  const std::optional<unsigned> seed = kept.run_seed(plan.seed);
+  quota::seeded_random random = quota::run_random(seed);
   terminal_scope terminal = quota::open_terminal(plan.terminal, data.mConfig, folders.mData);
   quota::send_glyphs(data);
   const quota::dungeon_folders dungeon_folders{folders.mData, folders.mTools, folders.mDungeon};
-  quota::game_mode mode = quota::title_screen(data.mConfig);
+  quota::game_mode mode = quota::title_screen(data.mConfig, kept.best_lines());
   while (mode != quota::game_mode::QUIT) {
     quota::show_loading();
     quota::make_private_folder(folders.mDungeon);
     // Each game has a dungeon of its own, made by the generator with the run's seed.
     const quota::dungeon_text dungeon =
-        quota::platform_dungeon(data.mConfig, plan.seed, dungeon_folders);
+        quota::platform_dungeon(data.mConfig, seed, dungeon_folders);
     // The finished game stays alive until the next title choice has been made.
     const std::unique_ptr<quota::game> finished =
         quota::play_through(data, random, mode, dungeon, plan.date, plan.clock);
-    mode = quota::title_screen(data.mConfig);
+    kept.finished(*finished, seed, plan.date);
+    mode = quota::title_screen(data.mConfig, kept.best_lines());
   }
   terminal.close();
   return 0;

@@ -27,8 +27,11 @@ std::optional<game_mode> mode_for_key(int code) {
   }
 }
 
-// The title's rows; with its help page, the rows that tell of it too.
-void draw_title(bool with_help) {
+// The first row of the list of best games, below the title's own rows.
+constexpr int BEST_GAMES_ROW = 14;
+
+// The title's rows; with its help page, the rows that tell of it too; then the best games.
+void draw_title(bool with_help, const std::vector<std::string>& best_games) {
   terminal_clear();
   if (with_help)
     terminal_print8(0, 0, "Quota: a wizard hunts in a dungeon on a licence of 20 kills.");
@@ -41,6 +44,11 @@ void draw_title(bool with_help) {
   if (with_help) {
     terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");
     terminal_print8(0, 12, "Press F1 for help: keys, mouse, markers and the licence.");
+  }
+  if (!best_games.empty()) {
+    terminal_print8(0, BEST_GAMES_ROW, "Best games");
+    int row = BEST_GAMES_ROW;
+    for (const std::string& line : best_games) terminal_print8(0, ++row, line.c_str());
   }
   terminal_refresh();
 }
@@ -65,9 +73,9 @@ bool show_help(const configuration& settings) {
 
 }  // namespace
 
-game_mode title_screen(const configuration& settings) {
+game_mode title_screen(const configuration& settings, const std::vector<std::string>& best_games) {
   const bool with_help = settings.mPresentation.title_help;
-  draw_title(with_help);
+  draw_title(with_help, best_games);
   for (;;) {
     const int code = terminal_read();
     // The title's own keys come first, whatever the configuration binds them to.
@@ -75,7 +83,7 @@ game_mode title_screen(const configuration& settings) {
     // Then F1, and whatever key the configuration gives the help command.
     if (with_help && (code == F1 || settings.mKeys.command_for(code) == CMD_HELP)) {
       if (!show_help(settings)) return game_mode::QUIT;
-      draw_title(with_help);
+      draw_title(with_help, best_games);
     }
   }
 }

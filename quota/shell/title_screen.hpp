@@ -7,14 +7,19 @@
 // shows it until a key closes it; closing the window there quits.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "quota/data/config.hpp"
 #include "quota/rules/game_mode.hpp"
 
 namespace quota {
 
 // Draws the title and returns the chosen mode (QUIT included); the help page it offers shows the
-// keys of `settings`.
-game_mode title_screen(const configuration& settings);
+// keys of `settings`. Lines in `best_games` are listed under "Best games", below the title's own
+// rows.
+game_mode title_screen(const configuration& settings,
+                       const std::vector<std::string>& best_games = {});
 
 // Clears the window and shows "Loading..." at once, while the dungeon is generated.
 void show_loading();

@@ -113,6 +113,10 @@ void add_file_cases(std::vector<bad_case>& cases, const std::string& file) {
                    {file, "not valid JSON"}});
   cases.push_back(
       {file + " empty", replace(file, ""), outcome::rejected_at_start, {file, "not valid JSON"}});
+  cases.push_back({file + " null",
+                   replace(file, " null\n"),
+                   outcome::rejected_at_start,
+                   {file + ": the document is null, not an object or array"}});
 }
 
 std::vector<std::string> member_names(const picojson::value& object) {
@@ -211,11 +215,11 @@ std::vector<bad_case> configuration_cases() {
       {"no floor tile",
        erase(file, "TILES.1"),
        outcome::rejected_in_game,
-       {"config.json: invalid map<K, T> key: 1"}},
+       {"config.json: unknown tile \"1\" (invalid map<K, T> key)"}},
       {"no health-bar tile",
        erase(file, "TILES.108"),
        outcome::rejected_in_game,
-       {"config.json: invalid map<K, T> key: 108"}},
+       {"config.json: unknown tile \"108\" (invalid map<K, T> key)"}},
   };
   cases.insert(cases.end(), more.begin(), more.end());
   add_size_cases(cases);
@@ -263,10 +267,11 @@ std::vector<bad_case> data_cases() {
                      outcome::rejected_at_start,
                      {file, "\"" + record + ".Tile\"", "2 elements"}});
   }
-  cases.push_back({"no Hand slot",
-                   erase("Game/inventory.json", "2"),
-                   outcome::rejected_at_start,
-                   {"Game/items.json", "invalid map<K, T> key: Hand"}});
+  cases.push_back(
+      {"no Hand slot",
+       erase("Game/inventory.json", "2"),
+       outcome::rejected_at_start,
+       {"Game/items.json: key \"", ".Slot\": unknown slot \"Hand\" (invalid map<K, T> key)"}});
   cases.push_back({"an item of an unknown slot",
                    set("Game/items.json", "MAGIC_WAND.Slot", "\"Tail\""),
                    outcome::rejected_at_start,
@@ -282,10 +287,11 @@ std::vector<bad_case> data_cases() {
                 {"Game/actors.json", "SCEDI", "SCEDI"},
                 {"Game/items.json", "ROAST_CHICKEN", "ROAST_CHICKEN"}};
   for (const auto& n : needed)
-    cases.push_back({std::string(n.file) + " without " + n.name,
-                     erase(n.file, n.path),
-                     outcome::rejected_in_game,
-                     {std::string(n.file) + ": invalid map<K, T> key: " + n.name}});
+    cases.push_back(
+        {std::string(n.file) + " without " + n.name,
+         erase(n.file, n.path),
+         outcome::rejected_in_game,
+         {std::string(n.file) + ": unknown template \"" + n.name + "\" (invalid map<K, T> key)"}});
 
   const std::string specials = "Game/specials.json";
   add_file_cases(cases, specials);
@@ -294,7 +300,13 @@ std::vector<bad_case> data_cases() {
       {"a special of an unknown kind",
        set(specials, "Strike.effect", "\"Teleport\""),
        outcome::rejected_at_start,
-       {specials, "Teleport"}},
+       {specials + ": key \"Strike.effect\": unknown effect kind \"Teleport\" (invalid map<K, T> "
+                   "key)"}},
+      {"an actor with an unknown special",
+       set("Game/actors.json", "WIZARD.Specials.0", "\"X\""),
+       outcome::rejected_at_start,
+       {"Game/actors.json: key \"WIZARD.Specials.0\": unknown special \"X\" (invalid map<K, T> "
+        "key)"}},
       {"a special with a number of another type",
        set(specials, "Snack.use_cost", "\"x\""),
        outcome::rejected_at_start,

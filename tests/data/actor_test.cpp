@@ -109,9 +109,9 @@ TEST_F(Actor, ActorsAndMapItemsShareTheIdsOfTheirOwner) {
 TEST_F(Actor, UnknownNamesFailTheLookup) {
   object_ids ids;
   EXPECT_EQ(failure_of([&] { actor nobody(data(), ids, false, "GHOST"); }),
-            "Game/actors.json: invalid map<K, T> key: GHOST");
+            "Game/actors.json: unknown template \"GHOST\" (invalid map<K, T> key)");
   EXPECT_EQ(failure_of([&] { map_item nothing(ids.mMapObjects, item_templates().at("RUBY")); }),
-            "Game/items.json: invalid map<K, T> key: RUBY");
+            "Game/items.json: unknown template \"RUBY\" (invalid map<K, T> key)");
 }
 
 TEST_F(Recompute, SkipsLevelUpsTooExpensiveAndTriesTheNext) {

@@ -106,7 +106,8 @@ TEST(Configuration, TileGivesTheCodeOrReportsTheUnknownKey) {
         try {
           c.tile(3001);
         } catch (const quota::fatal_error& failure) {
-          EXPECT_STREQ(failure.what(), "config.json: invalid map<K, T> key: 3001");
+          EXPECT_STREQ(failure.what(),
+                       "config.json: unknown tile \"3001\" (invalid map<K, T> key)");
           throw;
         }
       },

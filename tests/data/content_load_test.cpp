@@ -72,7 +72,8 @@ TEST(ContentLoad, TheFirstBadFileInLoadingOrderIsTheOneReported) {
     const char* text;
     const char* report;
   } rows[] = {
-      {"Game/specials.json", R"({"S": {"effect": "Teleport"}})", "invalid map<K, T> key: Teleport"},
+      {"Game/specials.json", R"({"S": {"effect": "Teleport"}})",
+       "key \"S.effect\": unknown effect kind \"Teleport\" (invalid map<K, T> key)"},
       {"config.json", "{}", "key \"TILE_BASE\": missing"},
       {"Game/actors.json", "[]", "type mismatch, expected object"},
       {"Game/inventory.json", R"([["Head", 1], ["Hand", 1]])",

@@ -68,7 +68,7 @@ TEST_F(TableFile, RecordsAreInNameOrderWithTruncatedNumbers) {
   EXPECT_EQ(table.at("BOSS").stats, stats());
   EXPECT_EQ(table.at("BOSS").tile, 100);
   EXPECT_EQ(failure_of([&] { table.at("kobold"); }),
-            table.mFile + ": invalid map<K, T> key: kobold");
+            table.mFile + ": unknown template \"kobold\" (invalid map<K, T> key)");
 }
 
 TEST_F(TableFile, ItemsResolveTheirSlot) {
@@ -152,10 +152,10 @@ TEST_F(TableFile, BadRecordsAreReportedWithTheFileName) {
        "key \"HAT.Stats.attack\": type mismatch, expected number"},
       {R"({"Name": "H", "Value": 1, "Slot": "Head", "Tile": [1, 4], "Depth": 0, "Range": 2,
            "Frequency": 3, "Stats": {}, "Specials": ["Fly"]})",
-       "invalid map<K, T> key: Fly"},
+       "key \"HAT.Specials.0\": unknown special \"Fly\" (invalid map<K, T> key)"},
       {R"({"Name": "H", "Value": 1, "Slot": "Feet", "Tile": [1, 4], "Depth": 0, "Range": 2,
            "Frequency": 3, "Stats": {}, "Specials": []})",
-       "invalid map<K, T> key: Feet"},
+       "key \"HAT.Slot\": unknown slot \"Feet\" (invalid map<K, T> key)"},
       {R"({"Value": 1, "Slot": "Head", "Tile": [1, 4], "Depth": 0, "Range": 2,
            "Frequency": 3, "Stats": {}, "Specials": []})",
        "key \"HAT.Name\": missing"},

@@ -65,7 +65,8 @@ TEST_F(InventoryFile, EmptyComponentsAndRepeatedNamesKeepTheirPlaceNumbers) {
   EXPECT_EQ(table.slot("Hand"), slot_t(1));
   EXPECT_EQ(positions_of(*table.mInventoryChart),
             (std::vector<inventory_pos>{at(0, 1), at(0, 2), at(1, 2)}));
-  EXPECT_EQ(failure_of([&] { table.slot("Feet"); }), "invalid map<K, T> key: Feet");
+  EXPECT_EQ(failure_of([&] { table.slot("Feet"); }),
+            "unknown slot \"Feet\" (invalid map<K, T> key)");
 }
 
 TEST_F(InventoryFile, BadFilesAreReportedWithTheFileName) {

@@ -1,7 +1,16 @@
 // Dungeons written by the generator keep the rules across many seeds and sizes, and the
-// seed alone decides the bytes.
+// seed alone decides the bytes; a generator killed while it writes leaves nothing.
 #include "dungeon_rules.hpp"
 #include "generator_process.hpp"
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +68,37 @@ TEST(GeneratedDungeon, TheSeedVariableStandsInForTheOption) {
   EXPECT_EQ(generate_with_variable("5", {"--seed", "77"}), with_option);
   // A variable that holds no number leaves the dungeon random.
   EXPECT_NE(generate_with_variable("soon", {}), generate_with_variable("soon", {}));
+}
+
+}  // namespace
+}  // namespace quota::dungeon_tool_test
+
+namespace quota::dungeon_tool_test {
+namespace {
+
+// A generator killed while it writes leaves no file behind, neither the dungeon nor a temporary
+// one: here the file-size limit kills it (SIGXFSZ) in the middle of the text, as SIGKILL does
+// at the game's time limit.
+TEST(GeneratedDungeon, AGeneratorKilledWhileWritingLeavesNoFile) {
+  const generator_folder folder;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const struct rlimit limit { 1000, 1000 };
+    if (chdir(folder.path().c_str()) != 0 || setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+    signal(SIGXFSZ, SIG_DFL);
+    execl(QUOTA_BINARY_DIR "/quota-dungeon", "quota-dungeon", "--seed", "1", "--output",
+          "dungeon.txt", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_TRUE(left.empty()) << left.front();
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ TEST(EffectKindRegistry, KindsHaveTheirIdsNamesAndExactlyTheirHooks) {
     EXPECT_EQ(kind->mName, registry_rows[id].name);
     EXPECT_EQ(registry.find(kind->mName), kind);
     EXPECT_EQ(registry.by_name()(kind->mName), kind);
-    EXPECT_EQ(lookup(registry.index().mById, kind->mId), kind);
+    EXPECT_EQ(lookup(registry.index().mById, kind->mId, "effect kind"), kind);
     for (const hook_id hook : all_hooks()) {
       const bool filed = registry_rows[id].hooks.count(hook) != 0;
       EXPECT_EQ(kind->handler(hook) != nullptr, filed) << "hook " << static_cast<int>(hook);
@@ -83,7 +83,8 @@ TEST(EffectKindRegistry, UnknownNamesFailTheLookup) {
       registry.find(name);
       ADD_FAILURE() << "found a kind named '" << name << "'";
     } catch (const std::out_of_range& failure) {
-      EXPECT_EQ(std::string(failure.what()), std::string("invalid map<K, T> key: ") + name);
+      EXPECT_EQ(std::string(failure.what()),
+                "unknown effect kind \"" + std::string(name) + "\" (invalid map<K, T> key)");
     }
   }
 }

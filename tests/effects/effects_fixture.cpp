@@ -73,7 +73,7 @@ special_identity identity_of(const actor& a, const std::string& special_name) {
 }
 
 special_identity grant(actor& a, const std::string& table_name) {
-  auto copy = std::make_shared<special>(*lookup(a.mContent.mSpecials, table_name));
+  auto copy = std::make_shared<special>(*lookup(a.mContent.mSpecials, table_name, "special"));
   copy->source = 1000 + static_cast<int>(a.mStats.specials.size());
   copy->index = 0;
   a.mStats.specials.push_back(copy);

@@ -122,7 +122,7 @@ TEST_F(Behaviour, AHunterInViewUsesEachTemplateSpecialOneTimeInThree) {
   std::shared_ptr<actor> hunter = creature('K', allegiance::WILDLIFE, 30);
   hunter->mViewCell = position<tessel::vec>(tessel::vec(15, 9));
   // Travel has a use of its own, which a monster never chooses.
-  auto travel = std::make_shared<special>(*lookup(g.mContent.mSpecials, "Travel"));
+  auto travel = std::make_shared<special>(*lookup(g.mContent.mSpecials, "Travel", "special"));
   auto spit = make_special(&usable, R"({"name": "Spit"})");
   spit->index = 1;
   hunter->mBase.specials = {travel, spit, make_special(&walker)};

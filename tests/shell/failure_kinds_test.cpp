@@ -29,9 +29,9 @@ TEST(FailureKinds, ALoaderReportsBadInputAsFatalAndLetsAFailedCheckThrough) {
       {"unknown name",
        [] {
          const std::map<std::string, int> names{{"known", 1}};
-         quota::lookup(names, std::string("Hand"));
+         quota::lookup(names, std::string("Hand"), "slot", "HAT.Slot");
        },
-       kind::bad_input, "f.json: invalid map<K, T> key: Hand"},
+       kind::bad_input, "f.json: key \"HAT.Slot\": unknown slot \"Hand\" (invalid map<K, T> key)"},
       {"reader error", [] { throw std::runtime_error("key \"A\": type mismatch"); },
        kind::bad_input, "f.json: key \"A\": type mismatch"},
       {"missing file", [] { quota::content_files().read("no-such-file.json"); }, kind::bad_input,

@@ -7,6 +7,9 @@ set -euo pipefail
 build_dir="$(cd "${1:?usage: no_display.sh BUILD_DIR}" && pwd)"
 check=no_display
 work="$(mktemp -d)"
+# The game keeps its own files (dungeon, morgue) under a HOME of the check's, not the user's.
+export HOME="$work/home"
+unset XDG_STATE_HOME XDG_DATA_HOME XDG_CONFIG_HOME
 game=""
 cleanup() {
   if [ -n "$game" ]; then kill "$game" 2>/dev/null || true; fi

@@ -10,6 +10,9 @@ build_dir="$(cd "${1:?usage: replay.sh BUILD_DIR}" && pwd)"
 root="$(pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# The game keeps its own files (dungeon, morgue) under a HOME of the check's, not the user's.
+export HOME="$work/home"
+unset XDG_STATE_HOME XDG_DATA_HOME XDG_CONFIG_HOME
 # A folder of its own, so that no other test's game shares its dungeon file.
 cd "$work"
 ln -s "$root/config.json" "$root/Game" "$root/assets" .

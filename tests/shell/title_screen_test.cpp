@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "quota/shell/morgue.hpp"
 #include "tests/support/headless_session.hpp"
 
 namespace {
@@ -139,6 +140,34 @@ TEST_F(HeadlessRun, HelpListsTheKeysAsConfigJsonBindsThem) {
     EXPECT_THAT(help, testing::Not(testing::Contains(testing::HasSubstr("PERIOD"))));
     EXPECT_THAT(help, testing::Not(testing::Contains(testing::HasSubstr("SLASH"))));
   }
+}
+
+TEST_F(HeadlessRun, TheExtendedTitleListsTheFiveBestGamesOfTheMorgue) {
+  const fs::path morgue = mSession.folder() / "home/.local/share/quota/morgue";
+  for (int deepest = 0; deepest < 7; ++deepest) {
+    quota::morgue_entry entry;
+    entry.killer = "Kobold";
+    entry.deepest_level = deepest % 4;
+    entry.experience = 10 * deepest;
+    entry.mode = "easy";
+    entry.date = "2026-12-2" + std::to_string(deepest);
+    quota::add_to_morgue(morgue, entry);
+  }
+  const std::vector<std::string> best = {
+      "print 0 14 0xffffffff Best games",
+      "print 0 15 0xffffffff 1. level 3, 30 XP, easy, killed by Kobold on turn 0, 2026-12-23",
+      "print 0 16 0xffffffff 2. level 2, 60 XP, easy, killed by Kobold on turn 0, 2026-12-26",
+      "print 0 17 0xffffffff 3. level 2, 20 XP, easy, killed by Kobold on turn 0, 2026-12-22",
+      "print 0 18 0xffffffff 4. level 1, 50 XP, easy, killed by Kobold on turn 0, 2026-12-25",
+      "print 0 19 0xffffffff 5. level 1, 10 XP, easy, killed by Kobold on turn 0, 2026-12-21"};
+  ASSERT_EQ(run("ESCAPE\n"), 0) << errors();
+  const std::vector<std::string> shown = frame("last");
+  for (const std::string& line : best) EXPECT_THAT(shown, testing::Contains(line));
+  EXPECT_THAT(shown, testing::Not(testing::Contains(testing::HasSubstr("6. "))));
+  // The plain view reads no morgue.
+  const std::string plain = edited_game({{R"("EXTENDED_UI": true)", R"("EXTENDED_UI": false)"}});
+  ASSERT_EQ(run("ESCAPE\n", "", plain), 0) << errors();
+  EXPECT_THAT(frame("last"), testing::Not(testing::Contains(best[0])));
 }
 
 TEST_F(HeadlessRun, ClosingTheWindowOnTheHelpPageQuits) {

@@ -5,6 +5,9 @@
 # the scratch folder `work`; leaving the script stops the game and the display and removes it.
 
 work="$(mktemp -d)"
+# The game keeps its own files (dungeon, morgue) under a HOME of the check's, not the user's.
+export HOME="$work/home"
+unset XDG_STATE_HOME XDG_DATA_HOME XDG_CONFIG_HOME
 game=""
 xvfb_pid=""
 stop_display_and_game() {

@@ -84,6 +84,18 @@ TEST(Settings, QuotedValuesArriveWhole) {
   EXPECT_EQ(std::get<font_setting>(*font).file, " it's, a font.ttf");
 }
 
+// 4096 is the largest size of a window, its cells and a tile; 4097 is refused (see below).
+TEST(Settings, TakesSizesUpTo4096) {
+  auto window = parse_setting("window: size=4096x4096, cellsize=4096x1");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(std::get<window_setting>(*window).columns, 4096);
+  EXPECT_EQ(std::get<window_setting>(*window).rows, 4096);
+  EXPECT_EQ(std::get<window_setting>(*window).cell_width, 4096);
+  EXPECT_TRUE(parse_setting("0xE000: f.png, size=4096x4096, align=center"));
+  EXPECT_FALSE(parse_setting("window: cellsize=1x4097"));
+  EXPECT_FALSE(parse_setting("0xE000: f.png, size=4097x1, align=center"));
+}
+
 TEST(Settings, RejectsWhatItDoesNotUnderstand) {
   const char* texts[] = {"window size=1x1",
                          "window: size=0x10",

@@ -234,6 +234,42 @@ TEST_F(Containers, CrossMoverKeepsObjectsAliveUntilReleased) {
   EXPECT_TRUE(cells.mHeld.empty());
 }
 
+// Two id sources give two objects of id 0; held together, a set by id would keep one and
+// answer for both. Placing or acquiring the second fails loudly instead, and leaves it out.
+TEST_F(Containers, ObjectsOfTwoIdSourcesHeldTogetherFailLoudly) {
+  tessel::id_source<vec> other_ids;
+  const token_ptr stranger = std::make_shared<token>(other_ids);
+  ASSERT_EQ(stranger->mId, mToken->mId);
+  const std::string error = "Tried to hold two locateables of one id together.";
+
+  pile heaps(&mGrid, 5);
+  heaps.acquire(mToken);
+  heaps.acquire(stranger);
+  heaps.place(mToken, vec(1, 1));
+  EXPECT_EQ(runtime_error_of([&] { heaps.place(stranger, vec(1, 1)); }), error);
+  EXPECT_TRUE(stranger->mPosition.none);
+  EXPECT_FALSE(heaps.holds(vec(1, 1), stranger));
+  EXPECT_TRUE(heaps.holds(vec(1, 1), mToken));
+  heaps.place(stranger, vec(2, 1));  // apart, both are held
+  EXPECT_TRUE(heaps.holds(vec(2, 1), stranger));
+  EXPECT_EQ(runtime_error_of([&] { heaps.move(stranger, vec(1, 1)); }), error);  // nor by a move
+  EXPECT_FALSE(heaps.holds(vec(1, 1), stranger));
+  EXPECT_TRUE(heaps.holds(vec(1, 1), mToken));
+  heaps.remove(stranger);  // removing the one takes nothing of the other
+  EXPECT_TRUE(heaps.holds(vec(1, 1), mToken));
+
+  crossing cells(&mGrid);
+  const token_ptr mine = std::make_shared<token>(mIds);
+  const token_ptr theirs = std::make_shared<token>(other_ids);
+  ASSERT_EQ(mine->mId, theirs->mId);
+  cells.acquire(mine);
+  EXPECT_EQ(runtime_error_of([&] { cells.acquire(theirs); }), error);
+  EXPECT_EQ(theirs->mLock, nullptr);
+  EXPECT_EQ(cells.mHeld.size(), 1u);
+  cells.release(theirs);  // not held: nothing of the other goes
+  EXPECT_EQ(cells.mHeld.size(), 1u);
+}
+
 TEST_F(Containers, CrossMoverOrdersHeldObjectsById) {
   crossing cells(&mGrid);
   const token_ptr later = std::make_shared<token>(mIds);

@@ -12,7 +12,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
   { echo "text_play: python3-pyte is needed (scripts/lib/setup.sh)" >&2; exit 1; }
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-ln -s "$PWD/Game" "$PWD/assets" "$work/"
-sed "s|build/quota-dungeon|$build_dir/quota-dungeon|" config.json >"$work/config.json"
+ln -s "$PWD/Game" "$PWD/assets" "$PWD/config.json" "$work/"
+# The game keeps its own files (dungeon, morgue) under a HOME of the check's, not the user's.
+export HOME="$work/home"
+unset XDG_STATE_HOME XDG_DATA_HOME XDG_CONFIG_HOME
 cd "$work"
 /usr/bin/python3 "$here/text_play.py" "$build_dir/quota"

@@ -1,12 +1,14 @@
 #include "tools/dungeon/writer.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <filesystem>
 #include <random>
-
-#include <sys/stat.h>
 
 namespace quota::dungeon_tool {
 namespace {
@@ -17,8 +19,7 @@ std::string temporary_path_for(const std::string& path) {
   return path + "." + std::to_string(device()) + ".tmp";
 }
 
-[[noreturn]] void fail(const std::string& path, const std::string& temporary, int error) {
-  std::remove(temporary.c_str());
+[[noreturn]] void fail(const std::string& path, int error) {
   throw write_error("cannot write '" + path + "': " + std::strerror(error));
 }
 
@@ -31,25 +32,53 @@ void refuse_unless_regular_or_absent(const std::string& path) {
   }
 }
 
+bool write_all(int descriptor, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t count = ::write(descriptor, text.data() + done, text.size() - done);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    done += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
 }  // namespace
 
 void write_dungeon(const std::string& path, const std::string& text) {
   refuse_unless_regular_or_absent(path);
+  std::string folder = std::filesystem::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  // The text goes into a file without a name first: a generator killed while it writes (even
+  // by SIGKILL, at the game's time limit) leaves nothing behind. Only the complete file gets a
+  // name, for the instant before the rename.
+  const int descriptor = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+  const bool anonymous = descriptor >= 0;
   const std::string temporary = temporary_path_for(path);
-  {
-    errno = 0;
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      fail(path, temporary, errno != 0 ? errno : EIO);
-    }
-    out << text;
-    out.close();
-    if (!out) {
-      fail(path, temporary, errno != 0 ? errno : EIO);
+  const int out = anonymous
+                      ? descriptor
+                      : ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (out < 0) fail(path, errno);
+  if (!write_all(out, text)) {
+    const int error = errno != 0 ? errno : EIO;
+    ::close(out);
+    if (!anonymous) std::remove(temporary.c_str());
+    fail(path, error);
+  }
+  if (anonymous) {
+    const std::string self = "/proc/self/fd/" + std::to_string(out);
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+      const int error = errno;
+      ::close(out);
+      fail(path, error);
     }
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    fail(path, temporary, errno);
+  const int closed = ::close(out);
+  const int close_error = errno;
+  if (closed != 0 || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = closed != 0 ? close_error : errno;
+    std::remove(temporary.c_str());
+    fail(path, error);
   }
 }
 

@@ -1,7 +1,9 @@
-// Writes a dungeon's text (generator.hpp) to a file. The text goes to a temporary file beside
-// `path` that is renamed to `path` only once complete, so `path` never holds half a dungeon. A
-// `path` that exists and is not a regular file (a link, pipe, device or folder) is refused before
-// anything is written.
+// Writes a dungeon's text (generator.hpp) to a file. The text goes to a file beside `path` that
+// has no name while it is written (O_TMPFILE, where the file system offers it; a named temporary
+// file otherwise), is named once complete and renamed to `path`, so `path` never holds half a
+// dungeon and a generator killed while it writes leaves no temporary file. A `path` that exists
+// and is not a regular file (a link, pipe, device or folder) is refused before anything is
+// written.
 #pragma once
 
 #include <stdexcept>

@@ -61,7 +61,8 @@ effect_kind_registry::effect_kind_registry() {
 }
 
 const effect_kind* effect_kind_registry::find(const std::string& name) const {
-  return quota::lookup(mIndex.mById, quota::lookup(mIndex.mIdByName, name));
+  return quota::lookup(mIndex.mById, quota::lookup(mIndex.mIdByName, name, "effect kind"),
+                       "effect kind");
 }
 
 effect_kind_lookup effect_kind_registry::by_name() const {

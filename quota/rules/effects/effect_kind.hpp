@@ -84,7 +84,8 @@ class effect_kind_registry {
   // Id → kind and name → id, over kinds().
   const effect_kind_maps& index() const { return mIndex; }
 
-  // The kind with this exact name; an unknown name fails with "invalid map<K, T> key: NAME".
+  // The kind with this exact name; an unknown name fails with unknown effect kind "NAME"
+  // (invalid map<K, T> key).
   const effect_kind* find(const std::string& name) const;
 
   // find, as the specials' loader asks for a kind.
