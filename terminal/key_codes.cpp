@@ -10,7 +10,7 @@ std::vector<std::pair<std::string, int>> build_names() {
       {"TAB", 9},     {"RETURN", 13}, {"SHIFT", 16}, {"CONTROL", 17}, {"PAUSE", 19},
       {"ESCAPE", 27}, {"SPACE", 32},  {"PRIOR", 33}, {"NEXT", 34},    {"END", 35},
       {"HOME", 36},   {"LEFT", 37},   {"UP", 38},    {"RIGHT", 39},   {"DOWN", 40},
-      {"INSERT", 45}, {"DELETE", 46}};
+      {"INSERT", 45}, {"DELETE", 46}, {"<", '<'},    {">", '>'}};
   for (char digit = '0'; digit <= '9'; ++digit) names.push_back({std::string(1, digit), digit});
   for (char letter = 'A'; letter <= 'Z'; ++letter)
     names.push_back({std::string(1, letter), letter});

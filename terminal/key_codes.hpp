@@ -1,6 +1,7 @@
 // terminal/key_codes.hpp — the names and codes of every input event the terminal reports.
 //
-// Contract: 96 names with 96 distinct codes; names match exactly, case included. Mouse
+// Contract: 98 names with 98 distinct codes; names match exactly, case included. ">" and "<"
+// are the typed characters (a keyboard gives them with Shift), coded as their characters. Mouse
 // movement is reported with MOUSE_MOVE_CODE and each notch of the mouse wheel with
 // WHEEL_UP_CODE or WHEEL_DOWN_CODE, which no name uses.
 #pragma once

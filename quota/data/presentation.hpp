@@ -29,10 +29,19 @@ enum class travel_steps {
   walk_only,  // an occupant or a refused step ends the travel
 };
 
+// Which enemies stop auto-travel when they come into sight.
+enum class travel_news {
+  any_enemy_in_sight,  // every enemy in sight, at every pass of the field of view
+  // only one that the map window shows and did not show at the last pass, so that one who
+  // stays in view, or stands in sight beyond the window's edge, lets the walk go on
+  new_in_the_window,
+};
+
 struct presentation {
   message_layout messages;
   panel_layout panel;
   travel_steps travel;
+  travel_news news;
   // The title screen's extra rows and its help page.
   bool title_help;
   // The help, history and inventory pages, and the death summary; once the player is dead,
@@ -43,6 +52,11 @@ struct presentation {
   // Lines the rules do not say themselves: pick-ups, studies, "You see ..." when an enemy
   // stops the travel, level changes.
   bool tells_progress;
+  // A marker of their own on the doorways the player has seen or remembers.
+  bool marks_doorways;
+  // The player walking into a creature that is not hostile changes places with it (the turn
+  // is used) instead of being refused.
+  bool swaps_places;
   // Finished games are kept in the morgue and the best of them shown on the title; without
   // it nothing of a play-through is written.
   bool keeps_games;

@@ -83,6 +83,8 @@ game_map::game_map(const configuration& settings, random_source& random, const d
     if (!mLevelChart->contains(a) || !mLevelChart->contains(b)) continue;
     // B first, so B names the joined cell; the cuts make it a doorway from A's west to B's east.
     glues.emplace_back(b.value(), map_pos(a.value(), symN<8>::identity()));
+    mDoorways.push_back(
+        {map_pos(b.value(), symN<8>::identity()), a.value().level(), b.value().level()});
     for (int direction : {2, 1, 3}) cuts.emplace_back(a.value(), dirN<8>(direction));
     for (int direction : {6, 7, 5}) cuts.emplace_back(b.value(), dirN<8>(direction));
   }
@@ -100,6 +102,10 @@ game_map::game_map(const configuration& settings, random_source& random, const d
 
   collect_floor();
   count_open_plain();
+  mDoorwayOfCell.assign(static_cast<std::size_t>(mChart->size()), -1);
+  for (std::size_t i = 0; i < mDoorways.size(); ++i)
+    mDoorwayOfCell[static_cast<std::size_t>(cell_index(position<map_pos>(mDoorways[i].cell)))] =
+        static_cast<int>(i);
   compile_sight_steps();
 
   mPlayerField = std::make_shared<field_type>(mTopology, mChart);

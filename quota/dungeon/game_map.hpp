@@ -12,6 +12,9 @@
 //   a cell over the walk graph): mPrevious gives the same positions a full distance field
 //   would, and distance() derives the steps.
 // - open_plain answers in constant time from counts made once at construction.
+// - Every joined pair of marker cells is a doorway: the one cell it makes (named by the second
+//   marker, B) joins the level of the first marker (A, its west side) to B's level (its east
+//   side). doorway_at answers in constant time.
 // - sight_step answers from a table compiled once at construction: for every floor cell and
 //   direction, what mTopology's move from the cell in the identity frame gives.
 // - The map owns its grids and rectangle topologies; it is neither copied nor moved, because
@@ -64,6 +67,14 @@ class game_map {
   static constexpr int WAYPOINTS_PER_LEVEL = 6;
   static constexpr unsigned ITEMS_PER_CELL = 10;
   static constexpr unsigned NO_LIMIT = 4294967295u;
+
+  // A joined cell: where it is (B's level position, identity orientation) and the levels of its
+  // west side (A's) and its east side (B's).
+  struct doorway {
+    map_pos cell;
+    unsigned west_level;
+    unsigned east_level;
+  };
 
   // Builds from a dungeon already read (in reading order, as read_dungeon_text gives it) in the
   // sizes of `settings`; cells beyond the configured count are ignored. Every random draw of
@@ -136,6 +147,12 @@ class game_map {
   void collect_floor();
   // Whether the level holds at least one floor cell.
   bool has_floor(unsigned level) const;
+  // The doorway that the cell is, or nullptr (none and cells off the map included).
+  const doorway* doorway_at(const tessel::position<map_pos>& p) const {
+    const int i = cell_index(p);
+    if (i < 0 || mDoorwayOfCell[static_cast<std::size_t>(i)] < 0) return nullptr;
+    return &mDoorways[static_cast<std::size_t>(mDoorwayOfCell[static_cast<std::size_t>(i)])];
+  }
 
   // (INT_MAX, INT_MAX) on level 0 with the identity orientation: on no level, yet not none.
   static map_pos outside();
@@ -165,6 +182,7 @@ class game_map {
   // The walks between floor cells over mTopology, compiled once: every flood of open floor
   // (the waypoint, player and travel fields) reads them.
   std::shared_ptr<const walk_graph> mWalkable;
+  std::vector<doorway> mDoorways;  // in the order the pairs were joined
 
  private:
   // Fills mOpenPlainCounts from the terrain and the topology.
@@ -186,6 +204,7 @@ class game_map {
   std::vector<int> mOpenPlainCounts;
   // Per chart index, the 8 steps of sight_step in two bits each, direction 0 lowest.
   std::vector<std::uint16_t> mSightSteps;
+  std::vector<int> mDoorwayOfCell;  // per chart index, the index into mDoorways or -1
   int mLevelWidth = 0;
   int mLevelHeight = 0;
 };

@@ -60,6 +60,9 @@ struct event_travel : game_event {
   bool allowed = false;
   bool acted = false;
   std::shared_ptr<actor> occupant;
+  // The occupant that the player swaps places with (extended view), taken off `to` until the
+  // player has moved there.
+  std::shared_ptr<actor> swapped;
 };
 
 struct event_strike : game_event {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "quota/data/actor.hpp"
@@ -143,15 +144,32 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   }
   mLitBefore.swap(mLitNow);
 
+  // Only a creature that the map window shows and did not show at the last pass is news: one
+  // that stays in view, or stands in sight beyond the window's edge, does not stop a walk.
+  const configuration& c = config();
+  const auto in_window = [&c](tessel::vec cell) {
+    return cell.x >= c.FOV_SPARE && cell.x < c.FOV_SPARE + c.FOV_WIDTH && cell.y >= c.FOV_SPARE &&
+           cell.y < c.FOV_SPARE + c.FOV_HEIGHT;
+  };
+  std::vector<std::int32_t> was_in_window;
+  was_in_window.swap(mInWindow);
+  const bool walking = viewer->mTravelling;
+  const bool only_news = c.mPresentation.news == travel_news::new_in_the_window;
   for (const lit_cell& shown : mLitBefore) {
     const sight_lines::view_cell& in_range = lines.mInRange[shown.in_range];
+    if (viewer == mPlayer) mSeen[static_cast<std::size_t>(shown.index)] = true;
+    if (in_range.distance == 0) continue;
     const std::shared_ptr<actor>& seen = mMap.mActors->at_index(shown.index);
     if (!seen || seen == viewer) continue;
-    // An enemy in sight stops auto-travel; the extended view tells the player which one.
-    if (hostile(seen->mAllegiance, viewer->mAllegiance) && viewer->mTravelling) {
-      viewer->mTravelling = false;
-      if (viewer == mPlayer && config().mPresentation.tells_progress)
-        add_message(mMessages, config(), "You see %s.", with_article(seen->mStats.name).c_str());
+    if (hostile(seen->mAllegiance, viewer->mAllegiance) &&
+        (!only_news || in_window(in_range.cell))) {
+      if (only_news) mInWindow.push_back(seen->mId);
+      const bool news = !only_news || std::find(was_in_window.begin(), was_in_window.end(),
+                                                seen->mId) == was_in_window.end();
+      if (news && walking && viewer == mPlayer) {
+        const std::string why = "You see " + with_article(seen->mStats.name) + ".";
+        stop_travel(why.c_str());
+      }
     }
     seen->mViewCell = position<tessel::vec>(in_range.cell);
     mInView.push_back(seen);

@@ -60,6 +60,7 @@ game::game(const content& data, random_source& random, game_mode mode, const dun
       mSightLines(*config().mViewGrid, *config().mViewCells, config().FOV_MAX_RANGE, mPather) {
   const unsigned levels = static_cast<unsigned>(config().DUNGEON_LEVELS);
   const unsigned last_level = levels - 1;
+  mSeen.assign(static_cast<std::size_t>(mMap.mChart->size()), false);
 
   create_player();
   mMap.mActors->acquire(mPlayer);

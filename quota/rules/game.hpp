@@ -66,6 +66,8 @@ class game {
   // shows may differ.
   void note_change();
   bool continue_travel(const std::shared_ptr<actor>& player);
+  // Stops the player's walk (an exploring one too), saying why in one line unless `why` is null.
+  void stop_travel(const char* why);
   void register_actor(const std::shared_ptr<actor>& a);
   void create_player();
   std::shared_ptr<actor> create_monster(const std::string& name);
@@ -113,6 +115,16 @@ class game {
   bool mViewStale = true;
   // How often the game changed in a way a view may show (a change noted, a field-of-view pass).
   std::uint64_t mChanges = 0;
+  // Per chart index: the player has seen the cell at some time (exploring walks to the others).
+  std::vector<bool> mSeen;
+  // What the player's walk is for. A walk to a chosen cell only walks; the walks a key starts
+  // (quota/rules/exploring.hpp) fight their way through an enemy in the way, and an exploring
+  // one goes on, on arrival or once its goal is seen, to the nearest cell still unseen.
+  enum class walk_kind { chosen_cell, exploring, through_doorway };
+  walk_kind mWalk = walk_kind::chosen_cell;
+  // Ids of the hostile actors that the last field-of-view pass showed in the map window: only
+  // one that is not among them stops a walk.
+  std::vector<std::int32_t> mInWindow;
 };
 
 }  // namespace quota

@@ -1,11 +1,14 @@
 // The turn scheduler: rounds of turns in actor-id order, pausing at the player's turn until
 // input uses it, and the player's auto-travel.
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "quota/data/actor.hpp"
 #include "quota/rules/events.hpp"
+#include "quota/rules/exploring.hpp"
 #include "quota/rules/game.hpp"
+#include "quota/rules/message_log.hpp"
 #include "quota/rules/player_controller.hpp"
 
 namespace quota {
@@ -87,30 +90,55 @@ void game::step(player_controller& player) {
   }
 }
 
+void game::stop_travel(const char* why) {
+  if (why != nullptr && config().mPresentation.tells_progress)
+    add_message(mMessages, config(), "%s", why);
+  mPlayer->mTravelling = false;
+  mWalk = walk_kind::chosen_cell;
+}
+
 bool game::continue_travel(const std::shared_ptr<actor>& player) {
   if (!player->mTravelling) return false;
-  if (mMap.is_blocked(player->mDestination) || same_cell(player->mPosition, player->mDestination)) {
-    player->mTravelling = false;
+  if (mMap.is_blocked(player->mDestination)) {
+    stop_travel(nullptr);
+    return false;
+  }
+  // An exploring walk goes on to the next unseen cell once its goal is seen or reached.
+  const bool arrived = same_cell(player->mPosition, player->mDestination);
+  if (mWalk == walk_kind::exploring &&
+      (arrived || mSeen[static_cast<std::size_t>(mMap.cell_index(player->mDestination))])) {
+    if (!explore(*this)) return false;
+  } else if (arrived) {
+    stop_travel(nullptr);
     return false;
   }
   // The travel field has results only for cells of the map.
   if (player->mPosition.none || !mMap.mChart->contains(player->mPosition)) return false;
   const tessel::position<tessel::map_pos> next = player->mTravelField->mPrevious[player->mPosition];
   // The step is a travel event, which strikes an occupant and is tried again while it is
-  // refused; in the extended view travel only walks, so an occupied cell or a refused step ends
-  // it instead.
+  // refused; in the extended view travel only walks, so an occupied cell, a refused step or a
+  // destination the field does not lead to ends it instead, saying why.
   const bool walk_only = config().mPresentation.travel == travel_steps::walk_only;
+  if (walk_only && next.none) {
+    stop_travel("There is no way there from here.");
+    return false;
+  }
   for (int d = 0; d < 8; ++d) {
     const tessel::position<tessel::map_pos> to =
         mMap.mTopology->neighbour(player->mPosition, tessel::dirN<8>(d));
     if (!same_cell(to, next)) continue;
-    if (walk_only && mMap.mActors->full(to)) {
-      player->mTravelling = false;
+    const std::shared_ptr<actor> in_the_way = walk_only ? mMap.mActors->at(to) : nullptr;
+    // A walk that a key started goes through: it strikes an enemy and changes places with
+    // anybody else, as a step by the key would.
+    if (in_the_way && mWalk == walk_kind::chosen_cell) {
+      const std::string why =
+          "The way is blocked by " + with_article(in_the_way->mStats.name) + ".";
+      stop_travel(why.c_str());
       return false;
     }
     event_travel travel(player, d);
     travel.apply(*this);
-    if (walk_only && !travel.acted) player->mTravelling = false;
+    if (walk_only && !travel.acted) stop_travel(nullptr);
     return travel.acted;
   }
   return false;

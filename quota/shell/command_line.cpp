@@ -60,6 +60,8 @@ command_line parse_command_line(int argc, const char* const* argv) {
       set_once(options.record, file_name(*record, "--record"), "--record");
     } else if (auto replay = option_value("--replay", argc, argv, i)) {
       set_once(options.replay, file_name(*replay, "--replay"), "--replay");
+    } else if (std::string_view(argv[i]) == "--help") {
+      options.help = true;
     } else if (std::string_view(argv[i]) == "--text") {
       if (options.text) throw usage_error("--text is given twice");
       options.text = true;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "quota/data/special.hpp"
 #include "quota/rules/game.hpp"
 #include "quota/rules/player_controller.hpp"
 #include "quota/view/page_state.hpp"
@@ -48,12 +49,18 @@ class game_view final : public player_controller {
   void draw_page();
   // Drains the waiting input: true when a command used the player's turn.
   bool handle_input(const std::shared_ptr<actor>& player);
+  // Carries out a command of play (not a page's): true when it used the player's turn.
+  bool obey(const std::shared_ptr<actor>& player, int command);
   // Waits for one event once the player is dead: the window closing ends the game; with pages
   // ESCAPE does too, and the page keys still work.
   void handle_input_after_death();
   // A key for the pages: it opens one, or goes to the one that is open.
   void page_input(int code, int command);
   bool use_ability(const std::shared_ptr<actor>& player, bool primary);
+  // The player's "Inventory" special, or the ability, used at his own cell on himself: true
+  // when it was performed (else one line says it did nothing).
+  bool pick_up(const std::shared_ptr<actor>& player);
+  bool use_on_self(const std::shared_ptr<actor>& player, special_identity ability);
   bool mouse_in_map() const;
   tessel::position<tessel::map_pos> look_target() const;
 

@@ -18,15 +18,19 @@ std::vector<std::string> explanations() {
           " = both, " + coloured("grey", PASSIVE) + " = passive.",
       "Map: heart = friendly, [color=red]![color=white] = alert enemy, bar = health, dimmed "
       "cells = remembered, out of sight.",
+      "Doorways (golden steps) join the levels: east into one goes down, west out of it back "
+      "up. explore, descend and ascend walk there for you.",
       "Licence: 20 kills, counted when a ranger (VEVUVAD) sees them; the 21st, a ranger or the "
       "dragon makes you a poacher."};
 }
 
-// "name: KEY, KEY" for every command but "none", in command order.
+// "name: KEY, KEY" for every command that a key gives, in command order: one without a key is
+// nothing a player can do.
 std::vector<std::string> command_entries(const key_map& keys) {
   std::vector<std::string> entries;
   for (const auto& [id, name] : keys.command_names()) {
-    if (id != CMD_NONE) entries.push_back(name + ": " + key_list(keys, id));
+    if (id != CMD_NONE && !keys.keys_for(id).empty())
+      entries.push_back(name + ": " + key_list(keys, id));
   }
   return entries;
 }

@@ -8,6 +8,7 @@
 #include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/events.hpp"
+#include "quota/rules/exploring.hpp"
 #include "quota/rules/hooks.hpp"
 #include "quota/rules/message_log.hpp"
 #include "quota/view/fixed_keys.hpp"
@@ -77,25 +78,60 @@ bool game_view::handle_input(const std::shared_ptr<actor>& player) {
     if (code == terminal_keys::CLOSE)
       mGame.mOver = true;  // and still looked up: the key map may bind it
     const int command = config().mKeys.command_for(code);
-    if (command != CMD_NONE) player->mTravelling = false;
+    if (command != CMD_NONE) mGame.stop_travel(nullptr);
     // A page takes the keys while it is open; opening one costs no turn either.
     if (mPage.open != page_kind::none || page_for_command(command) != page_kind::none) {
       page_input(code, command);
       continue;
     }
-    bool used = false;
-    if (command >= CMD_NORTH && command <= CMD_NORTHWEST) {
-      event_travel travel(player, command - CMD_NORTH);
-      travel.apply(mGame);
-      used = travel.acted;
-    } else if (command == CMD_REST) {
-      used = true;
-    } else if (command == CMD_ABILITY1 || command == CMD_ABILITY2) {
-      used = use_ability(player, command == CMD_ABILITY1);
-    }
-    if (used) return true;
+    if (obey(player, command)) return true;
   }
   return false;
+}
+
+bool game_view::obey(const std::shared_ptr<actor>& player, int command) {
+  if (command >= CMD_NORTH && command <= CMD_NORTHWEST) {
+    event_travel travel(player, command - CMD_NORTH);
+    travel.apply(mGame);
+    return travel.acted;
+  }
+  if (command == CMD_REST) return true;
+  if (command == CMD_ABILITY1 || command == CMD_ABILITY2)
+    return use_ability(player, command == CMD_ABILITY1);
+  // The walks take their steps when the scheduler continues the travel.
+  if (command == CMD_EXPLORE) explore(mGame);
+  if (command == CMD_DESCEND || command == CMD_ASCEND)
+    start_doorway_walk(mGame, command == CMD_DESCEND ? 1 : -1);
+  if (command == CMD_PICKUP) return pick_up(player);
+  if (command == CMD_ON_SELF) return use_on_self(player, player->mRightClick);
+  return false;
+}
+
+bool game_view::pick_up(const std::shared_ptr<actor>& player) {
+  for (const auto& s : player->mStats.specials) {
+    if (s->kind->mName == "Inventory") return use_on_self(player, s->identity());
+  }
+  add_message(mGame.mMessages, config(), "You cannot pick anything up.");
+  return false;
+}
+
+bool game_view::use_on_self(const std::shared_ptr<actor>& player, special_identity ability) {
+  // A heal at full health and mana would spend its charge for nothing.
+  for (const auto& s : player->mStats.specials) {
+    if (s->identity() == ability && s->kind->mName == "Free Heal" &&
+        player->mHealth >= player->mStats.stats.max_health &&
+        player->mMana >= player->mStats.stats.max_mana) {
+      add_message(mGame.mMessages, config(), "You are already at full health.");
+      return false;
+    }
+  }
+  event_activate activation(player, ability);
+  activation.target_position = player->mPosition;
+  activation.target = player;
+  activation.apply(mGame);
+  // An ability that would do nothing here spends nothing, and the player is told so.
+  if (!activation.performed) add_message(mGame.mMessages, config(), "That does nothing here.");
+  return activation.performed;
 }
 
 void game_view::handle_input_after_death() {

@@ -6,6 +6,7 @@
 #include "quota/data/actor.hpp"
 #include "quota/data/config.hpp"
 #include "quota/data/fov.hpp"
+#include "quota/data/text_glyph.hpp"
 #include "quota/view/game_view.hpp"
 #include "quota/view/tile_placement.hpp"
 #include "quota/view/view_layers.hpp"
@@ -71,14 +72,20 @@ void game_view::draw_terrain() {
   const auto& memory = *mGame.mPlayer->mMemory;
   tile_codes tile(c);
   pen ink;
+  const bool marks_doorways = c.mPresentation.marks_doorways;
   for (const tessel::vec& cell : *c.mViewCells) {
     const pixel_offset at = placement.cell_offset(cell);
+    // A doorway gets its marker over its floor, dimmed as the floor is when only remembered.
+    const auto put_terrain = [&](const tessel::position<tessel::map_pos>& p, int index) {
+      placement.put(at, tile(mGame.mMap.mTerrain->by_index(index)));
+      if (marks_doorways && mGame.mMap.doorway_at(p)) placement.put(at, tile(DOORWAY_MARKER));
+    };
     if (const int seen = mGame.mMap.cell_index(view[cell]); seen >= 0) {
       ink.colour(IN_VIEW);
-      placement.put(at, tile(mGame.mMap.mTerrain->by_index(seen)));
+      put_terrain(view[cell], seen);
     } else if (const int known = mGame.mMap.cell_index(memory[cell]); known >= 0) {
       ink.colour(REMEMBERED);
-      placement.put(at, tile(mGame.mMap.mTerrain->by_index(known)));
+      put_terrain(memory[cell], known);
     }
     ink.colour(IN_VIEW);
   }

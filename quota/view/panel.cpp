@@ -2,6 +2,7 @@
 // the shown actor's statistics and its specials with the player's two abilities in colour.
 // Rows come from panel_rows; in the fitted layout every line is cut to the panel's width, the
 // items at the cell have a line, passive specials are grey and a long list pages.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,17 @@ std::string items_text(const game& g, const tessel::position<tessel::map_pos>& a
   return text;
 }
 
+// "down to level 2" for a doorway, told from the player's level; "" for other cells.
+std::string doorway_text(const game& g, const tessel::position<tessel::map_pos>& at) {
+  const game_map::doorway* door = g.mMap.doorway_at(at);
+  if (!door) return "";
+  const unsigned level = g.mPlayer->mPosition.none ? 0 : g.mPlayer->mPosition.level();
+  const unsigned upper = std::min(door->west_level, door->east_level);
+  const unsigned lower = std::max(door->west_level, door->east_level);
+  if (level >= lower) return "up to level " + std::to_string(upper);
+  return "down to level " + std::to_string(lower);
+}
+
 std::string name_text(const actor& shown, const actor& player) {
   const std::string& name = shown.mStats.name;
   if (&shown != &player) return name + " (alert: " + std::to_string(shown.mAlert) + ")";
@@ -152,8 +164,16 @@ void game_view::draw_panel() {
     }
   }
   if (rows.has(ITEMS_LINE)) {
-    if (const std::string items = items_text(mGame, looked_at, rows.width); !items.empty())
+    const std::string items = items_text(mGame, looked_at, rows.width);
+    if (const std::string door = doorway_text(mGame, looked_at); !door.empty()) {
+      // The items after the doorway, without their own "Here: ".
+      const std::string also =
+          items.empty() ? "" : "; " + items.substr(std::string("Here: ").size());
+      out.first_fitting(rows.row(ITEMS_LINE),
+                        {"Here: a doorway " + door + also, "Doorway " + door + also, door + also});
+    } else if (!items.empty()) {
       out.line(rows.row(ITEMS_LINE), items);
+    }
   }
   out.line(rows.row(NAME_LINE), name_text(*shown, *mGame.mPlayer));
   print_statistics(out, *shown);

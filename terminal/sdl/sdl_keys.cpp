@@ -54,4 +54,10 @@ int key_code_of(SDL_Scancode scancode) {
   }
 }
 
+int key_code_of(SDL_Scancode scancode, bool shifted) {
+  if (shifted && scancode == SDL_SCANCODE_COMMA) return '<';
+  if (shifted && scancode == SDL_SCANCODE_PERIOD) return '>';
+  return key_code_of(scancode);
+}
+
 }  // namespace terminal_core

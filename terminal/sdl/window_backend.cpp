@@ -164,7 +164,9 @@ std::optional<input_event> window_backend::translate(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT: return input_event{terminal_keys::CLOSE};
     case SDL_KEYDOWN:
-      if (int code = key_code_of(event.key.keysym.scancode)) return input_event{code};
+      if (int code =
+              key_code_of(event.key.keysym.scancode, (event.key.keysym.mod & KMOD_SHIFT) != 0))
+        return input_event{code};
       return std::nullopt;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) return input_event{1};

@@ -32,7 +32,9 @@ TEST(ShippedConfiguration, BindsArrowsKeypadAndViKeys) {
       {"PERIOD", CMD_REST},      {"NUMPAD5", CMD_REST},      {"ESCAPE", CMD_CANCEL},
       {"LBUTTON", CMD_ABILITY1}, {"RBUTTON", CMD_ABILITY2},  {"CLOSE", CMD_NONE},
       {"F1", CMD_HELP},          {"SLASH", CMD_HELP},        {"M", CMD_MESSAGES},
-      {"I", CMD_INVENTORY}};
+      {"I", CMD_INVENTORY},      {"X", CMD_EXPLORE},         {">", CMD_DESCEND},
+      {"<", CMD_ASCEND},         {"G", CMD_PICKUP},          {"COMMA", CMD_PICKUP},
+      {"E", CMD_ON_SELF}};
   for (const binding& b : bindings)
     EXPECT_EQ(keys.command_for(keys.key_codes().at(b.key)), b.command) << b.key;
 }
@@ -44,7 +46,7 @@ TEST(ShippedConfiguration, TurnsTheExtendedViewOn) {
 
 TEST(ShippedConfiguration, HasEveryTileTheGameDraws) {
   configuration settings = shipped();
-  for (int key : {1, 2, 3000, 3001, 3002}) EXPECT_EQ(settings.mTiles.count(key), 1u) << key;
+  for (int key : {1, 2, 3000, 3001, 3002, 3003}) EXPECT_EQ(settings.mTiles.count(key), 1u) << key;
   for (std::size_t i = 0; i < settings.mHealthLevels.size(); ++i)
     EXPECT_EQ(settings.mTiles.count(settings.FIRST_HEALTHBAR + static_cast<int>(i)), 1u)
         << "health level " << i;

@@ -99,15 +99,19 @@ TEST(KeyMap, LaterRemapOfAKeyReplacesTheEarlier) {
 
 TEST(KeyMap, NameTablesAreCompleteAndReverseEachOther) {
   key_map keys;
-  EXPECT_EQ(keys.key_names().size(), 96u);
-  EXPECT_EQ(keys.key_codes().size(), 96u);
-  EXPECT_EQ(keys.command_names().size(), 18u);
+  EXPECT_EQ(keys.key_names().size(), 98u);
+  EXPECT_EQ(keys.key_codes().size(), 98u);
+  EXPECT_EQ(keys.command_names().size(), 23u);
   for (const auto& [code, name] : keys.key_names()) EXPECT_EQ(keys.key_codes().at(name), code);
   for (const auto& [id, name] : keys.command_names()) EXPECT_EQ(keys.command_ids().at(name), id);
   EXPECT_EQ(keys.command_ids().at("ability2"), CMD_ABILITY2);
   EXPECT_EQ(keys.command_ids().at("help"), CMD_HELP);
   EXPECT_EQ(keys.command_ids().at("messages"), CMD_MESSAGES);
   EXPECT_EQ(keys.command_ids().at("inventory"), CMD_INVENTORY);
+  EXPECT_EQ(keys.command_ids().at("explore"), CMD_EXPLORE);
+  EXPECT_EQ(keys.command_ids().at("descend"), CMD_DESCEND);
+  EXPECT_EQ(keys.command_ids().at("ascend"), CMD_ASCEND);
+  EXPECT_EQ(keys.key_codes().at(">"), '>');
   EXPECT_EQ(keys.key_codes().at("NUMPAD8"), NUMPAD8);
 }
 

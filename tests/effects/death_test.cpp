@@ -39,9 +39,21 @@ TEST(Registration, DecidesKillCountAndExperience) {
     std::vector<std::string> messages;
   };
   const row table[] = {
-      {"watched", false, true, true, 1, 160, {"Your kill of a Hill Giant has been noted."}},
+      {"watched",
+       false,
+       true,
+       true,
+       1,
+       160,
+       {"Your kill of a Hill Giant has been noted: 160 XP.", "You reach level 1: +15 CP."}},
       {"unwatched", false, false, true, 0, 0, {"No experience awarded for unregistered kills."}},
-      {"easy mode", true, false, true, 0, 160, {}},
+      {"easy mode",
+       true,
+       false,
+       true,
+       0,
+       160,
+       {"Your kill of a Hill Giant earns 160 XP.", "You reach level 1: +15 CP."}},
       {"watched creature", false, true, false, 1, 0, {"Your kill of a Hill Giant has been noted."}},
   };
   for (const row& r : table) {
@@ -62,6 +74,17 @@ TEST(Registration, DecidesKillCountAndExperience) {
     EXPECT_EQ(s.player()->mCP, r.xp > 0 ? 45 : 30);
     EXPECT_EQ(s.news(), r.messages);
   }
+}
+
+TEST(Registration, AKillOfLevelZeroSaysWhyItEarnsNothing) {
+  scenario s({ROOM});
+  s.witness(true);
+  const auto kobold = s.spawn("KOBOLD", quota::allegiance::WILDLIFE, 'V');  // depth 0
+  event_die(kobold, s.player()).apply(*s.world);
+  EXPECT_EQ(s.player()->mXP, 0);
+  EXPECT_EQ(s.news(), std::vector<std::string>{
+                          "Your kill of a Kobold has been noted: 0 XP, kills on level 0 earn "
+                          "nothing."});
 }
 
 TEST(Levels, FiveLevelThresholds) {
@@ -130,7 +153,7 @@ TEST(OneDeath, ResolvesOnceHoweverManyBlowsOrUsesFollowIt) {
          quota::event_travel(s.player(), 2).apply(*s.world);
        },
        0,
-       {"Horned Beetle took 4 damage.", "Your kill of a Horned Beetle has been noted.",
+       {"Horned Beetle took 4 damage.", "Your kill of a Horned Beetle has been noted: 10 XP.",
         "Horned Beetle died."}},
       {"a repeated slaying of a loved creature",
        "HARE",
@@ -142,7 +165,7 @@ TEST(OneDeath, ResolvesOnceHoweverManyBlowsOrUsesFollowIt) {
          use.apply(*s.world);
        },
        3,
-       {"Wizard used Doom.", "Your kill of a Moon Hare has been noted.", "Moon Hare died."}},
+       {"Wizard used Doom.", "Your kill of a Moon Hare has been noted: 10 XP.", "Moon Hare died."}},
   };
   for (const row& r : table) {
     SCOPED_TRACE(r.what);

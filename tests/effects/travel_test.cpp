@@ -84,13 +84,15 @@ TEST(TravelStep, ThroughAGluedDoorwayArrivesOnTheOtherLevel) {
   EXPECT_TRUE(same_cell(s.player()->mPosition, s.at('E')));
 }
 
-TEST(TravelStep, IntoAnOccupiedCellStrikesOnlyAnEnemyAndNeverMoves) {
+// An enemy is struck and keeps its cell; anybody else changes places with the player, and the
+// line says so.
+TEST(TravelStep, IntoAnOccupiedCellStrikesAnEnemyAndChangesPlacesWithAFriend) {
   struct row {
     quota::allegiance side;
-    bool acted;
+    bool swaps;
   };
   for (const row r :
-       {row{quota::allegiance::RANGER, false}, row{quota::allegiance::WILDLIFE, true}}) {
+       {row{quota::allegiance::RANGER, true}, row{quota::allegiance::WILDLIFE, false}}) {
     SCOPED_TRACE(static_cast<int>(r.side));
     scenario s({WALKS, ARRIVALS});
     s.put(s.player(), 'D');
@@ -99,10 +101,14 @@ TEST(TravelStep, IntoAnOccupiedCellStrikesOnlyAnEnemyAndNeverMoves) {
 
     event_travel step(s.player(), 6);  // west, into the occupant
     step.apply(*s.world);
-    EXPECT_FALSE(step.allowed);
-    EXPECT_EQ(step.acted, r.acted);
+    EXPECT_EQ(step.allowed, r.swaps);
+    EXPECT_TRUE(step.acted);
     EXPECT_EQ(step.occupant, occupant);
-    EXPECT_TRUE(same_cell(s.player()->mPosition, s.at('D')));
+    EXPECT_TRUE(same_cell(s.player()->mPosition, s.at(r.swaps ? 'C' : 'D')));
+    EXPECT_TRUE(same_cell(occupant->mPosition, s.at(r.swaps ? 'D' : 'C')));
+    if (r.swaps) {
+      EXPECT_EQ(s.news(), std::vector<std::string>{"You change places with a Giant Rat."});
+    }
   }
 }
 
@@ -159,11 +165,22 @@ TEST(TravelUse, AutoTravelNeverStrikesAndEndsAtAStepItCannotTake) {
     quota::allegiance side;
     char destination;
     bool can_walk;
+    std::vector<std::string> said;  // why the walk stopped, when somebody is in the way
   };
   const row table[] = {
-      {"a creature on the path", "RAT", quota::allegiance::WILDLIFE, 'N', true},
-      {"a ranger clicked on", "SCEDR", quota::allegiance::RANGER, 'M', true},
-      {"no way to walk", nullptr, quota::allegiance::WILDLIFE, 'N', false},
+      {"a creature on the path",
+       "RAT",
+       quota::allegiance::WILDLIFE,
+       'N',
+       true,
+       {"The way is blocked by a Giant Rat."}},
+      {"a ranger clicked on",
+       "SCEDR",
+       quota::allegiance::RANGER,
+       'M',
+       true,
+       {"The way is blocked by a Ranger."}},
+      {"no way to walk", nullptr, quota::allegiance::WILDLIFE, 'N', false, {}},
   };
   for (const row& r : table) {
     SCOPED_TRACE(r.what);
@@ -181,7 +198,7 @@ TEST(TravelUse, AutoTravelNeverStrikesAndEndsAtAStepItCannotTake) {
     if (occupant) {
       EXPECT_EQ(occupant->mHealth, health);
     }
-    EXPECT_TRUE(s.news().empty());
+    EXPECT_EQ(s.news(), r.said);
   }
 }
 

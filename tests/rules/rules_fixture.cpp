@@ -40,8 +40,7 @@ bool& gate(event_los& sight) { return sight.noticed; }
 
 const char* const SETTINGS = R"({
   "FONT_SIZE": 20, "LEVEL_WIDTH_TRIM": 12, "LEVEL_HEIGHT_TRIM": 8, "LEVEL_PADDING": 1,
-  "DUNGEON_LEVELS": 2, "FOV_WIDTH": 20, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12
-})";
+  "DUNGEON_LEVELS": 2, "FOV_WIDTH": 20, "UI_BOTTOM": 1, "UI_LEFT": 1, "UI_RIGHT": 12)";
 
 // A handler for every hook that writes its calls into the journal.
 template <std::size_t... Slots>
@@ -58,10 +57,13 @@ constexpr auto EVERY_HOOK = std::make_index_sequence<HOOK_COUNT>();
 
 }  // namespace
 
-quota::content_files rules_files() { return quota_test::repository_files(SETTINGS); }
+quota::content_files rules_files(bool extended) {
+  return quota_test::repository_files(std::string(SETTINGS) +
+                                      ", \"EXTENDED_UI\": " + (extended ? "true" : "false") + "}");
+}
 
-scenario::scenario(const std::vector<std::string>& picture, unsigned seed)
-    : quota_test::scenario(rules_files(), picture, seed, game_mode::NORMAL) {}
+scenario::scenario(const std::vector<std::string>& picture, unsigned seed, bool extended)
+    : quota_test::scenario(rules_files(extended), picture, seed, game_mode::NORMAL) {}
 
 recorder::recorder()
     : mRecording("Recorder", recording_table(journal, false, EVERY_HOOK), TEST_KIND),

@@ -32,12 +32,13 @@ using tessel::position;
 using quota_test::build_game;
 
 // The repository's files with this folder's configuration: two levels of 8 × 12 cells, a
-// narrower map area and the movement keys only.
-quota::content_files rules_files();
+// narrower map area and the movement keys only; the extended view unless `extended` is false.
+quota::content_files rules_files(bool extended = true);
 
 // The shared scenario in this folder's configuration.
 struct scenario : quota_test::scenario {
-  explicit scenario(const std::vector<std::string>& picture, unsigned seed = 1);
+  explicit scenario(const std::vector<std::string>& picture, unsigned seed = 1,
+                    bool extended = true);
 };
 
 // The id of a kind that a test makes, which belongs to no registry.

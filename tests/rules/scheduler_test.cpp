@@ -151,15 +151,27 @@ TEST_F(Scheduler, AfterThePlayersDeathOnlyTheCloseEventEndsTheGame) {
   EXPECT_EQ(g.mRound, 0);
 }
 
-TEST_F(Scheduler, AutoTravelToACellTheFieldMissedWaitsAtThePlayer) {
-  g.mPlayer->mDestination = room.at('D');
-  g.mPlayer->mTravelling = true;
-  g.mPlayer->mTravelField->reset();
-  scripted_terminal input({"WAIT 1"});
-  g.step(room.view);
-  EXPECT_TRUE(g.mPlayer->mTravelling);
-  EXPECT_EQ(g.mResume, 0);
-  EXPECT_TRUE(calls.journal.empty());
+// The described view waits for a key; the extended one gives the walk up and says why.
+TEST(SchedulerTravel, AutoTravelToACellTheFieldMissedUsesNoTurn) {
+  for (const bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "extended" : "described");
+    scenario room(pockets, 1, extended);
+    room.empty();
+    room.put(room.world->mPlayer, 'P');
+    game& g = *room.world;
+    const std::size_t old_lines = g.mMessages.size();
+    g.mPlayer->mDestination = room.at('D');
+    g.mPlayer->mTravelling = true;
+    g.mPlayer->mTravelField->reset();
+    scripted_terminal input({"WAIT 1"});
+    g.step(room.view);
+    EXPECT_EQ(g.mPlayer->mTravelling, !extended);
+    EXPECT_EQ(g.mResume, 0);
+    const std::vector<std::string> said(g.mMessages.begin() + static_cast<long>(old_lines),
+                                        g.mMessages.end());
+    EXPECT_EQ(said, extended ? std::vector<std::string>{"There is no way there from here."}
+                             : std::vector<std::string>{});
+  }
 }
 
 TEST_F(Scheduler, ContinueTravelStepsTowardTheDestinationAndStopsOnArrivalOrAWall) {

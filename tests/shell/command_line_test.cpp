@@ -52,6 +52,12 @@ TEST(CommandLine, RefusesAnythingElse) {
     EXPECT_THROW(seed_of(arguments), quota::usage_error) << arguments.back();
 }
 
+TEST(CommandLine, HelpIsAskedForBesideAnythingElse) {
+  EXPECT_FALSE(parsed({}).help);
+  EXPECT_TRUE(parsed({"--help"}).help);
+  EXPECT_TRUE(parsed({"--seed", "3", "--help"}).help);
+}
+
 TEST(CommandLine, ReadsTheRecordingFilesBesideASeed) {
   const auto both = parsed({"--record", "game.txt", "--seed=7"});
   EXPECT_EQ(both.record, "game.txt");

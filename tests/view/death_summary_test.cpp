@@ -86,7 +86,7 @@ TEST(DeathSummary, TellsHowTheGameWentAndEscapeEndsItAfterThePagesClose) {
   }
   EXPECT_FALSE(on_layer(dead, quota::TERRAIN_LAYER).empty());
   EXPECT_THAT(texts(game.dumped("history")),
-              testing::Contains("Your kill of a Moon Hare has been noted."));
+              testing::Contains("Your kill of a Moon Hare has been noted: 10 XP."));
   EXPECT_THAT(texts(game.dumped("summary")), testing::Contains("You died."));
 }
 

@@ -43,18 +43,36 @@ void die_resolve(event_die& death, game& world) {
                                       [](const std::shared_ptr<actor>& ranger) {
                                         return ranger->mAlive && in_player_view(*ranger);
                                       });
+  // The extended view says what a kill brought the player: its experience, why it is none,
+  // and what a new level gives.
+  const bool tells = world.config().mPresentation.tells_progress;
+  const bool earns = death.killer == world.mPlayer && (world.mEasy || registered);
+  const int earned = earns ? kill_experience(victim.mBase.depth) : 0;
+  const char* const name = victim.mStats.name.c_str();
+  const char* const why_none = earned == 0 ? ", kills on level 0 earn nothing" : "";
   if (registered) {
     ++killer.mKills;
-    add_message(world.mMessages, world.config(), "Your kill of a %s has been noted.",
-                victim.mStats.name.c_str());
+    if (tells && earns)
+      add_message(world.mMessages, world.config(), "Your kill of a %s has been noted: %d XP%s.",
+                  name, earned, why_none);
+    else
+      add_message(world.mMessages, world.config(), "Your kill of a %s has been noted.", name);
+  } else if (tells && earns) {
+    add_message(world.mMessages, world.config(), "Your kill of a %s earns %d XP%s.", name, earned,
+                why_none);
   }
 
   if (death.killer == world.mPlayer) {
     if (!registered) ++killer.mUnregisteredKills;
-    if (world.mEasy || registered) {
-      killer.mXP += kill_experience(victim.mBase.depth);
+    if (earns) {
+      const int level_before = killer.mLevel;
+      const int points_before = killer.mCP;
+      killer.mXP += earned;
       killer.mLevel = level_in(world.mLevels, killer.mXP);
       killer.mCP = character_points(killer.mLevel);
+      if (tells && killer.mLevel > level_before)
+        add_message(world.mMessages, world.config(), "You reach level %d: +%d CP.", killer.mLevel,
+                    killer.mCP - points_before);
     } else {
       add_message(world.mMessages, world.config(), "No experience awarded for unregistered kills.");
     }

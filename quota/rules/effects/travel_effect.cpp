@@ -5,6 +5,7 @@
 #include "quota/rules/effects/effect_support.hpp"
 #include "quota/rules/events.hpp"
 #include "quota/rules/game.hpp"
+#include "quota/rules/message_log.hpp"
 
 namespace quota {
 
@@ -30,6 +31,21 @@ void travel_check(event_travel& travel, game& world) {
     event_strike strike(travel.traveller, travel.occupant);
     strike.apply(world);
     if (strike.confirmed) travel.acted = true;
+    // In the extended view the player and a creature that is not hostile change places, so
+    // that no ranger can trap him in a corridor.
+    const bool swaps = world.config().mPresentation.swaps_places && travel.traveller->mIsPlayer &&
+                       !strike.confirmed && travel.occupant->mAlive &&
+                       !hostile(travel.occupant->mAllegiance, travel.traveller->mAllegiance) &&
+                       !travel.blocked;
+    if (swaps) {
+      travel.swapped = travel.occupant;
+      map.mActors->remove(travel.swapped);
+      travel.allowed = map.mActors->can_move(travel.traveller, travel.to);
+      if (!travel.allowed) {
+        map.mActors->place(travel.swapped, travel.to);
+        travel.swapped = nullptr;
+      }
+    }
   }
   if (travel.allowed) travel.acted = true;
 }
@@ -41,6 +57,12 @@ void travel_resolve(event_travel& travel, game& world) {
   // The slide follows the pressed direction, whatever the orientation of the new cell.
   const tessel::vec step = tessel::deltas8.delta(tessel::dirN<8>(travel.direction));
   world.slide(traveller, step);
+  if (travel.swapped) {
+    world.mMap.mActors->place(travel.swapped, travel.from);
+    world.slide(*travel.swapped, tessel::vec(-step.x, -step.y));
+    add_message(world.mMessages, world.config(), "You change places with %s.",
+                with_article(travel.swapped->mStats.name).c_str());
+  }
   if (traveller.mMemory) traveller.mMemory->scroll(tessel::dirN<8>(travel.direction));
   if (traveller.mView) world.field_of_view(travel.traveller);
 }

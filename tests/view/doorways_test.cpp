@@ -1,0 +1,97 @@
+// Finding the way down on the two-room dungeon, as the frames show it: the doorway's own tile
+// and what the panel says of it, the walks that ">" and "<" take through it, and exploring
+// with "X" until the level holds nothing unseen.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "played_game.hpp"
+
+namespace quota_test {
+namespace {
+
+using tessel::vec;
+
+constexpr int COLUMN = 42;  // the panel's column
+constexpr int LOCATION_ROW = 3;
+constexpr int ITEMS_ROW = 5;   // under the message area's three rows: location, looking, items
+constexpr int NEWEST_ROW = 2;  // the message row right above the map
+constexpr unsigned DOORWAY_TILE = 0xE005;
+
+std::string mouse_line(vec view) {
+  const auto [column, row] = played_game::mouse_over(view);
+  return "MOUSE " + std::to_string(column) + " " + std::to_string(row) + "\n";
+}
+
+std::size_t doorway_tiles(const frame& f) {
+  const std::vector<frame_item> terrain = on_layer(f, 20);
+  return static_cast<std::size_t>(std::count_if(
+      terrain.begin(), terrain.end(), [](const frame_item& t) { return t.code == DOORWAY_TILE; }));
+}
+
+TEST(Doorways, ASeenDoorwayHasItsOwnTileAndThePanelNamesWhereItLeads) {
+  // The wizard at (28, 7) sees the doorway at (31, 7) three cells east of him.
+  played_game game("WAIT 1\nSNAPSHOT seen\n" + mouse_line(vec(15, 9)) +
+                   "WAIT 1\nSNAPSHOT looked\nMOUSE 50 1\nRIGHT\nRIGHT\nRIGHT\nWAIT 2\n"
+                   "SNAPSHOT standing\n");
+  game.clear_level_and_place_player(28, 7);
+  game.play(40);
+  game.finish();
+
+  EXPECT_EQ(doorway_tiles(game.dumped("seen")), 1u);
+  EXPECT_EQ(printed_at(game.dumped("looked"), COLUMN, ITEMS_ROW), "Doorway down to level 1");
+  // Standing in it he is on level 1, and it leads back up.
+  const frame standing = game.dumped("standing");
+  EXPECT_THAT(printed_at(standing, COLUMN, LOCATION_ROW), testing::EndsWith("level 1"));
+  EXPECT_EQ(printed_at(standing, COLUMN, ITEMS_ROW), "Doorway up to level 0");
+}
+
+TEST(Doorways, DescendAndAscendWalkThroughTheNearestDoorwaySeen) {
+  played_game game(">\nWAIT 1\nSNAPSHOT unknown\n" +
+                   std::string("RIGHT\nRIGHT\nRIGHT\nRIGHT\nRIGHT\n>\nWAIT 20\nSNAPSHOT below\n") +
+                   "<\nWAIT 20\nSNAPSHOT above\n");
+  // From (20, 7) the doorway lies eleven cells east, beyond sight; five steps bring it in.
+  game.clear_level_and_place_player(20, 7);
+  game.play(200);
+  game.finish();
+
+  EXPECT_EQ(printed_at(game.dumped("unknown"), 2, NEWEST_ROW),
+            "No way down seen yet: press X to explore.");
+  const frame below = game.dumped("below");
+  EXPECT_THAT(printed_at(below, COLUMN, LOCATION_ROW), testing::EndsWith("level 1"));
+  EXPECT_EQ(printed_at(below, 2, NEWEST_ROW), "You go down to level 1.");
+  // Up goes through the doorway onto the level above, not only into it.
+  const frame above = game.dumped("above");
+  EXPECT_THAT(printed_at(above, COLUMN, LOCATION_ROW), testing::EndsWith("level 0"));
+  EXPECT_EQ(printed_at(above, 2, NEWEST_ROW), "You climb back up to level 0.");
+}
+
+TEST(Doorways, ExploreWalksUntilNothingOnTheLevelIsUnseen) {
+  played_game game("X\nWAIT 150\nSNAPSHOT explored\n");
+  game.clear_level_and_place_player(5, 7);
+  int steps_walked = 0;
+  const auto start = game.player().mPosition;
+  game.play(400, [&] {
+    if (game.player().mPosition.location() != start.location()) ++steps_walked;
+  });
+  game.finish();
+
+  EXPECT_GT(steps_walked, 0);
+  EXPECT_EQ(printed_at(game.dumped("explored"), 2, NEWEST_ROW),
+            "Nothing is left unseen on this level: press > to go down.");
+  // Every floor cell of level 0 has been seen.
+  const quota::game_map& map = game.g().mMap;
+  for (const auto& p : map.mFloor) {
+    const int i = map.cell_index(tessel::position<tessel::map_pos>(p));
+    if (p.level() == 0 && !map.doorway_at(tessel::position<tessel::map_pos>(p))) {
+      EXPECT_TRUE(game.g().mSeen[static_cast<std::size_t>(i)]) << p.cell().x << "," << p.cell().y;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quota_test

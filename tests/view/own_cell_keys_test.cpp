@@ -1,0 +1,63 @@
+// The commands that act on the wizard's own cell without the mouse: picking up what lies there
+// and using the right-click ability on himself, each saying so when it would do nothing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "played_game.hpp"
+
+namespace quota_test {
+namespace {
+
+std::vector<std::string> lines_since(const quota::game& g, std::size_t old) {
+  return {g.mMessages.begin() + static_cast<long>(old), g.mMessages.end()};
+}
+
+TEST(OwnCellKeys, PickupTakesWhatLiesUnderTheWizardOrSaysThereIsNothing) {
+  played_game game("");
+  game.clear_level_and_place_player(5, 7);
+  game.add_item("SPARK_RING", 5, 7);
+  auto& view = game.view();
+  const auto player = game.g().mPlayer;
+
+  std::size_t old = game.g().mMessages.size();
+  EXPECT_TRUE(view.obey(player, quota::CMD_PICKUP));
+  EXPECT_THAT(lines_since(game.g(), old), testing::Contains("You pick up the Spark Ring."));
+  EXPECT_TRUE(game.g().mMap.mItems->pile(cell(5, 7)).empty());
+
+  old = game.g().mMessages.size();
+  EXPECT_FALSE(view.obey(player, quota::CMD_PICKUP));
+  EXPECT_EQ(lines_since(game.g(), old), std::vector<std::string>{"That does nothing here."});
+}
+
+TEST(OwnCellKeys, ASnackAtFullHealthSpendsNothingAndSaysSo) {
+  played_game game("");
+  game.clear_level_and_place_player(5, 7);
+  auto& view = game.view();
+  const auto player = game.g().mPlayer;
+  for (const auto& s : player->mStats.specials)
+    if (s->name == "Snack") player->mRightClick = s->identity();
+  const auto snack = [&] {
+    for (const auto& s : player->mStats.specials)
+      if (s->name == "Snack") return s->current_charge;
+    return -1;
+  };
+  const int charge = snack();
+  ASSERT_GT(charge, 0);
+
+  std::size_t old = game.g().mMessages.size();
+  EXPECT_FALSE(view.obey(player, quota::CMD_ON_SELF));
+  EXPECT_EQ(snack(), charge);
+  EXPECT_EQ(lines_since(game.g(), old),
+            std::vector<std::string>{"You are already at full health."});
+
+  player->mHealth = 1;
+  EXPECT_TRUE(view.obey(player, quota::CMD_ON_SELF));
+  EXPECT_EQ(player->mHealth, player->mStats.stats.max_health);
+  EXPECT_LT(snack(), charge);
+}
+
+}  // namespace
+}  // namespace quota_test
