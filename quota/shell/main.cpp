@@ -54,6 +54,10 @@ int main(int argc, char** argv) {
     std::cerr << "quota: " << failure.what() << "; " << quota::USAGE << '\n';
     return 2;
   }
+  if (options.help) {
+    std::cout << quota::USAGE << '\n';
+    return 0;
+  }
   try {
     return run(options);
   } catch (const std::exception& failure) {

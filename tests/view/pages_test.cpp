@@ -65,8 +65,8 @@ TEST(pages, open_show_their_text_and_close_without_a_turn) {
       {"M", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, M."}},
       {"I",
        "I",
-       {"6 Head 1: Roast Chicken - HP +2, Snack: 30 / 30 (30)",
-        "11 Hand 1: Magic Wand - ATT +1, Missile: 9 / 9 (3)", "7 Head 2: -"}},
+       {"6 Head slot 1 of 5: Roast Chicken - HP +2, Snack: 30 / 30 (30)",
+        "11 Hand slot 1 of 5: Magic Wand - ATT +1, Missile: 9 / 9 (3)", "7 Head slot 2 of 5: -"}},
       {"I", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, I. (1-20 of 25)"}},
   };
   for (const case_t& test : cases) {
