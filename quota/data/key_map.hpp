@@ -29,13 +29,14 @@ enum command_id : int {
   CMD_ABILITY2,
   CMD_HELP,
   CMD_MESSAGES,
-  CMD_INVENTORY
+  CMD_INVENTORY,
+  CMD_LEAVE_GAME
 };
 
 class key_map {
  public:
   // Knows the command names up to "ability2", and with `page_commands` also "help",
-  // "messages" and "inventory", the commands of the extended view's pages.
+  // "messages" and "inventory", the commands of the extended view's pages, and "leave_game".
   explicit key_map(bool page_commands = true);
 
   void bind(int key, int command);

@@ -3,7 +3,8 @@
 // The view draws the game's frames (the four map layers, the messages, the side panel and the
 // page over them), reads the player's input at the player's turn and turns it into the game's
 // events; it is the game's player controller. It holds its own state, which no rule reads: the
-// open page and the side panel's order and page of the player's specials. A view is made for
+// open page, the side panel's order and page of the player's specials, and a question waiting
+// for its answer. A view is made for
 // one game, which must outlive it.
 #pragma once
 
@@ -49,6 +50,9 @@ class game_view final : public player_controller {
   void handle_input_after_death();
   // A key for the pages: it opens one, or goes to the one that is open.
   void page_input(int code, int command);
+  // The leave_game command asks first; the answer is the next key (quota/view/leave_game.cpp).
+  void ask_to_leave();
+  void answer_to_leave(int code);
   bool use_ability(const std::shared_ptr<actor>& player, bool primary);
   bool mouse_in_map() const;
   tessel::position<tessel::map_pos> look_target() const;
@@ -59,6 +63,8 @@ class game_view final : public player_controller {
   // The side panel's rows of the player's specials (in row order) and its page.
   std::vector<std::weak_ptr<special>> mPanelOrder;
   int mPanelPage = 0;
+  // "Leave this game?" was asked and the next key answers it.
+  bool mAskingToLeave = false;
 };
 
 }  // namespace quota

@@ -76,6 +76,10 @@ bool game_view::handle_input(const std::shared_ptr<actor>& player) {
     const int code = terminal_read_ext(TK_READ_FLAGS);
     if (code == terminal_keys::CLOSE)
       mGame.mOver = true;  // and still looked up: the key map may bind it
+    if (mAskingToLeave) {
+      answer_to_leave(code);
+      continue;
+    }
     const int command = config().mKeys.command_for(code);
     if (command != CMD_NONE) player->mTravelling = false;
     // A page takes the keys while it is open; opening one costs no turn either.
@@ -92,6 +96,8 @@ bool game_view::handle_input(const std::shared_ptr<actor>& player) {
       used = true;
     } else if (command == CMD_ABILITY1 || command == CMD_ABILITY2) {
       used = use_ability(player, command == CMD_ABILITY1);
+    } else if (command == CMD_LEAVE_GAME) {
+      ask_to_leave();
     }
     if (used) return true;
   }

@@ -101,13 +101,14 @@ TEST(key_map, name_tables_are_complete_and_reverse_each_other) {
   key_map keys;
   EXPECT_EQ(keys.key_names().size(), 96u);
   EXPECT_EQ(keys.key_codes().size(), 96u);
-  EXPECT_EQ(keys.command_names().size(), 18u);
+  EXPECT_EQ(keys.command_names().size(), 19u);
   for (const auto& [code, name] : keys.key_names()) EXPECT_EQ(keys.key_codes().at(name), code);
   for (const auto& [id, name] : keys.command_names()) EXPECT_EQ(keys.command_ids().at(name), id);
   EXPECT_EQ(keys.command_ids().at("ability2"), CMD_ABILITY2);
   EXPECT_EQ(keys.command_ids().at("help"), CMD_HELP);
   EXPECT_EQ(keys.command_ids().at("messages"), CMD_MESSAGES);
   EXPECT_EQ(keys.command_ids().at("inventory"), CMD_INVENTORY);
+  EXPECT_EQ(keys.command_ids().at("leave_game"), CMD_LEAVE_GAME);
   EXPECT_EQ(keys.key_codes().at("NUMPAD8"), NUMPAD8);
 }
 
