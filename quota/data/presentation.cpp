@@ -11,6 +11,7 @@ presentation presentation_for(bool extended) {
   chosen.pages = extended;
   chosen.tells_misses = extended;
   chosen.tells_progress = extended;
+  chosen.watched_replays = extended;
   return chosen;
 }
 

@@ -43,6 +43,9 @@ struct presentation {
   // Lines the rules do not say themselves: pick-ups, studies, "You see ..." when an enemy
   // stops the travel, level changes.
   bool tells_progress;
+  // A replay says that it plays and at which frame, shows the recorded mouse and takes the
+  // spectator's keys (pause, speed, skip); at its end it says the player is in control.
+  bool watched_replays;
 };
 
 // The plain view, or the extended one.

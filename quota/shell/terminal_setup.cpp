@@ -92,6 +92,7 @@ terminal_scope open_terminal(const terminal_options& options, const configuratio
   const std::string font = (data / settings.FONT_FILE_STR).string();
   terminal_options drawn = options;
   if (!drawn.open_media) drawn.open_media = terminal_core::open_sdl_media;
+  drawn.watched_replay = settings.mPresentation.watched_replays;
   terminal_scope terminal = terminal_open(drawn);
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,

@@ -15,8 +15,9 @@
 namespace quota {
 
 // Opens the window, drawn with SDL unless `options` name other media (recording or replaying its
-// input as `options` ask) and sends the window, tileset, font and input settings, then turns tile
-// composition on so that tiles put into one cell all show. The caller owns the open terminal that
+// input as `options` ask, a replay watched as the presentation says) and sends the window,
+// tileset, font and input settings, then turns tile composition on so that tiles put into one
+// cell all show. The caller owns the open terminal that
 // it returns. Relative tileset and font names are taken from `data` (the working folder when
 // empty).
 terminal_scope open_terminal(const terminal_options& options, const configuration& settings,
