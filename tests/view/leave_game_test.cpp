@@ -5,6 +5,7 @@
 #include <string>
 
 #include "played_game.hpp"
+#include "tests/support/headless_session.hpp"
 
 namespace quota_test {
 namespace {
@@ -60,6 +61,18 @@ TEST(leave_game, the_plain_view_has_no_such_command) {
     EXPECT_EQ(line.find("Leave"), std::string::npos) << line;
   // Y stays what the key map makes it: a step north-west.
   EXPECT_EQ(game.player().mPosition.cell(), tessel::vec(4, 6));
+}
+
+TEST(leave_game, yes_brings_back_the_title_and_a_new_game_can_start) {
+  headless_session session("leave");
+  session.use_script(
+      "1\nWAIT 2\nQ\nY\nWAIT 2\nSNAPSHOT title\n2\nWAIT 2\nSNAPSHOT again\nCLOSE\nESCAPE\n");
+  ASSERT_EQ(session.run_quota(QUOTA_SOURCE_DIR "/tests/view/workdir", "--seed 5"), 0)
+      << session.read("err.txt");
+  const frame title = parse_frame(session.read("title.txt"));
+  EXPECT_EQ(printed_at(title, 0, 1), "Press 1 for easy mode.");
+  EXPECT_TRUE(on_layer(title, 20).empty());
+  EXPECT_GT(on_layer(parse_frame(session.read("again.txt")), 20).size(), 50u);
 }
 
 }  // namespace
