@@ -49,16 +49,19 @@ terminal_session::terminal_session(const terminal_options& options)
     : mKind(chosen_backend(options.backend)),
       mMedia(options.open_media ? options.open_media(mKind == backend_kind::window)
                                 : plain_media()) {
-  if (mKind == backend_kind::headless) {
+  const replay_watch watch{options.watched_replay, options.fast_replay};
+  if (mKind == backend_kind::headless && !(watch.watched && set("TERMINAL_SCRIPT"))) {
     mBackend = std::make_unique<headless_backend>(mGrid, *mMedia, options.replay_file);
   } else {
+    // Headless, a watched replay takes the spectator's keys from TERMINAL_SCRIPT.
+    const bool replaying = !options.replay_file.empty();
     std::unique_ptr<backend> live =
-        mKind == backend_kind::text
-            ? std::make_unique<text_backend>(mGrid, mGlyphs, !options.replay_file.empty())
-            : mMedia->open_window(mGrid);
-    mBackend = options.replay_file.empty()
-                   ? std::move(live)
-                   : std::make_unique<replay_backend>(std::move(live), options.replay_file);
+        mKind == backend_kind::headless ? std::make_unique<headless_backend>(mGrid, *mMedia)
+        : mKind == backend_kind::text   ? std::make_unique<text_backend>(mGrid, mGlyphs, replaying)
+                                        : mMedia->open_window(mGrid);
+    mBackend = replaying ? std::make_unique<replay_backend>(std::move(live), options.replay_file,
+                                                            mGrid, watch)
+                         : std::move(live);
   }
   if (!options.record_file.empty())
     mRecorder = std::make_unique<recorder>(options.record_file, options.record_header);

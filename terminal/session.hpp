@@ -11,8 +11,10 @@
 // presses on, mouse movement off until enabled); the mouse cell of terminal_state changes when a
 // movement event is read (or dropped by the filter). With sticky-close=true, every read after the
 // close event gives it again. A replay file is played as the headless backend's script, or over the
-// window (replay_backend.hpp); a record file receives every event the backend delivers, before the
-// filter, so that a replay meets the filter with the same events.
+// window (replay_backend.hpp), as the options' watch asks; headless, a watched replay is played
+// over the headless backend too when TERMINAL_SCRIPT names the spectator's keys; a record file
+// receives every event the backend delivers, before the filter, so that a replay meets the filter
+// with the same events.
 #pragma once
 
 #include <memory>

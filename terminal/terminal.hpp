@@ -42,6 +42,10 @@ struct terminal_options {
   std::function<std::unique_ptr<terminal_core::media>(bool window)> open_media;
   // "window", "headless" or "text"; empty: as TERMINAL_BACKEND says (terminal/session.hpp).
   std::string backend;
+  // A replay shown to whoever watches it: its line, the recorded pointer and the spectator's
+  // keys (terminal/replay_backend.hpp); and one that plays undrawn to its end.
+  bool watched_replay = false;
+  bool fast_replay = false;
 };
 
 // The open terminal, owned by whoever opens it: construction opens the window (or the headless

@@ -30,17 +30,18 @@ enum command_id : int {
   CMD_HELP,
   CMD_MESSAGES,
   CMD_INVENTORY,
-  CMD_EXPLORE,  // walk on to the nearest unseen cell of the level
-  CMD_DESCEND,  // walk through the nearest doorway down that has been seen
-  CMD_ASCEND,   // the same upwards
-  CMD_PICKUP,   // pick up what lies under the wizard
-  CMD_ON_SELF   // use the right-click ability on the wizard himself
+  CMD_EXPLORE,    // walk on to the nearest unseen cell of the level
+  CMD_DESCEND,    // walk through the nearest doorway down that has been seen
+  CMD_ASCEND,     // the same upwards
+  CMD_PICKUP,     // pick up what lies under the wizard
+  CMD_ON_SELF,    // use the right-click ability on the wizard himself
+  CMD_LEAVE_GAME  // ask to leave the game for the title
 };
 
 class key_map {
  public:
   // Knows the command names up to "ability2", and with `page_commands` also "help",
-  // "messages" and "inventory", the commands of the extended view's pages.
+  // "messages" and "inventory", the commands of the extended view's pages, and "leave_game".
   explicit key_map(bool page_commands = true);
 
   void bind(int key, int command);

@@ -15,6 +15,7 @@ presentation presentation_for(bool extended) {
   chosen.marks_doorways = extended;
   chosen.swaps_places = extended;
   chosen.keeps_games = extended;
+  chosen.watched_replays = extended;
   return chosen;
 }
 

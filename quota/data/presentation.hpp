@@ -60,6 +60,9 @@ struct presentation {
   // Finished games are kept in the morgue and the best of them shown on the title; without
   // it nothing of a play-through is written.
   bool keeps_games;
+  // A replay says that it plays and at which frame, shows the recorded mouse and takes the
+  // spectator's keys (pause, speed, skip); at its end it says the player is in control.
+  bool watched_replays;
 };
 
 // The plain view, or the extended one.

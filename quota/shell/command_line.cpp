@@ -49,10 +49,22 @@ std::string file_name(std::string value, const std::string& name) {
   return value;
 }
 
+// Sets a flag that takes no value, refusing it a second time.
+void set_flag(bool& flag, const std::string& name) {
+  if (flag) throw usage_error(name + " is given twice");
+  flag = true;
+}
+
 }  // namespace
 
 command_line parse_command_line(int argc, const char* const* argv) {
   command_line options;
+  // Help is answered before anything else is judged: whoever asks for it may not know the rest.
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--help") {
+      options.help = true;
+      return options;
+    }
   for (int i = 1; i < argc; ++i) {
     if (auto seed = option_value("--seed", argc, argv, i)) {
       set_once(options.seed, parse_seed(*seed), "--seed");
@@ -63,14 +75,16 @@ command_line parse_command_line(int argc, const char* const* argv) {
     } else if (std::string_view(argv[i]) == "--help") {
       options.help = true;
     } else if (std::string_view(argv[i]) == "--text") {
-      if (options.text) throw usage_error("--text is given twice");
-      options.text = true;
+      set_flag(options.text, "--text");
+    } else if (std::string_view(argv[i]) == "--fast") {
+      set_flag(options.fast, "--fast");
     } else {
       throw usage_error("unknown argument \"" + std::string(argv[i]) + "\"");
     }
   }
   if (options.seed && options.replay)
     throw usage_error("--seed and --replay cannot be given together: a recording has its seed");
+  if (options.fast && !options.replay) throw usage_error("--fast needs a --replay to hurry");
   return options;
 }
 

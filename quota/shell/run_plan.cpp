@@ -17,6 +17,7 @@ run_plan plan_run(const command_line& options) {
     plan.seed = recorded.seed;
     plan.date = recorded.date;
     plan.terminal.replay_file = *options.replay;
+    plan.terminal.fast_replay = options.fast;
   }
   if (options.record) {
     if (!plan.seed) plan.seed = std::random_device{}();

@@ -3,8 +3,9 @@
 //
 // Contract: without --record or --replay, the seed is the command line's (none: every run
 // differs) and the date is today's. --replay takes seed and date from the recording's header
-// (throwing as read_recording_header does); --record needs a seed to write down, so without
-// one it draws one from the random device. Both time the slides by the frames.
+// (throwing as read_recording_header does), --fast plays it undrawn to its end; --record needs a
+// seed to write down, so without one it draws one from the random device. Both time the slides by
+// the frames.
 #pragma once
 
 #include <ctime>

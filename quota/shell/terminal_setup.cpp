@@ -90,7 +90,9 @@ terminal_scope open_terminal(const terminal_options& options, const configuratio
                              const std::filesystem::path& data) {
   const std::string tileset = (data / settings.TILESET_FILE_STR).string();
   const std::string font = (data / settings.FONT_FILE_STR).string();
-  terminal_scope terminal = terminal_open(platform_terminal(options));
+  terminal_options drawn = platform_terminal(options);
+  drawn.watched_replay = settings.mPresentation.watched_replays;
+  terminal_scope terminal = terminal_open(drawn);
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,
                 quoted(settings.TITLE_STR).c_str());

@@ -16,10 +16,10 @@ namespace quota {
 
 // Opens the terminal that `options` ask for, completed for the platform (platform_terminal:
 // its drawing library: SDL, none in a build without the window, the page's canvas in the browser),
-// recording or replaying its input as they ask, and sends the window, tileset, font and input
-// settings, then turns tile composition on so that tiles put into one cell all show. The caller
-// owns the open terminal that it returns. Relative tileset and font names are taken from `data`
-// (the working folder when empty).
+// recording or replaying its input as they ask (a replay watched as the presentation says), and
+// sends the window, tileset, font and input settings, then turns tile composition on so that
+// tiles put into one cell all show. The caller owns the open terminal that it returns. Relative
+// tileset and font names are taken from `data` (the working folder when empty).
 terminal_scope open_terminal(const terminal_options& options, const configuration& settings,
                              const std::filesystem::path& data = {});
 

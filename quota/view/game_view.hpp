@@ -3,9 +3,9 @@
 // The view draws the game's frames (the four map layers, the messages, the side panel and the
 // page over them), reads the player's input at the player's turn and turns it into the game's
 // events; it is the game's player controller. It holds its own state, which no rule reads: the
-// open page, the side panel's order and page of the player's specials, the clock of the slides
-// and which of the game's changes its last frame showed. A view is made for one game, which
-// must outlive it.
+// open page, the side panel's order and page of the player's specials, the clock of the slides,
+// which of the game's changes its last frame showed and a question waiting for its answer. A
+// view is made for one game, which must outlive it.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +56,9 @@ class game_view final : public player_controller {
   void handle_input_after_death();
   // A key for the pages: it opens one, or goes to the one that is open.
   void page_input(int code, int command);
+  // The leave_game command asks first; the answer is the next key (quota/view/leave_game.cpp).
+  void ask_to_leave();
+  void answer_to_leave(int code);
   bool use_ability(const std::shared_ptr<actor>& player, bool primary);
   // The player's "Inventory" special, or the ability, used at his own cell on himself: true
   // when it was performed (else one line says it did nothing).
@@ -74,6 +77,8 @@ class game_view final : public player_controller {
   slide_fader mSlides;
   // The game's change count when the frame shown was built; a frame is built first of all.
   std::uint64_t mShownChanges = ~std::uint64_t{0};
+  // "Leave this game?" was asked and the next key answers it.
+  bool mAskingToLeave = false;
 };
 
 }  // namespace quota

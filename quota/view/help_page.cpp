@@ -18,8 +18,8 @@ std::vector<std::string> explanations() {
           " = both, " + coloured("grey", PASSIVE) + " = passive.",
       "Map: heart = friendly, [color=red]![color=white] = alert enemy, bar = health, dimmed "
       "cells = remembered, out of sight.",
-      "Doorways (golden steps) join the levels: east into one goes down, west out of it back "
-      "up. explore, descend and ascend walk there for you.",
+      "Doorways (golden steps) join the levels; explore, descend and ascend walk there for "
+      "you.",
       "Licence: 20 kills, counted when a ranger (VEVUVAD) sees them; the 21st, a ranger or the "
       "dragon makes you a poacher."};
 }

@@ -77,6 +77,10 @@ bool game_view::handle_input(const std::shared_ptr<actor>& player) {
     const int code = terminal_read_ext(TK_READ_FLAGS);
     if (code == terminal_keys::CLOSE)
       mGame.mOver = true;  // and still looked up: the key map may bind it
+    if (mAskingToLeave) {
+      answer_to_leave(code);
+      continue;
+    }
     const int command = config().mKeys.command_for(code);
     if (command != CMD_NONE) mGame.stop_travel(nullptr);
     // A page takes the keys while it is open; opening one costs no turn either.
@@ -104,6 +108,7 @@ bool game_view::obey(const std::shared_ptr<actor>& player, int command) {
     start_doorway_walk(mGame, command == CMD_DESCEND ? 1 : -1);
   if (command == CMD_PICKUP) return pick_up(player);
   if (command == CMD_ON_SELF) return use_on_self(player, player->mRightClick);
+  if (command == CMD_LEAVE_GAME) ask_to_leave();
   return false;
 }
 

@@ -40,15 +40,18 @@ std::string what_it_gives(const item_template& thing) {
   return gives.empty() ? "nothing" : gives;
 }
 
-std::string place_line(const inventory_table& slots, slot_t slot, unsigned place,
+// "Head slot 1 of 5: ...": a bare "Head 1" left the player guessing what the word and the
+// number stand for.
+std::string place_line(const inventory_table& slots, slot_t slot, unsigned place, int places,
                        const inventory_item* thing) {
-  std::string line = slot_name(slots, slot) + " " + std::to_string(place + 1) + ": ";
+  std::string line = slot_name(slots, slot) + " slot " + std::to_string(place + 1) + " of " +
+                     std::to_string(places) + ": ";
   if (thing == nullptr) return line + "-";
   const item_template& record = *thing->mTemplate;
   line += record.name + " - ";
   // An item counts only in its own slot, as the bearer's record is built.
   if (record.slot == slot) return line + what_it_gives(record);
-  return line + "gives nothing here (it belongs in " + slot_name(slots, record.slot) + ")";
+  return line + "gives nothing here (it belongs in the " + slot_name(slots, record.slot) + " slot)";
 }
 
 }  // namespace
@@ -57,11 +60,13 @@ page_text inventory_page(const actor& player, const key_map& keys, int width) {
   // Grouped by slot: the inventory's order runs through the places first.
   std::map<int, std::vector<std::string>> by_slot;
   const inventory_table& slots = player.mContent.mInventory;
+  std::map<int, int> places;
+  for (const inventory_pos& place : *slots.mPositions) ++places[place.first.number];
   int index = 0;
   for (const inventory_pos& place : *slots.mPositions) {
     const std::shared_ptr<inventory_item>& thing = player.mInventory.at_index(index++);
     by_slot[place.first.number].push_back(
-        place_line(slots, place.first, place.second, thing.get()));
+        place_line(slots, place.first, place.second, places[place.first.number], thing.get()));
   }
   page_text page;
   page.title = "Inventory: what you carry, by slot";

@@ -129,7 +129,7 @@ void print_special(const panel_printer& out, int row, const special& s, bool pla
       terminal_color(fitted ? LEFT_ABILITY : STATED_LEFT_ABILITY);
       out.first_fitting(row, {label + ": Left click", label + ": Left", label + " L"});
     } else if (right) {
-      terminal_color(RIGHT_ABILITY);
+      terminal_color(fitted ? RIGHT_ABILITY : STATED_RIGHT_ABILITY);
       out.first_fitting(row, {label + ": Right click", label + ": Right", label + " R"});
     } else {
       out.line(row, label);

@@ -166,7 +166,7 @@ const view_case CASES[] = {
      "0:Additional notices (#/#/#):|"},
     {"panel_layout", panel_layout_seen,
      "Loca@0 Wiza@2 Trav@8:ffff0000 Stri@9:ffffffff Pick@12:ff4040ff items no",
-     "Loca@3 Wiza@6 Trav@12:ffff0000 Stri@13:ff8a8a8a Pick@16:ff6a8cff items yes"},
+     "Loca@3 Wiza@6 Trav@12:ffff4040 Stri@13:ff8a8a8a Pick@16:ff6a8cff items yes"},
     {"click_on_a_usable_special", [](bool extended) { return click_on_special(extended, 4); },
      std::string("left {0,4}, ") + NOTICE_END, std::string("left {0,4}, ") + NOTICE_END},
     {"click_on_a_passive_special", [](bool extended) { return click_on_special(extended, 1); },

@@ -91,9 +91,9 @@ TEST(Panel, ColoursTheTwoAbilitiesAmongTheSpecials) {
   };
   const case_t cases[] = {
       // The panel is 24 cells wide: "Missile: 9 / 9 (3)" keeps a word or a letter for its button.
-      {PICK_UP, MISSILE, "ff6a8cff %s: Left click", "ffff0000 %s R"},
+      {PICK_UP, MISSILE, "ff6a8cff %s: Left click", "ffff4040 %s R"},
       {PICK_UP, PICK_UP, "ff00ff00 %s: Left/Right", "ffffffff %s"},
-      {MISSILE, PICK_UP, "ffff0000 %s: Right click", "ff6a8cff %s: Left"},
+      {MISSILE, PICK_UP, "ffff4040 %s: Right click", "ff6a8cff %s: Left"},
       {MISSILE, MISSILE, "ffffffff %s", "ff00ff00 %s L/R"},
   };
   for (const case_t& test : cases) {
