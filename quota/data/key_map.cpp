@@ -5,18 +5,31 @@
 namespace quota {
 
 key_map::key_map(bool page_commands)
-    : mCommandNames{{CMD_NONE, "none"},           {CMD_NORTH, "north"},
-                    {CMD_NORTHEAST, "northeast"}, {CMD_EAST, "east"},
-                    {CMD_SOUTHEAST, "southeast"}, {CMD_SOUTH, "south"},
-                    {CMD_SOUTHWEST, "southwest"}, {CMD_WEST, "west"},
-                    {CMD_NORTHWEST, "northwest"}, {CMD_REST, "rest"},
-                    {CMD_CANCEL, "cancel"},       {CMD_CONFIRM, "confirm"},
-                    {CMD_OPTIONS, "options"},     {CMD_ABILITY1, "ability1"},
-                    {CMD_ABILITY2, "ability2"},   {CMD_HELP, "help"},
-                    {CMD_MESSAGES, "messages"},   {CMD_INVENTORY, "inventory"},
-                    {CMD_EXPLORE, "explore"},     {CMD_DESCEND, "descend"},
-                    {CMD_ASCEND, "ascend"},       {CMD_PICKUP, "pickup"},
-                    {CMD_ON_SELF, "self"},        {CMD_LEAVE_GAME, "leave_game"}} {
+    : mCommandNames{{CMD_NONE, "none"},
+                    {CMD_NORTH, "north"},
+                    {CMD_NORTHEAST, "northeast"},
+                    {CMD_EAST, "east"},
+                    {CMD_SOUTHEAST, "southeast"},
+                    {CMD_SOUTH, "south"},
+                    {CMD_SOUTHWEST, "southwest"},
+                    {CMD_WEST, "west"},
+                    {CMD_NORTHWEST, "northwest"},
+                    {CMD_REST, "rest"},
+                    {CMD_CANCEL, "cancel"},
+                    {CMD_CONFIRM, "confirm"},
+                    {CMD_OPTIONS, "options"},
+                    {CMD_ABILITY1, "ability1"},
+                    {CMD_ABILITY2, "ability2"},
+                    {CMD_HELP, "help"},
+                    {CMD_MESSAGES, "messages"},
+                    {CMD_INVENTORY, "inventory"},
+                    {CMD_EXPLORE, "explore"},
+                    {CMD_DESCEND, "descend"},
+                    {CMD_ASCEND, "ascend"},
+                    {CMD_PICKUP, "pickup"},
+                    {CMD_ON_SELF, "self"},
+                    {CMD_LEAVE_GAME, "leave_game"},
+                    {CMD_NEXT_LEFT_CLICK, "nextability"}} {
   if (!page_commands) mCommandNames.erase(mCommandNames.find(CMD_HELP), mCommandNames.end());
   for (const auto& [name, code] : terminal_keys::all_key_names()) mKeyNames.emplace(code, name);
   for (const auto& [id, name] : mCommandNames) mCommandIds.emplace(name, id);

@@ -63,6 +63,8 @@ class game_view final : public player_controller {
   // The player's "Inventory" special, or the ability, used at his own cell on himself: true
   // when it was performed (else one line says it did nothing).
   bool pick_up(const std::shared_ptr<actor>& player);
+  // The usable special after the left-click ability, in the specials' order, takes its place.
+  void next_left_click(actor& player);
   bool use_on_self(const std::shared_ptr<actor>& player, special_identity ability);
   bool mouse_in_map() const;
   tessel::position<tessel::map_pos> look_target() const;

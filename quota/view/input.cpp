@@ -107,9 +107,22 @@ bool game_view::obey(const std::shared_ptr<actor>& player, int command) {
   if (command == CMD_DESCEND || command == CMD_ASCEND)
     start_doorway_walk(mGame, command == CMD_DESCEND ? 1 : -1);
   if (command == CMD_PICKUP) return pick_up(player);
+  if (command == CMD_NEXT_LEFT_CLICK) next_left_click(*player);
   if (command == CMD_ON_SELF) return use_on_self(player, player->mRightClick);
   if (command == CMD_LEAVE_GAME) ask_to_leave();
   return false;
+}
+
+void game_view::next_left_click(actor& player) {
+  std::vector<const special*> usable;
+  for (const auto& s : player.mStats.specials)
+    if (s->kind->handler(hook_id::USE_CHECK) != nullptr) usable.push_back(s.get());
+  if (usable.empty()) return;
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < usable.size(); ++i)
+    if (usable[i]->identity() == player.mLeftClick) next = (i + 1) % usable.size();
+  player.mLeftClick = usable[next]->identity();
+  add_message(mGame.mMessages, config(), "Left click: %s.", usable[next]->name.c_str());
 }
 
 bool game_view::pick_up(const std::shared_ptr<actor>& player) {

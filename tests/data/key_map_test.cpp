@@ -101,7 +101,7 @@ TEST(KeyMap, NameTablesAreCompleteAndReverseEachOther) {
   key_map keys;
   EXPECT_EQ(keys.key_names().size(), 98u);
   EXPECT_EQ(keys.key_codes().size(), 98u);
-  EXPECT_EQ(keys.command_names().size(), 24u);
+  EXPECT_EQ(keys.command_names().size(), 25u);
   for (const auto& [code, name] : keys.key_names()) EXPECT_EQ(keys.key_codes().at(name), code);
   for (const auto& [id, name] : keys.command_names()) EXPECT_EQ(keys.command_ids().at(name), id);
   EXPECT_EQ(keys.command_ids().at("ability2"), CMD_ABILITY2);

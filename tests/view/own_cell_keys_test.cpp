@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "played_game.hpp"
+#include "quota/rules/effects/effect_kind.hpp"
+#include "quota/rules/hooks.hpp"
 
 namespace quota_test {
 namespace {
@@ -57,6 +59,26 @@ TEST(OwnCellKeys, ASnackAtFullHealthSpendsNothingAndSaysSo) {
   EXPECT_TRUE(view.obey(player, quota::CMD_ON_SELF));
   EXPECT_EQ(player->mHealth, player->mStats.stats.max_health);
   EXPECT_LT(snack(), charge);
+}
+
+TEST(OwnCellKeys, NextAbilityGoesThroughTheUsableSpecialsInTurn) {
+  played_game game("");
+  game.clear_level_and_place_player(5, 7);
+  quota::actor& player = game.player();
+  std::vector<std::string> usable;
+  for (const auto& s : player.mStats.specials)
+    if (s->kind->handler(quota::hook_id::USE_CHECK) != nullptr) usable.push_back(s->name);
+  ASSERT_GE(usable.size(), 2u);
+  ASSERT_EQ(usable.front(), "Travel");  // the left-click ability at the start
+  std::vector<std::string> chosen;
+  for (std::size_t i = 0; i < usable.size(); ++i) {
+    EXPECT_FALSE(game.view().obey(game.g().mPlayer, quota::CMD_NEXT_LEFT_CLICK));
+    chosen.push_back(game.g().mMessages.back());
+  }
+  std::vector<std::string> expected;
+  for (std::size_t i = 1; i <= usable.size(); ++i)
+    expected.push_back("Left click: " + usable[i % usable.size()] + ".");
+  EXPECT_EQ(chosen, expected);
 }
 
 }  // namespace
