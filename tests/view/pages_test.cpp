@@ -1,14 +1,18 @@
 // The full-window pages over a game of the two-room dungeon: help, the message history and the
 // inventory open with their keys, show what they must inside the window, scroll where they
-// hold more than they show, and close again without a turn passing.
+// hold more than they show, and close again without a turn passing. The inventory shows a
+// bonus with its sign.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "played_game.hpp"
 #include "quota/data/config.hpp"
+#include "quota/data/inventory.hpp"
+#include "quota/view/pages.hpp"
 #include "quota/view/view_layers.hpp"
 
 namespace quota_test {
@@ -121,6 +125,34 @@ TEST(Pages, TheHistoryStartsAtTheNewestLineScrollsAndCountsRepeats) {
     const std::vector<std::string> rows = page_rows(game.dumped("page"));
     for (const std::string& row : test.shown) EXPECT_THAT(rows, testing::Contains(row));
     EXPECT_EQ(game.g().mRound, 0);
+  }
+}
+
+TEST(Pages, TheInventoryShowsEachBonusWithItsSign) {
+  struct case_t {
+    int attack, damage;
+    const char* shown;  // the wand's line
+  };
+  const case_t cases[] = {
+      {-2, 0, "Hand 1: Magic Wand - ATT -2, Missile: 9 / 9 (3)"},
+      {-1, 3, "Hand 1: Magic Wand - ATT -1, DAM +3, Missile: 9 / 9 (3)"},
+      {0, -4, "Hand 1: Magic Wand - DAM -4, Missile: 9 / 9 (3)"},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.shown);
+    played_game game("");
+    // The wand carries its own copy of the record: changing it changes only this wand.
+    int index = 0;
+    for ([[maybe_unused]] const quota::inventory_pos& place :
+         *game.player().mContent.mInventory.mPositions) {
+      const std::shared_ptr<quota::inventory_item>& thing =
+          game.player().mInventory.at_index(index++);
+      if (thing == nullptr || thing->mTemplate->name != "Magic Wand") continue;
+      thing->mTemplate->stats.attack = test.attack;
+      thing->mTemplate->stats.damage = test.damage;
+    }
+    const quota::page_text page = quota::inventory_page(game.player(), game.config().mKeys, 200);
+    EXPECT_THAT(page.lines, testing::Contains(test.shown));
   }
 }
 
