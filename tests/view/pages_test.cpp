@@ -1,10 +1,11 @@
 // The full-window pages over a game of the two-room dungeon: help, the message history and the
 // inventory open with their keys, show what they must inside the window, scroll where they
 // hold more than they show, and close again without a turn passing. The inventory shows a
-// bonus with its sign.
+// bonus with its sign; help sets its commands in two columns only where both fit with a gap.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,36 @@ TEST(Pages, TheInventoryShowsEachBonusWithItsSign) {
     }
     const quota::page_text page = quota::inventory_page(game.player(), game.config().mKeys, 200);
     EXPECT_THAT(page.lines, testing::Contains(test.shown));
+  }
+}
+
+TEST(Pages, HelpPutsTheCommandsInTwoColumnsOnlyWhenTheyFitWithAGap) {
+  played_game game("");
+  const quota::key_map& keys = game.config().mKeys;
+  std::vector<std::string> entries;
+  for (const auto& [id, name] : keys.command_names()) {
+    if (id != quota::CMD_NONE) entries.push_back(name + ": " + quota::key_list(keys, id));
+  }
+  std::size_t longest = 0;
+  for (const std::string& entry : entries) longest = std::max(longest, entry.size());
+  const int fit = 2 * static_cast<int>(longest + 1);  // two columns, each an entry and a space
+  const std::size_t rows = (entries.size() + 1) / 2;
+  const std::string padding = std::string(longest + 1 - entries[0].size(), ' ');
+  struct case_t {
+    int width;
+    std::string first_line;
+  };
+  const case_t cases[] = {
+      {fit - 1, entries[0]},
+      {fit, entries[0] + padding + entries[rows]},
+      {fit + 1, entries[0] + padding + entries[rows]},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.width);
+    const quota::page_text page = quota::help_page(keys, test.width);
+    ASSERT_FALSE(page.lines.empty());
+    EXPECT_EQ(page.lines[0], test.first_line);
+    for (const std::string& line : page.lines) EXPECT_LE(visible_cells(line), test.width) << line;
   }
 }
 
