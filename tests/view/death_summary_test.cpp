@@ -55,13 +55,15 @@ TEST(DeathSummary, TellsHowTheGameWentAndEscapeEndsItAfterThePagesClose) {
   game.play(1);
   ASSERT_EQ(g.mRound, 1);
 
-  // A kill that a ranger in view registers, then one that nobody sees; hares are worth 10
-  // experience each (depth 1), which is level 1 of two.
+  // A kill that a ranger in view registers, then two that nobody sees (counts that differ, so
+  // that the summary cannot swap them unnoticed); hares are worth 10 experience each (depth 1)
+  // and rats none (depth 0), 20 being level 1 of two.
   const auto ranger = put_on_level_1(g, "SCEDR", 9, quota::allegiance::RANGER);
   g.mWitnesses.push_back(ranger);
   quota::event_die(put_on_level_1(g, "HARE", 6), g.mPlayer).apply(g);
   g.mWitnesses.clear();
   quota::event_die(put_on_level_1(g, "HARE", 6), g.mPlayer).apply(g);
+  quota::event_die(put_on_level_1(g, "RAT", 6), g.mPlayer).apply(g);
   quota::event_die(g.mPlayer, put_on_level_1(g, "GOBLIN", 6)).apply(g);
 
   // The history's ESCAPE closes the page only; the next ESCAPE ends the game, and the last
@@ -72,7 +74,7 @@ TEST(DeathSummary, TellsHowTheGameWentAndEscapeEndsItAfterThePagesClose) {
   const frame dead = game.dumped("dead");
   EXPECT_THAT(texts(dead), testing::ElementsAre("You died.", "Killed by: Goblin Hexer",
                                                 "Deepest level reached: 1",
-                                                "Kills: 1 registered, 1 unregistered",
+                                                "Kills: 1 registered, 2 unregistered",
                                                 "Experience: 20 (character level 1)",
                                                 "Turns taken: 1", "M: messages, F1, SLASH: help",
                                                 "ESCAPE or close window: back to title"));

@@ -1,14 +1,19 @@
 // The full-window pages over a game of the two-room dungeon: help, the message history and the
 // inventory open with their keys, show what they must inside the window, scroll where they
-// hold more than they show, and close again without a turn passing.
+// hold more than they show, and close again without a turn passing. The inventory shows a
+// bonus with its sign; help sets its commands in two columns only where both fit with a gap.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "played_game.hpp"
 #include "quota/data/config.hpp"
+#include "quota/data/inventory.hpp"
+#include "quota/view/pages.hpp"
 #include "quota/view/view_layers.hpp"
 
 namespace quota_test {
@@ -124,6 +129,64 @@ TEST(Pages, TheHistoryStartsAtTheNewestLineScrollsAndCountsRepeats) {
     const std::vector<std::string> rows = page_rows(game.dumped("page"));
     for (const std::string& row : test.shown) EXPECT_THAT(rows, testing::Contains(row));
     EXPECT_EQ(game.g().mRound, 0);
+  }
+}
+
+TEST(Pages, TheInventoryShowsEachBonusWithItsSign) {
+  struct case_t {
+    int attack, damage;
+    const char* shown;  // the wand's line
+  };
+  const case_t cases[] = {
+      {-2, 0, "Hand 1: Magic Wand - ATT -2, Missile: 9 / 9 (3)"},
+      {-1, 3, "Hand 1: Magic Wand - ATT -1, DAM +3, Missile: 9 / 9 (3)"},
+      {0, -4, "Hand 1: Magic Wand - DAM -4, Missile: 9 / 9 (3)"},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.shown);
+    played_game game("");
+    // The wand carries its own copy of the record: changing it changes only this wand.
+    int index = 0;
+    for ([[maybe_unused]] const quota::inventory_pos& place :
+         *game.player().mContent.mInventory.mPositions) {
+      const std::shared_ptr<quota::inventory_item>& thing =
+          game.player().mInventory.at_index(index++);
+      if (thing == nullptr || thing->mTemplate->name != "Magic Wand") continue;
+      thing->mTemplate->stats.attack = test.attack;
+      thing->mTemplate->stats.damage = test.damage;
+    }
+    const quota::page_text page = quota::inventory_page(game.player(), game.config().mKeys, 200);
+    EXPECT_THAT(page.lines, testing::Contains(test.shown));
+  }
+}
+
+TEST(Pages, HelpPutsTheCommandsInTwoColumnsOnlyWhenTheyFitWithAGap) {
+  played_game game("");
+  const quota::key_map& keys = game.config().mKeys;
+  std::vector<std::string> entries;
+  for (const auto& [id, name] : keys.command_names()) {
+    if (id != quota::CMD_NONE) entries.push_back(name + ": " + quota::key_list(keys, id));
+  }
+  std::size_t longest = 0;
+  for (const std::string& entry : entries) longest = std::max(longest, entry.size());
+  const int fit = 2 * static_cast<int>(longest + 1);  // two columns, each an entry and a space
+  const std::size_t rows = (entries.size() + 1) / 2;
+  const std::string padding = std::string(longest + 1 - entries[0].size(), ' ');
+  struct case_t {
+    int width;
+    std::string first_line;
+  };
+  const case_t cases[] = {
+      {fit - 1, entries[0]},
+      {fit, entries[0] + padding + entries[rows]},
+      {fit + 1, entries[0] + padding + entries[rows]},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.width);
+    const quota::page_text page = quota::help_page(keys, test.width);
+    ASSERT_FALSE(page.lines.empty());
+    EXPECT_EQ(page.lines[0], test.first_line);
+    for (const std::string& line : page.lines) EXPECT_LE(visible_cells(line), test.width) << line;
   }
 }
 

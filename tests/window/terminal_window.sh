@@ -15,4 +15,4 @@ start_display 640x480x24
 
 TERMINAL_BACKEND=window \
   timeout 60 "$program" --gtest_filter='Window.*' 2>&1 |
-  tee /dev/stderr | grep -q '\[  PASSED  \] 1 test'
+  tee /dev/stderr | grep -q '\[  PASSED  \] 2 tests'

@@ -71,4 +71,47 @@ TEST(Window, OpensDrawsReadsInputAndCloses) {
   setenv("TERMINAL_BACKEND", "headless", 1);
 }
 
+// The program's one window (the tests open one at a time), found by its id.
+SDL_Window* the_window() {
+  for (Uint32 id = 1; id < 64; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  return nullptr;
+}
+
+TEST(Window, CannotBeMadeSmallerThanHalfThePicture) {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
+  setenv("TERMINAL_BACKEND", "window", 1);
+  terminal_options options;
+  options.open_media = terminal_core::open_sdl_media;
+  terminal_scope terminal(options);
+  struct case_t {
+    const char* setting;
+    int width, height;  // the smallest window
+  };
+  // Each setting after the first changes the picture of the open window, and its bound with it.
+  const case_t cases[] = {
+      {"window: size=4x2, cellsize=8x8", 16, 8},
+      {"window: size=5x3, cellsize=7x9", 17, 13},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.setting);
+    ASSERT_EQ(terminal_set8(test.setting), 1);
+    terminal_refresh();
+    SDL_Window* window = the_window();
+    ASSERT_NE(window, nullptr);
+    int width = 0, height = 0;
+    SDL_GetWindowMinimumSize(window, &width, &height);
+    EXPECT_EQ(width, test.width);
+    EXPECT_EQ(height, test.height);
+    SDL_SetWindowSize(window, 1, 1);
+    SDL_GetWindowSize(window, &width, &height);
+    EXPECT_EQ(width, test.width);
+    EXPECT_EQ(height, test.height);
+  }
+  terminal_close();
+  setenv("TERMINAL_BACKEND", "headless", 1);
+}
+
 }  // namespace
