@@ -9,11 +9,13 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "quota/rules/game.hpp"
 #include "quota/rules/player_controller.hpp"
+#include "quota/view/options_page.hpp"
 #include "quota/view/page_state.hpp"
 #include "quota/view/slide_fader.hpp"
 #include "tessel/paths.hpp"
@@ -53,6 +55,8 @@ class game_view final : public player_controller {
   void handle_input_after_death();
   // A key for the pages: it opens one, or goes to the one that is open.
   void page_input(int code, int command);
+  // A key for the options page: it opens it, or changes and writes the settings, or closes it.
+  void options_input(int code, int command);
   bool use_ability(const std::shared_ptr<actor>& player, bool primary);
   bool mouse_in_map() const;
   tessel::position<tessel::map_pos> look_target() const;
@@ -60,6 +64,10 @@ class game_view final : public player_controller {
   game& mGame;
   // The page shown over the game.
   page_state mPage;
+  // The options page, and the settings file it writes (the content's, unless a test says
+  // otherwise).
+  options_state mOptions;
+  std::filesystem::path mSettingsFile;
   // The side panel's rows of the player's specials (in row order) and its page.
   std::vector<std::weak_ptr<special>> mPanelOrder;
   int mPanelPage = 0;
