@@ -13,6 +13,17 @@ namespace {
 
 constexpr std::uint32_t CHOSEN = 0xFFFFD040;
 
+// The rows before the commands'.
+enum fixed_row { FONT_SIZE_ROW, SCALE_ROW, MODE_ROW, FIRST_COMMAND_ROW };
+
+// A number stepped within its bounds; false when it stays.
+bool step_number(int& value, int step, int least, int most) {
+  const int stepped = std::clamp(value + step, least, most);
+  if (stepped == value) return false;
+  value = stepped;
+  return true;
+}
+
 // The commands the page lists, in id order: every one but "none".
 std::vector<int> listed_commands(const key_map& names) {
   std::vector<int> commands;
@@ -58,13 +69,14 @@ std::string key_name(const options_state& page, const key_map& names, int comman
 }  // namespace
 
 int options_rows(const key_map& names) {
-  return 2 + static_cast<int>(listed_commands(names).size());
+  return FIRST_COMMAND_ROW + static_cast<int>(listed_commands(names).size());
 }
 
 options_state open_options(const configuration& settings) {
   options_state page;
   page.open = true;
   page.font_size = settings.FONT_SIZE;
+  page.tileset_scale = settings.TILESET_SCALE;
   page.default_mode = settings.DEFAULT_MODE;
   for (int command : listed_commands(settings.mKeys)) {
     if (const auto key = settings.mKeys.bound_key(command)) page.keys[command] = *key;
@@ -81,7 +93,8 @@ options_outcome options_key(options_state& page, int code, int command, const ke
     }
     if (names.key_names().count(code) == 0) return options_outcome::nothing;
     page.awaiting_key = false;
-    give_key(page, listed_commands(names)[static_cast<std::size_t>(page.row - 2)], code);
+    give_key(page, listed_commands(names)[static_cast<std::size_t>(page.row - FIRST_COMMAND_ROW)],
+             code);
     return options_outcome::changed;
   }
   const int step = code == ARROW_RIGHT ? 1 : code == ARROW_LEFT ? -1 : 0;
@@ -93,18 +106,20 @@ options_outcome options_key(options_state& page, int code, int command, const ke
       return options_outcome::nothing;
     case ARROW_LEFT:
     case ARROW_RIGHT:
-      if (page.row == 0) {
-        const int size = std::clamp(page.font_size + step, LEAST_FONT_SIZE, MOST_FONT_SIZE);
-        if (size == page.font_size) return options_outcome::nothing;
-        page.font_size = size;
-        return options_outcome::changed;
-      }
-      if (page.row == 1) {
+      if (page.row == FONT_SIZE_ROW)
+        return step_number(page.font_size, step, LEAST_FONT_SIZE, MOST_FONT_SIZE)
+                   ? options_outcome::changed
+                   : options_outcome::nothing;
+      if (page.row == SCALE_ROW)
+        return step_number(page.tileset_scale, step, 1, MOST_TILESET_SCALE)
+                   ? options_outcome::changed
+                   : options_outcome::nothing;
+      if (page.row == MODE_ROW) {
         step_mode(page.default_mode, step);
         return options_outcome::changed;
       }
       return options_outcome::nothing;
-    case RETURN: page.awaiting_key = page.row >= 2; return options_outcome::nothing;
+    case RETURN: page.awaiting_key = page.row >= FIRST_COMMAND_ROW; return options_outcome::nothing;
     default: break;
   }
   if (code == ESCAPE || command == CMD_OPTIONS) {
@@ -121,6 +136,7 @@ page_text options_text(const options_state& page, const key_map& names, int widt
   text.lines.resize(OPTIONS_FIRST_LINE);
   std::vector<std::string> rows = {
       "Font size: " + std::to_string(page.font_size),
+      "Tileset scale: " + std::to_string(page.tileset_scale),
       "Mode on RETURN at the title: " + (page.default_mode.empty() ? "none" : page.default_mode)};
   for (int command : listed_commands(names))
     rows.push_back(names.command_names().at(command) + ": " + key_name(page, names, command));
@@ -144,6 +160,7 @@ page_text options_text(const options_state& page, const key_map& names, int widt
 picojson::object settings_members(const options_state& page, const key_map& names) {
   picojson::object members;
   members["FONT_SIZE"] = picojson::value(static_cast<double>(page.font_size));
+  members["TILESET_SCALE"] = picojson::value(static_cast<double>(page.tileset_scale));
   members["DEFAULT_MODE"] = picojson::value(page.default_mode);
   picojson::object commands;
   for (const auto& [command, key] : page.keys)

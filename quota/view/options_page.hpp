@@ -1,10 +1,11 @@
-// quota/view/options_page.hpp — the options page of the extended view: the font size, the mode
-// the title starts on RETURN, and the key of each command, written to the user's settings file.
+// quota/view/options_page.hpp — the options page of the extended view: the font size, the
+// tileset scale (the window's size in pictures), the mode the title starts on RETURN, and the key
+// of each command, written to the user's settings file.
 //
 // The page belongs to the view: opening, changing and closing it never uses a turn. It reads
-// fixed key codes: UP and DOWN choose a row, LEFT and RIGHT change the font size or the mode,
-// RETURN on a command's row waits for its new key (any named key; ESCAPE keeps the old one), and
-// ESCAPE or a key of the options command closes the page. The game goes on with the settings it
+// fixed key codes: UP and DOWN choose a row, LEFT and RIGHT change the font size, the scale or the
+// mode, RETURN on a command's row waits for its new key (any named key; ESCAPE keeps the old one),
+// and ESCAPE or a key of the options command closes the page. The game goes on with the settings it
 // was started with; what the page writes is used from the next start. A key given to one command
 // is taken from the command that had it, as the key map binds.
 #pragma once
@@ -21,13 +22,15 @@ namespace quota {
 
 constexpr int LEAST_FONT_SIZE = 6;
 constexpr int MOST_FONT_SIZE = 96;
+constexpr int MOST_TILESET_SCALE = 8;
 
 struct options_state {
   bool open = false;
-  int row = 0;  // the chosen row: 0 the font size, 1 the mode, then the commands in id order
+  int row = 0;  // the chosen row: the font size, the scale, the mode, then the commands by id
   int top = 0;  // the first line shown
   bool awaiting_key = false;
   int font_size = 0;
+  int tileset_scale = 1;
   std::string default_mode;  // "", "easy" or "normal"
   std::map<int, int> keys;   // command → its bound key
   std::string notice;        // where the last change went, or why it could not be written
@@ -46,8 +49,8 @@ options_outcome options_key(options_state& page, int code, int command, const ke
 // marked; shown from line `top`.
 page_text options_text(const options_state& page, const key_map& names, int width);
 
-// The settings file's members for the page's values: FONT_SIZE, DEFAULT_MODE ("" while unset)
-// and the whole COMMANDS object, which replaces the shipped one.
+// The settings file's members for the page's values: FONT_SIZE, TILESET_SCALE, DEFAULT_MODE (""
+// while unset) and the whole COMMANDS object, which replaces the shipped one.
 picojson::object settings_members(const options_state& page, const key_map& names);
 
 // The number of the page's rows (its settings), and the line where row 0 is shown.

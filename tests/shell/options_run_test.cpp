@@ -26,7 +26,7 @@ std::vector<std::string> lines_of(const std::string& text) {
 TEST(OptionsRun, TheNextRunReadsWhatThePageWrote) {
   quota_test::headless_session session("options");
   session.use_script(
-      "SNAPSHOT before\n1\nWAIT 2\nO\nRIGHT\nDOWN\nRIGHT\nESCAPE\nCLOSE\nWAIT 1\n"
+      "SNAPSHOT before\n1\nWAIT 2\nO\nRIGHT\nDOWN\nRIGHT\nDOWN\nRIGHT\nESCAPE\nCLOSE\nWAIT 1\n"
       "ESCAPE\n");
   ASSERT_EQ(session.run_quota(QUOTA_SOURCE_DIR, ""), 0) << session.read("err.txt");
   EXPECT_THAT(lines_of(session.read("before.txt")), testing::Not(testing::Contains(DEFAULT_LINE)));
@@ -34,6 +34,7 @@ TEST(OptionsRun, TheNextRunReadsWhatThePageWrote) {
   picojson::value written;
   ASSERT_EQ(picojson::parse(written, session.read("home/.config/quota/config.json")), "");
   EXPECT_EQ(written.get("FONT_SIZE").get<double>(), 27);
+  EXPECT_EQ(written.get("TILESET_SCALE").get<double>(), 2);
   EXPECT_EQ(written.get("DEFAULT_MODE").get<std::string>(), "easy");
   EXPECT_EQ(written.get("COMMANDS").get("O").get<std::string>(), "options");
 

@@ -57,20 +57,23 @@ TEST_F(OptionsPage, ChangesAreWrittenAndReadBackWithoutATurn) {
   struct case_t {
     const char* keys;  // after O, which opens the page
     int font_size;
+    int scale;
     const char* mode;
     std::vector<std::pair<const char*, const char*>> gives;  // key name → command name
   };
-  // Rows: font size, mode, then the commands in id order (north on row 2, rest on row 10).
+  // Rows: font size, tileset scale, mode, then the commands in id order (north on row 3, rest
+  // on row 11).
   const case_t cases[] = {
-      {"RIGHT RIGHT ESCAPE", 22, "", {{"UP", "north"}, {"M", "messages"}}},
-      {"LEFT O", 19, "", {}},
-      {"DOWN RIGHT ESCAPE", 20, "easy", {}},
-      {"DOWN LEFT ESCAPE", 20, "normal", {}},
-      {"DOWN RIGHT RIGHT RIGHT ESCAPE", 20, "", {}},
-      {"DOWN DOWN RETURN MOUSE_MOVE W ESCAPE", 20, "", {{"W", "north"}, {"UP", "none"}}},
+      {"RIGHT RIGHT ESCAPE", 22, 1, "", {{"UP", "north"}, {"M", "messages"}}},
+      {"LEFT O", 19, 1, "", {}},
+      {"DOWN RIGHT RIGHT DOWN LEFT ESCAPE", 20, 3, "normal", {}},
+      {"DOWN DOWN RIGHT ESCAPE", 20, 1, "easy", {}},
+      {"DOWN DOWN RIGHT RIGHT RIGHT ESCAPE", 20, 1, "", {}},
+      {"UP DOWN DOWN DOWN RETURN MOUSE_MOVE W ESCAPE", 20, 1, "", {{"W", "north"}, {"UP", "none"}}},
       // A key taken from another command leaves that one without a key.
-      {"DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN RETURN M ESCAPE",
+      {"DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN DOWN RETURN M ESCAPE",
        20,
+       1,
        "",
        {{"M", "rest"}, {"PERIOD", "none"}, {"I", "inventory"}}},
   };
@@ -93,6 +96,7 @@ TEST_F(OptionsPage, ChangesAreWrittenAndReadBackWithoutATurn) {
         quota::read_configuration(quota::content_files().with_settings(settings()));
     EXPECT_EQ(back.TITLE_STR, "Mine");  // the user's own member stays
     EXPECT_EQ(back.FONT_SIZE, test.font_size);
+    EXPECT_EQ(back.TILESET_SCALE, test.scale);
     EXPECT_EQ(back.DEFAULT_MODE, test.mode);
     for (const auto& [key, command] : test.gives) {
       const int code = back.mKeys.key_codes().at(key);
@@ -108,7 +112,9 @@ TEST_F(OptionsPage, NothingIsWrittenWithoutAChangeNorInThePlainView) {
     tessel::vec player_at;
   } cases[] = {
       // RETURN waits for a key; ESCAPE keeps the old one, and closes the page the second time.
-      {"O\nDOWN\nDOWN\nRETURN\nESCAPE\nESCAPE\n", "{}", {5, 7}},
+      {"O\nDOWN\nDOWN\nDOWN\nRETURN\nESCAPE\nESCAPE\n", "{}", {5, 7}},
+      // The scale is at its least already.
+      {"O\nDOWN\nLEFT\nESCAPE\n", "{}", {5, 7}},
       // The plain view knows the command but gives it nothing to do: RIGHT still walks.
       {"O\nRIGHT\n", R"({"EXTENDED_UI": false})", {6, 7}},
   };
@@ -125,7 +131,8 @@ TEST_F(OptionsPage, NothingIsWrittenWithoutAChangeNorInThePlainView) {
 }
 
 TEST_F(OptionsPage, ShowsTheChosenRowAndWhereChangesGo) {
-  played_game game("O\nDOWN\nRIGHT\nDOWN\nRETURN\nWAIT 2\nSNAPSHOT open\nESCAPE\nESCAPE\n");
+  played_game game(
+      "O\nDOWN\nRIGHT\nDOWN\nRIGHT\nDOWN\nRETURN\nWAIT 2\nSNAPSHOT open\nESCAPE\nESCAPE\n");
   play(game);
   game.finish();
   std::vector<std::string> rows;
@@ -135,9 +142,9 @@ TEST_F(OptionsPage, ShowsTheChosenRowAndWhereChangesGo) {
       rows,
       testing::IsSupersetOf(std::vector<std::string>{
           "0 Options, used from the next start", "1 Written to " + settings().string() + ".",
-          "3   Font size: 20", "4   Mode on RETURN at the title: easy",
-          "5 [color=0xFFFFD040]> north: UP - press its new key[color=white]",
-          "6   northeast: PRIOR", "21 Press the new key; ESCAPE keeps the old one. (1-20 of 21)"}));
+          "3   Font size: 20", "4   Tileset scale: 2", "5   Mode on RETURN at the title: easy",
+          "6 [color=0xFFFFD040]> north: UP - press its new key[color=white]",
+          "7   northeast: PRIOR", "21 Press the new key; ESCAPE keeps the old one. (1-20 of 22)"}));
 }
 
 }  // namespace
