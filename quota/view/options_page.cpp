@@ -91,7 +91,9 @@ options_outcome options_key(options_state& page, int code, int command, const ke
       page.awaiting_key = false;
       return options_outcome::nothing;
     }
-    if (names.key_names().count(code) == 0) return options_outcome::nothing;
+    // The window closing ends the game; it is no key to give.
+    if (code == terminal_keys::CLOSE || names.key_names().count(code) == 0)
+      return options_outcome::nothing;
     page.awaiting_key = false;
     give_key(page, listed_commands(names)[static_cast<std::size_t>(page.row - FIRST_COMMAND_ROW)],
              code);

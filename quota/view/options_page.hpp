@@ -4,10 +4,11 @@
 //
 // The page belongs to the view: opening, changing and closing it never uses a turn. It reads
 // fixed key codes: UP and DOWN choose a row, LEFT and RIGHT change the font size, the scale or the
-// mode, RETURN on a command's row waits for its new key (any named key; ESCAPE keeps the old one),
-// and ESCAPE or a key of the options command closes the page. The game goes on with the settings it
-// was started with; what the page writes is used from the next start. A key given to one command
-// is taken from the command that had it, as the key map binds.
+// mode, RETURN on a command's row waits for its new key (any named key; ESCAPE keeps the old one,
+// and the window closing gives none), and ESCAPE or a key of the options command closes the page.
+// The game goes on with the settings it was started with; what the page writes is used from the
+// next start. A key given to one command is taken from the command that had it, as the key map
+// binds.
 #pragma once
 
 #include <map>

@@ -110,13 +110,16 @@ TEST_F(OptionsPage, NothingIsWrittenWithoutAChangeNorInThePlainView) {
     const char* script;
     const char* changes;
     tessel::vec player_at;
+    bool left_open;  // the game ended with the page open
   } cases[] = {
       // RETURN waits for a key; ESCAPE keeps the old one, and closes the page the second time.
-      {"O\nDOWN\nDOWN\nDOWN\nRETURN\nESCAPE\nESCAPE\n", "{}", {5, 7}},
+      {"O\nDOWN\nDOWN\nDOWN\nRETURN\nESCAPE\nESCAPE\n", "{}", {5, 7}, false},
+      // Closing the window while a key is awaited gives no key.
+      {"O\nDOWN\nDOWN\nDOWN\nRETURN\nCLOSE\n", "{}", {5, 7}, true},
       // The scale is at its least already.
-      {"O\nDOWN\nLEFT\nESCAPE\n", "{}", {5, 7}},
+      {"O\nDOWN\nLEFT\nESCAPE\n", "{}", {5, 7}, false},
       // The plain view knows the command but gives it nothing to do: RIGHT still walks.
-      {"O\nRIGHT\n", R"({"EXTENDED_UI": false})", {6, 7}},
+      {"O\nRIGHT\n", R"({"EXTENDED_UI": false})", {6, 7}, false},
   };
   for (const case_t& test : cases) {
     SCOPED_TRACE(test.script);
@@ -125,7 +128,7 @@ TEST_F(OptionsPage, NothingIsWrittenWithoutAChangeNorInThePlainView) {
               quota::CMD_OPTIONS);
     play(game);
     EXPECT_EQ(game.player().mPosition.cell(), test.player_at);
-    EXPECT_FALSE(game.view().mOptions.open);
+    EXPECT_EQ(game.view().mOptions.open, test.left_open);
     EXPECT_EQ(text_of(settings()), OWN_SETTINGS);
   }
 }
