@@ -9,6 +9,7 @@ namespace terminal_core {
 struct grid_geometry {
   int columns = 80, rows = 25;
   int cell_width = 8, cell_height = 16;
+  int window_scale = 1;  // the window opens this many times the picture's size
 
   int pixel_width() const { return columns * cell_width; }
   int pixel_height() const { return rows * cell_height; }

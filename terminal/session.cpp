@@ -76,6 +76,7 @@ int terminal_session::configure(const char* text) {
     mGrid.rows = window->rows.value_or(mGrid.rows);
     mGrid.cell_width = window->cell_width.value_or(mGrid.cell_width);
     mGrid.cell_height = window->cell_height.value_or(mGrid.cell_height);
+    mGrid.window_scale = window->scale.value_or(mGrid.window_scale);
     mBackend->configure(window->title);
   } else if (const auto* tiles = std::get_if<tileset_setting>(&*parsed)) {
     failure = mMedia->load_tileset(*tiles);

@@ -134,7 +134,7 @@ bool only_keys(const fields& f, std::initializer_list<const char*> allowed) {
 }
 
 std::optional<setting> window_from(const fields& f) {
-  if (f.positional || !only_keys(f, {"size", "cellsize", "title"})) return std::nullopt;
+  if (f.positional || !only_keys(f, {"size", "cellsize", "scale", "title"})) return std::nullopt;
   window_setting window;
   if (auto size = f.named.find("size"); size != f.named.end()) {
     auto pair = size_pair(size->second);
@@ -147,6 +147,11 @@ std::optional<setting> window_from(const fields& f) {
     if (!pair) return std::nullopt;
     window.cell_width = pair->first;
     window.cell_height = pair->second;
+  }
+  if (auto scale = f.named.find("scale"); scale != f.named.end()) {
+    constexpr int LARGEST_SCALE = 8;
+    window.scale = positive_number(scale->second);
+    if (!window.scale || *window.scale > LARGEST_SCALE) return std::nullopt;
   }
   if (auto title = f.named.find("title"); title != f.named.end()) window.title = title->second;
   return window;

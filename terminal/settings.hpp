@@ -1,7 +1,7 @@
 // terminal/settings.hpp — reading the configuration strings given to terminal_set8.
 //
 // Contract: parse_setting is a pure function of its text. It understands
-//   "window: size=WxH, cellsize=WxH, title='T'"   (every key optional)
+//   "window: size=WxH, cellsize=WxH, scale=N, title='T'"   (every key optional)
 //   "0xCODE: FILE, size=WxH, align=A"              (a tileset loaded from code CODE on)
 //   "font: FILE, size=N"
 //   "input: events=keypress+mousemove, sticky-close=BOOL"
@@ -23,6 +23,7 @@ namespace terminal_core {
 struct window_setting {
   std::optional<int> columns, rows;            // the grid in cells
   std::optional<int> cell_width, cell_height;  // one cell in pixels
+  std::optional<int> scale;                    // the window's size in pictures, 1 to 8
   std::optional<std::string> title;
 };
 

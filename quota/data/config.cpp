@@ -232,6 +232,14 @@ configuration::configuration(const json_node& root) {
 
   read_commands(root["COMMANDS"], mKeys);
   read_keymaps(root["KEYMAPS"], mKeys);
+
+  TILESET_SCALE = root.has("TILESET_SCALE") ? root["TILESET_SCALE"].integer_in(1, 8) : 1;
+  if (root.has("DEFAULT_MODE")) {
+    DEFAULT_MODE = root["DEFAULT_MODE"].string();
+    if (!DEFAULT_MODE.empty() && DEFAULT_MODE != "easy" && DEFAULT_MODE != "normal")
+      throw std::runtime_error("key \"DEFAULT_MODE\": \"" + DEFAULT_MODE +
+                               "\" is no mode (easy, normal or \"\" for none)");
+  }
 }
 
 }  // namespace quota

@@ -4,9 +4,11 @@
 // limited only where a value would crash, hang, blow up memory or give a plainly wrong result
 // (sizes that feed allocations, the window as the terminal takes it, tile sizes that positions
 // are divided by, a HALF_LIFE that makes a NaN); a value outside fails naming the key, the range
-// and the reason. The one optional key, EXTENDED_UI (a boolean, absent is false), chooses the
-// presentation (quota/data/presentation.hpp). The game's object is built once, with the rest of
-// its content (quota/data/content.hpp), and never changes afterwards.
+// and the reason. The optional key EXTENDED_UI (a boolean, absent is false) chooses the
+// presentation (quota/data/presentation.hpp); the optional DEFAULT_MODE names a mode and
+// TILESET_SCALE the window's size. The game's
+// object is built once, with the rest of its content (quota/data/content.hpp), and never changes
+// afterwards.
 #pragma once
 
 #include <climits>
@@ -89,6 +91,12 @@ class configuration {
   // EXTENDED_UI, optional (absent is false), and the presentation it chooses.
   bool EXTENDED_UI;
   presentation mPresentation;
+  // DEFAULT_MODE, optional (absent is empty): "easy" or "normal", the mode the extended title
+  // starts on RETURN; empty for none.
+  std::string DEFAULT_MODE;
+  // TILESET_SCALE, optional (absent is 1): the window opens this many times the picture's size,
+  // 1 to 8.
+  int TILESET_SCALE;
 
   // The terminal code of a tile-table key; an unknown key fails with the map's lookup error,
   // prefixed by the file that lacks it.

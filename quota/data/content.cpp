@@ -40,7 +40,7 @@ content::content(const content_files& files, const effect_kind_lookup& kinds)
       mActorTemplates("Game/actors.json", template_sources(), files),
       mInventory(INVENTORY_FILE, files), mItemTemplates("Game/items.json", item_sources(), files),
       mTemps("Game/temps.json", template_sources(), files),
-      mLevelups("Game/levelups.json", template_sources(), files) {
+      mLevelups("Game/levelups.json", template_sources(), files), mSettingsFile(files.settings()) {
   require_prices(mLevelups);
 }
 

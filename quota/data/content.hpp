@@ -49,6 +49,9 @@ class content {
   const data_table<item_template> mItemTemplates;    // "Game/items.json"
   const data_table<temp> mTemps;                     // "Game/temps.json"
   const data_table<temp> mLevelups;                  // "Game/levelups.json"
+  // The user's settings file that was read over "config.json" (or would be, once written);
+  // empty when the run has none.
+  const std::filesystem::path mSettingsFile;
 
  private:
   // What the records are read against: the specials and the configuration's tile frame, and

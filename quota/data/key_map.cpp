@@ -69,4 +69,10 @@ std::vector<int> key_map::keys_for(int command) const {
   return keys;
 }
 
+std::optional<int> key_map::bound_key(int command) const {
+  auto key = mKeyOfCommand.find(command);
+  if (key == mKeyOfCommand.end()) return std::nullopt;
+  return key->second;
+}
+
 }  // namespace quota

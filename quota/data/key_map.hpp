@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class key_map {
   // Every named key that gives the command now, in code order: the bound key (unless a remap
   // takes it elsewhere) and the keys remapped onto it.
   std::vector<int> keys_for(int command) const;
+  // The key bound to the command by COMMANDS (remaps aside), or none.
+  std::optional<int> bound_key(int command) const;
 
   const std::map<int, std::string>& command_names() const { return mCommandNames; }
   const std::map<int, std::string>& key_names() const { return mKeyNames; }

@@ -44,7 +44,7 @@ struct presentation {
   travel_news news;
   // The title screen's extra rows and its help page.
   bool title_help;
-  // The help, history and inventory pages, and the death summary; once the player is dead,
+  // The help, history, inventory and options pages, and the death summary; once the player is dead,
   // ESCAPE ends the game as the window closing does.
   bool pages;
   // A line when a blow by or on the player misses.

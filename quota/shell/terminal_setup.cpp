@@ -96,6 +96,7 @@ terminal_scope open_terminal(const terminal_options& options, const configuratio
   set_formatted("window: size=%dx%d, cellsize=%dx%d, title=%s", settings.WINDOW_WIDTH_CELLS,
                 settings.WINDOW_HEIGHT_CELLS, settings.CHAR_WIDTH, settings.CHAR_HEIGHT,
                 quoted(settings.TITLE_STR).c_str());
+  if (settings.TILESET_SCALE != 1) set_formatted("window: scale=%d", settings.TILESET_SCALE);
   load_named_by("TILESET_FILE_STR", [&] {
     set_formatted("0xE000: %s, size=%dx%d, align=%s", quoted(tileset).c_str(),
                   settings.TILE_PIXEL_WIDTH, settings.TILE_PIXEL_HEIGHT,

@@ -31,7 +31,8 @@ std::optional<game_mode> mode_for_key(int code) {
 constexpr int BEST_GAMES_ROW = 14;
 
 // The title's rows; with its help page, the rows that tell of it too; then the best games.
-void draw_title(bool with_help, const std::vector<std::string>& best_games) {
+void draw_title(bool with_help, const std::vector<std::string>& best_games,
+                const std::string& default_mode) {
   terminal_clear();
   if (with_help)
     terminal_print8(0, 0, "Quota: a wizard hunts in a dungeon on a licence of 20 kills.");
@@ -40,6 +41,8 @@ void draw_title(bool with_help, const std::vector<std::string>& best_games) {
   terminal_print8(0, 3, "VEVUVAD will only count a kill if they see you.");
   terminal_print8(0, 5, "Press 2 for normal mode.");
   terminal_print8(0, 6, "You will only gain experience if VEVUVAD sees your kill.");
+  if (with_help && !default_mode.empty())
+    terminal_print8(0, 7, ("Press RETURN for your default, " + default_mode + " mode.").c_str());
   terminal_print8(0, 8, "Press ESC to quit the game.");
   if (with_help) {
     terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");
@@ -75,15 +78,18 @@ bool show_help(const configuration& settings) {
 
 game_mode title_screen(const configuration& settings, const std::vector<std::string>& best_games) {
   const bool with_help = settings.mPresentation.title_help;
-  draw_title(with_help, best_games);
+  draw_title(with_help, best_games, settings.DEFAULT_MODE);
   for (;;) {
     const int code = terminal_read();
     // The title's own keys come first, whatever the configuration binds them to.
     if (const std::optional<game_mode> mode = mode_for_key(code)) return *mode;
+    // The default mode that the options page sets.
+    if (with_help && code == RETURN && !settings.DEFAULT_MODE.empty())
+      return settings.DEFAULT_MODE == "easy" ? game_mode::EASY : game_mode::NORMAL;
     // Then F1, and whatever key the configuration gives the help command.
     if (with_help && (code == F1 || settings.mKeys.command_for(code) == CMD_HELP)) {
       if (!show_help(settings)) return game_mode::QUIT;
-      draw_title(with_help, best_games);
+      draw_title(with_help, best_games, settings.DEFAULT_MODE);
     }
   }
 }

@@ -4,7 +4,8 @@
 // Contract: the terminal is open. The title screen reads fixed key codes (not the configured key
 // map) and blocks until a valid choice. In the extended view it has a help page too: F1, or a
 // key the configuration gives the help command (unless it is one of the title's own keys),
-// shows it until a key closes it; closing the window there quits.
+// shows it until a key closes it; closing the window there quits; and with a DEFAULT_MODE, RETURN
+// starts that mode.
 #pragma once
 
 #include <string>

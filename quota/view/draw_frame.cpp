@@ -20,7 +20,8 @@ void build_frame(game_view& view) {
 
 }  // namespace
 
-game_view::game_view(game& shown, animation_clock clock) : mGame(shown), mSlides(clock) {}
+game_view::game_view(game& shown, animation_clock clock)
+    : mGame(shown), mSettingsFile(shown.mContent.mSettingsFile), mSlides(clock) {}
 
 void game_view::present() { show_frame(); }
 

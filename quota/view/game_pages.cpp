@@ -37,7 +37,10 @@ void game_view::page_input(int code, int command) {
 }
 
 void game_view::draw_page() {
-  if (mPage.open != page_kind::none) {
+  if (mOptions.open) {
+    const page_text text = options_text(mOptions, config().mKeys, text_width(window_box(config())));
+    draw_page_text(text, mOptions.top, window_box(config()), config());
+  } else if (mPage.open != page_kind::none) {
     draw_page_text(page_content(mGame, mPage.open), mPage.top, window_box(config()), config());
   } else if (!mGame.mPlayer->mAlive && config().mPresentation.pages) {
     const page_text summary =

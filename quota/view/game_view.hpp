@@ -9,12 +9,14 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "quota/data/special.hpp"
 #include "quota/rules/game.hpp"
 #include "quota/rules/player_controller.hpp"
+#include "quota/view/options_page.hpp"
 #include "quota/view/page_state.hpp"
 #include "quota/view/slide_fader.hpp"
 #include "tessel/paths.hpp"
@@ -59,6 +61,8 @@ class game_view final : public player_controller {
   // The leave_game command asks first; the answer is the next key (quota/view/leave_game.cpp).
   void ask_to_leave();
   void answer_to_leave(int code);
+  // A key for the options page: it opens it, or changes and writes the settings, or closes it.
+  void options_input(int code, int command);
   bool use_ability(const std::shared_ptr<actor>& player, bool primary);
   // The player's "Inventory" special, or the ability, used at his own cell on himself: true
   // when it was performed (else one line says it did nothing).
@@ -72,6 +76,10 @@ class game_view final : public player_controller {
   game& mGame;
   // The page shown over the game.
   page_state mPage;
+  // The options page, and the settings file it writes (the content's, unless a test says
+  // otherwise).
+  options_state mOptions;
+  std::filesystem::path mSettingsFile;
   // The side panel's rows of the player's specials (in row order) and its page.
   std::vector<std::weak_ptr<special>> mPanelOrder;
   int mPanelPage = 0;

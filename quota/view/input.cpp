@@ -84,6 +84,10 @@ bool game_view::handle_input(const std::shared_ptr<actor>& player) {
     const int command = config().mKeys.command_for(code);
     if (command != CMD_NONE) mGame.stop_travel(nullptr);
     // A page takes the keys while it is open; opening one costs no turn either.
+    if (mOptions.open || (command == CMD_OPTIONS && config().mPresentation.pages)) {
+      options_input(code, command);
+      continue;
+    }
     if (mPage.open != page_kind::none || page_for_command(command) != page_kind::none) {
       page_input(code, command);
       continue;

@@ -98,7 +98,8 @@ void window_backend::configure(const std::optional<std::string>& title) {
   if (title) SDL_SetWindowTitle(mWindow, title->c_str());
   limit_window(mWindow, mGrid);
   if ((SDL_GetWindowFlags(mWindow) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) == 0) {
-    SDL_SetWindowSize(mWindow, mGrid.pixel_width(), mGrid.pixel_height());
+    SDL_SetWindowSize(mWindow, mGrid.pixel_width() * mGrid.window_scale,
+                      mGrid.pixel_height() * mGrid.window_scale);
     // The window was centred for its first size; centre it again for the configured one.
     SDL_SetWindowPosition(mWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }

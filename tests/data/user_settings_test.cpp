@@ -42,6 +42,8 @@ TEST_F(UserSettings, WhatIsBadInItIsReportedUnderItsName) {
       {R"({"FONT_SIZE": "big"})", "key \"FONT_SIZE\": type mismatch, expected number"},
       {R"({"TITLE_STR": "Mine", "FOV_SPARE": -1})", "key \"FOV_SPARE\": -1 is outside the range"},
       {R"({"LEVEL_WIDTH_TRIM": 5000})", "LEVEL_WIDTH_TRIM"},
+      {R"({"DEFAULT_MODE": "hard"})", "key \"DEFAULT_MODE\": \"hard\" is no mode"},
+      {R"({"DEFAULT_MODE": 1})", "key \"DEFAULT_MODE\": type mismatch, expected string"},
       {"[1]", "the top level: type mismatch, expected object"},
       {"{", "not valid JSON"},
   };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "terminal/settings.hpp"
 
 namespace terminal_core {
@@ -14,6 +16,10 @@ TEST(Settings, ReadsTheFourConfigurationStrings) {
   EXPECT_EQ(w.cell_width, 16);
   EXPECT_EQ(w.cell_height, 32);
   EXPECT_EQ(w.title, "Quota, the game");
+  EXPECT_EQ(w.scale, std::nullopt);
+  for (const char* scale : {"0", "9", "x"})
+    EXPECT_FALSE(parse_setting(std::string("window: scale=") + scale)) << scale;
+  EXPECT_EQ(std::get<window_setting>(*parse_setting("window: scale=3")).scale, 3);
 
   auto tiles = parse_setting("0xE000: assets/tileset.png, size=32x32, align=center");
   ASSERT_TRUE(tiles);

@@ -64,12 +64,12 @@ TEST(Pages, OpenShowTheirTextAndCloseWithoutATurn) {
   const case_t cases[] = {
       {"F1",
        "A",
-       {"1 north: UP, K, NUMPAD8           ability1: LBUTTON",
-        "3 east: RIGHT, L, NUMPAD6         help: F1, SLASH",
-        "6 southwest: END, B, NUMPAD1      explore: X",
-        "7 west: LEFT, H, NUMPAD4          descend: >",
-        "9 rest: NUMPAD5, PERIOD           leave_game: Q", "21 Any key closes this page."}},
-      {"SLASH", "UP", {"4 southeast: NEXT, N, NUMPAD3     messages: M"}},
+       {"1 north: UP, K, NUMPAD8           options: O",
+        "4 southeast: NEXT, N, NUMPAD3     help: F1, SLASH",
+        "7 west: LEFT, H, NUMPAD4          explore: X",
+        "8 northwest: HOME, Y, NUMPAD7     descend: >",
+        "10 cancel: ESCAPE                  leave_game: Q", "21 Any key closes this page."}},
+      {"SLASH", "UP", {"5 south: DOWN, J, NUMPAD2         messages: M"}},
       {"M", "M", {"0 Messages, newest at the bottom", "1 Welcome to the dungeon."}},
       {"M", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, M."}},
       {"I",
@@ -138,9 +138,9 @@ TEST(Pages, TheInventoryShowsEachBonusWithItsSign) {
     const char* shown;  // the wand's line
   };
   const case_t cases[] = {
-      {-2, 0, "Hand 1: Magic Wand - ATT -2, Missile: 9 / 9 (3)"},
-      {-1, 3, "Hand 1: Magic Wand - ATT -1, DAM +3, Missile: 9 / 9 (3)"},
-      {0, -4, "Hand 1: Magic Wand - DAM -4, Missile: 9 / 9 (3)"},
+      {-2, 0, "Hand slot 1 of 5: Magic Wand - ATT -2, Missile: 9 / 9 (3)"},
+      {-1, 3, "Hand slot 1 of 5: Magic Wand - ATT -1, DAM +3, Missile: 9 / 9 (3)"},
+      {0, -4, "Hand slot 1 of 5: Magic Wand - DAM -4, Missile: 9 / 9 (3)"},
   };
   for (const case_t& test : cases) {
     SCOPED_TRACE(test.shown);
@@ -165,7 +165,9 @@ TEST(Pages, HelpPutsTheCommandsInTwoColumnsOnlyWhenTheyFitWithAGap) {
   const quota::key_map& keys = game.config().mKeys;
   std::vector<std::string> entries;
   for (const auto& [id, name] : keys.command_names()) {
-    if (id != quota::CMD_NONE) entries.push_back(name + ": " + quota::key_list(keys, id));
+    // Commands without a key are left out.
+    if (id != quota::CMD_NONE && !keys.keys_for(id).empty())
+      entries.push_back(name + ": " + quota::key_list(keys, id));
   }
   std::size_t longest = 0;
   for (const std::string& entry : entries) longest = std::max(longest, entry.size());
