@@ -105,4 +105,18 @@ int terminal_read() { return open_session() ? open_session()->read() : terminal_
 
 int terminal_read_ext(int) { return terminal_read(); }
 
+void terminal_tape_record(const std::string& file, const std::vector<std::string>& header) {
+  if (auto* session = open_session()) session->tape().record(file, header, session->frame_count());
+}
+
+void terminal_tape_replay(const std::string& file) {
+  if (auto* session = open_session()) session->tape().replay(file);
+}
+
+int terminal_tape_replaying() { return open_session() && open_session()->tape().replaying(); }
+
+void terminal_tape_stop() {
+  if (auto* session = open_session()) session->tape().stop();
+}
+
 int terminal_state(int slot) { return open_session() ? open_session()->mouse_state(slot) : 0; }

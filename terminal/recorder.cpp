@@ -116,6 +116,10 @@ void recorder::record(const input_event& event, int frame_number, std::uint64_t 
   write(event_line(event));
 }
 
+void recorder::sync() {
+  if (mDescriptor >= 0) ::fsync(mDescriptor);
+}
+
 void recorder::write(const std::string& line) {
   if (mDescriptor < 0) return;
   if (write_all(mDescriptor, line + '\n')) return;

@@ -35,6 +35,8 @@ class recorder {
   // One event, delivered after `frame_number` frames were presented, the last of which had the
   // digest given.
   void record(const input_event& event, int frame_number, std::uint64_t shown_digest);
+  // Forces what was written so far to the disk, so that it outlives a crash of the system.
+  void sync();
 
  private:
   void write(const std::string& line);

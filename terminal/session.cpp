@@ -96,13 +96,32 @@ int terminal_session::configure(const char* text) {
 }
 
 void terminal_session::refresh() {
-  if (mRecorder) mShownDigest = frame_digest(mFrame);
-  mBackend->present(mFrame, ++mFrameCount);
+  if (mRecorder || mTape.recording()) mShownDigest = frame_digest(mFrame);
+  ++mFrameCount;
+  const bool replaying = mTape.replaying();
+  mTape.refreshed(mFrame);
+  // A game brought back from its tape is shown from where the tape ends.
+  if (!replaying) mBackend->present(mFrame, mFrameCount);
 }
 
 input_event terminal_session::delivered(const input_event& event) {
   if (mRecorder) mRecorder->record(event, mFrameCount, mShownDigest);
+  mTape.delivered(event, mFrameCount, mShownDigest);
   return event;
+}
+
+std::optional<input_event> terminal_session::next_polled() {
+  if (mTape.replaying()) {
+    std::optional<input_event> taped = mTape.poll();
+    if (taped || mTape.replaying()) return taped;
+  }
+  return mBackend->poll();
+}
+
+input_event terminal_session::next_waited() {
+  if (mTape.replaying())
+    if (std::optional<input_event> taped = mTape.wait()) return *taped;
+  return mBackend->wait();
 }
 
 std::optional<input_event> terminal_session::filtered(input_event event) {
@@ -119,7 +138,7 @@ std::optional<input_event> terminal_session::filtered(input_event event) {
 
 bool terminal_session::has_input() {
   while (!mPending && !(mClosed && mStickyClose)) {
-    auto polled = mBackend->poll();
+    auto polled = next_polled();
     if (!polled) return false;
     mPending = filtered(delivered(*polled));
   }
@@ -143,7 +162,7 @@ int terminal_session::read() {
   }
   if (mClosed && mStickyClose) return terminal_keys::CLOSE;
   while (true)
-    if (auto event = filtered(delivered(mBackend->wait()))) return take(*event);
+    if (auto event = filtered(delivered(next_waited()))) return take(*event);
 }
 
 int terminal_session::mouse_state(int slot) const {

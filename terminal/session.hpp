@@ -22,6 +22,7 @@
 
 #include "terminal/backend.hpp"
 #include "terminal/frame_model.hpp"
+#include "terminal/game_tape.hpp"
 #include "terminal/grid_geometry.hpp"
 #include "terminal/media.hpp"
 #include "terminal/recorder.hpp"
@@ -45,8 +46,14 @@ class terminal_session {
   int read();
   int mouse_state(int slot) const;  // 208: column, 209: row; other slots 0
   void close();
+  // The tape of the game being played (terminal/game_tape.hpp).
+  game_tape& tape() { return mTape; }
+  int frame_count() const { return mFrameCount; }
 
  private:
+  // The next event: the tape's while it replays, else the backend's.
+  std::optional<input_event> next_polled();
+  input_event next_waited();
   std::optional<input_event> filtered(input_event event);
   // The backend's event, written to the recording when there is one.
   input_event delivered(const input_event& event);
@@ -64,6 +71,7 @@ class terminal_session {
   int mMouseX = 0, mMouseY = 0;
   std::unique_ptr<backend> mBackend;
   std::unique_ptr<recorder> mRecorder;
+  game_tape mTape;
   std::uint64_t mShownDigest = 0;  // of the last refreshed frame, kept only when recording
 };
 

@@ -1,5 +1,7 @@
 #include "quota/dungeon/random_source.hpp"
 
+#include <sstream>
+
 namespace quota {
 
 namespace {
@@ -32,6 +34,42 @@ std::uint32_t c_library_generator::next() {
   mFront = (mFront + 1) % DEGREE;
   mRear = (mRear + 1) % DEGREE;
   return result;
+}
+
+std::string c_library_generator::state_text() const {
+  std::ostringstream text;
+  text << mFront << ' ' << mRear;
+  for (std::uint32_t word : mState) text << ' ' << word;
+  return text.str();
+}
+
+bool c_library_generator::read_state(std::istream& in) {
+  c_library_generator read = *this;
+  in >> read.mFront >> read.mRear;
+  for (std::uint32_t& word : read.mState) in >> word;
+  if (!in || read.mFront >= DEGREE || read.mRear >= DEGREE) return false;
+  *this = read;
+  return true;
+}
+
+std::string seeded_random::state_text() const {
+  std::ostringstream text;
+  text << mPlacement.state_text() << ' ' << mPopulation;
+  return text.str();
+}
+
+bool seeded_random::restore(const std::string& text) {
+  std::istringstream in(text);
+  c_library_generator placement = mPlacement;
+  std::mt19937 population;
+  if (!placement.read_state(in)) return false;
+  in >> population;
+  if (!in) return false;
+  std::string rest;
+  if (in >> rest) return false;
+  mPlacement = placement;
+  mPopulation = population;
+  return true;
 }
 
 }  // namespace quota

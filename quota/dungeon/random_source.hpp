@@ -13,7 +13,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <random>
+#include <string>
 
 namespace quota {
 
@@ -34,6 +36,11 @@ class c_library_generator {
   explicit c_library_generator(unsigned seed);
   std::uint32_t next();
 
+  // The generator's state as words of text, and the state read back from them (false, and the
+  // state as it was, when the text is no state).
+  std::string state_text() const;
+  bool read_state(std::istream& in);
+
  private:
   static constexpr std::size_t DEGREE = 31;
   static constexpr std::size_t SEPARATION = 3;
@@ -53,6 +60,11 @@ class seeded_random final : public random_source {
   std::uint32_t population_word() override {
     return static_cast<std::uint32_t>(mPopulation() & 0xFFFFFFFFu);
   }
+
+  // Both streams' state as one line of text, so that a saved game starts its draws where the
+  // game did; restore gives false, and leaves the source as it was, for a text that is none.
+  std::string state_text() const;
+  bool restore(const std::string& text);
 
  private:
   c_library_generator mPlacement;

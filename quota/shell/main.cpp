@@ -13,6 +13,7 @@
 #include "quota/shell/platform.hpp"
 #include "quota/shell/run_folders.hpp"
 #include "quota/shell/run_plan.hpp"
+#include "quota/shell/saved_game.hpp"
 #include "quota/shell/startup.hpp"
 #include "quota/shell/terminal_setup.hpp"
 #include "quota/shell/title_screen.hpp"
@@ -37,18 +38,32 @@ int run(const quota::command_line& options) {
   terminal_scope terminal = quota::open_terminal(plan.terminal, data.mConfig, folders.mData);
   quota::send_glyphs(data);
   const quota::dungeon_folders dungeon_folders{folders.mData, folders.mTools, folders.mDungeon};
-  quota::game_mode mode = quota::title_screen(data.mConfig, kept.best_lines());
-  while (mode != quota::game_mode::QUIT) {
-    quota::show_loading();
+  quota::saved_games saves(data.mConfig.mPresentation, folders.mState, kind);
+  // Each game has a dungeon of its own, made by the generator with the run's seed.
+  const quota::dungeon_maker make_dungeon = [&](std::optional<unsigned> game_seed) {
     quota::make_private_folder(folders.mDungeon);
-    // Each game has a dungeon of its own, made by the generator with the run's seed.
-    const quota::dungeon_text dungeon =
-        quota::platform_dungeon(data.mConfig, seed, dungeon_folders);
+    return quota::platform_dungeon(data.mConfig, game_seed, dungeon_folders);
+  };
+  quota::title_choice choice = quota::title_choose(data.mConfig, kept.best_lines(), saves.notes());
+  while (choice.mode != quota::game_mode::QUIT || choice.resume) {
+    quota::show_loading();
     // The finished game stays alive until the next title choice has been made.
-    const std::unique_ptr<quota::game> finished =
-        quota::play_through(data, random, mode, dungeon, plan.date, plan.clock);
-    kept.finished(*finished, seed, plan.date);
-    mode = quota::title_screen(data.mConfig, kept.best_lines());
+    std::unique_ptr<quota::game> finished;
+    if (choice.resume) {
+      finished = saves.resume(data, random, make_dungeon, plan.clock);
+    } else if (saves.saves() && seed) {
+      finished =
+          saves.play_new(data, random, {choice.mode, seed, plan.date}, make_dungeon, plan.clock);
+    } else {
+      finished =
+          quota::play_through(data, random, choice.mode, make_dungeon(seed), plan.date, plan.clock);
+    }
+    if (finished) {
+      const quota::game_start& start =
+          saves.saves() ? saves.last_start() : quota::game_start{choice.mode, seed, plan.date};
+      kept.finished(*finished, start.seed, start.date);
+    }
+    choice = quota::title_choose(data.mConfig, kept.best_lines(), saves.notes());
   }
   terminal.close();
   return 0;

@@ -27,12 +27,16 @@ std::optional<game_mode> mode_for_key(int code) {
   }
 }
 
+// The key that resumes a saved game: the terminal's key "R".
+constexpr int RESUME_KEY = 'R';
+
 // The first row of the list of best games, below the title's own rows.
 constexpr int BEST_GAMES_ROW = 14;
 
-// The title's rows; with its help page, the rows that tell of it too; then the best games.
+// The title's rows; with its help page, the rows that tell of it too; then the notes of a saved
+// game and the best games.
 void draw_title(bool with_help, const std::vector<std::string>& best_games,
-                const std::string& default_mode) {
+                const std::string& default_mode, const std::vector<std::string>& notes) {
   terminal_clear();
   if (with_help)
     terminal_print8(0, 0, "Quota: a wizard hunts in a dungeon on a licence of 20 kills.");
@@ -48,9 +52,11 @@ void draw_title(bool with_help, const std::vector<std::string>& best_games,
     terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");
     terminal_print8(0, 12, "Press F1 for help: keys, mouse, markers and the licence.");
   }
+  int row = BEST_GAMES_ROW;
+  for (const std::string& line : notes) terminal_print8(0, row++, line.c_str());
+  if (!notes.empty()) ++row;
   if (!best_games.empty()) {
-    terminal_print8(0, BEST_GAMES_ROW, "Best games");
-    int row = BEST_GAMES_ROW;
+    terminal_print8(0, row, "Best games");
     for (const std::string& line : best_games) terminal_print8(0, ++row, line.c_str());
   }
   terminal_refresh();
@@ -77,19 +83,25 @@ bool show_help(const configuration& settings) {
 }  // namespace
 
 game_mode title_screen(const configuration& settings, const std::vector<std::string>& best_games) {
+  return title_choose(settings, best_games, {}).mode;
+}
+
+title_choice title_choose(const configuration& settings, const std::vector<std::string>& best_games,
+                          const title_notes& notes) {
   const bool with_help = settings.mPresentation.title_help;
-  draw_title(with_help, best_games, settings.DEFAULT_MODE);
+  draw_title(with_help, best_games, settings.DEFAULT_MODE, notes.lines);
   for (;;) {
     const int code = terminal_read();
     // The title's own keys come first, whatever the configuration binds them to.
-    if (const std::optional<game_mode> mode = mode_for_key(code)) return *mode;
+    if (const std::optional<game_mode> mode = mode_for_key(code)) return {*mode, false};
+    if (notes.resumable && code == RESUME_KEY) return {game_mode::QUIT, true};
     // The default mode that the options page sets.
     if (with_help && code == RETURN && !settings.DEFAULT_MODE.empty())
-      return settings.DEFAULT_MODE == "easy" ? game_mode::EASY : game_mode::NORMAL;
+      return {settings.DEFAULT_MODE == "easy" ? game_mode::EASY : game_mode::NORMAL, false};
     // Then F1, and whatever key the configuration gives the help command.
     if (with_help && (code == F1 || settings.mKeys.command_for(code) == CMD_HELP)) {
-      if (!show_help(settings)) return game_mode::QUIT;
-      draw_title(with_help, best_games, settings.DEFAULT_MODE);
+      if (!show_help(settings)) return {game_mode::QUIT, false};
+      draw_title(with_help, best_games, settings.DEFAULT_MODE, notes.lines);
     }
   }
 }

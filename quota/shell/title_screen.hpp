@@ -16,11 +16,27 @@
 
 namespace quota {
 
+// What the title tells of a saved game: its lines, below the title's own rows and above the best
+// games, and whether R resumes it.
+struct title_notes {
+  std::vector<std::string> lines;
+  bool resumable = false;
+};
+
+// The title's choice: a mode (QUIT included), or the saved game.
+struct title_choice {
+  game_mode mode = game_mode::QUIT;
+  bool resume = false;
+};
+
 // Draws the title and returns the chosen mode (QUIT included); the help page it offers shows the
 // keys of `settings`. Lines in `best_games` are listed under "Best games", below the title's own
 // rows.
 game_mode title_screen(const configuration& settings,
                        const std::vector<std::string>& best_games = {});
+// The same with the notes of a saved game; R chooses it when it is resumable.
+title_choice title_choose(const configuration& settings, const std::vector<std::string>& best_games,
+                          const title_notes& notes);
 
 // Clears the window and shows "Loading..." at once, while the dungeon is generated.
 void show_loading();

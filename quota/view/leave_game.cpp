@@ -1,10 +1,13 @@
 // Leaving a game from the keyboard: the leave_game command asks "Leave this game? (y/n)" in
 // the message log, and the next key answers. Y (by its code, whatever the key map makes of it)
 // ends the game as the window closing does, so the title comes back; mouse movement answers
-// nothing; any other key goes on with the game, the turn untouched.
+// nothing; any other key goes on with the game, the turn untouched. A saved game's tape ends
+// with the Y that left it: played back to resume the game, that Y leaves nothing, so the
+// player takes over at the question instead of being sent back to the title.
 #include "quota/rules/message_log.hpp"
 #include "quota/view/game_view.hpp"
 #include "terminal/key_codes.hpp"
+#include "terminal/terminal.hpp"
 
 namespace quota {
 
@@ -23,7 +26,7 @@ void game_view::answer_to_leave(int code) {
   if (code == terminal_keys::MOUSE_MOVE_CODE) return;
   mAskingToLeave = false;
   if (code == YES) {
-    mGame.mOver = true;
+    if (terminal_tape_replaying() == 0) mGame.mOver = true;
   } else if (!mGame.mOver) {
     add_message(mGame.mMessages, config(), "You stay in the game.");
   }

@@ -1,6 +1,7 @@
 // A game (start, a few moves, close) writes and deletes nothing in its working and data folder:
 // every file keeps its name, size, time and contents. Its dungeon file comes and goes in the
-// user's own folder (home/, inside it here), deleted after reading as configured.
+// user's own folder (home/, inside it here), deleted after reading as configured; the game,
+// closed mid-way, stays saved in the user's state folder, and nothing else is new.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -49,7 +50,12 @@ TEST(UntouchedFiles, AGameChangesNothingInItsFolder) {
   const std::map<std::string, file_state> after = survey(folder.path());
   for (const auto& [name, state] : before)
     EXPECT_TRUE(after.count(name) == 1 && after.at(name) == state) << name << " changed or went";
-  for (const auto& [name, state] : after) EXPECT_EQ(before.count(name), 1u) << name << " is new";
+  const std::string saves = "home/.local/state/quota/";
+  for (const auto& [name, state] : after) {
+    if (name == saves + "game.rec" || name == saves + "game.txt") continue;
+    EXPECT_EQ(before.count(name), 1u) << name << " is new";
+  }
+  EXPECT_EQ(after.count(saves + "game.rec"), 1u) << "the game closed mid-way was not saved";
 }
 
 }  // namespace

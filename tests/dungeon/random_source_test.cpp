@@ -80,4 +80,28 @@ TEST(RandomSource, SeededStreamsAreIndependent) {
   EXPECT_EQ(same.population_word(), std::mt19937(9)());
 }
 
+// A source restored from another's state text draws what that one draws from there on; a text
+// that is no state leaves the source as it was.
+TEST(RandomSource, RestoredStateDrawsTheSame) {
+  seeded_random played(77);
+  for (int draw = 0; draw < 1000; ++draw) {
+    played.below(97);
+    if (draw % 3 == 0) played.population_word();
+  }
+  seeded_random resumed(1);
+  ASSERT_TRUE(resumed.restore(played.state_text()));
+  for (int draw = 0; draw < 100; ++draw) {
+    ASSERT_EQ(resumed.below(1u << 30), played.below(1u << 30)) << "draw " << draw;
+    ASSERT_EQ(resumed.population_word(), played.population_word()) << "draw " << draw;
+  }
+  const std::string whole = played.state_text();
+  for (const std::string& bad :
+       {std::string(), std::string("1 2 3"), whole.substr(0, whole.size() / 2), whole + " 5",
+        std::string("31 0") + whole.substr(whole.find(' ', 2))}) {
+    seeded_random kept(3);
+    EXPECT_FALSE(kept.restore(bad)) << bad.substr(0, 40);
+    EXPECT_EQ(kept.below(1000), seeded_random(3).below(1000)) << bad.substr(0, 40);
+  }
+}
+
 }  // namespace

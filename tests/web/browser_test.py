@@ -55,8 +55,9 @@ def desktop_frames(steps):
             for name, lines in steps:
                 out.write("".join(f"{line}\n" for line in lines))
                 out.write(f"WAIT 10\nSNAPSHOT {name}\n")
+        # A HOME of its own: a game an earlier run left saved would change the title.
         env = dict(os.environ, TERMINAL_BACKEND="headless", TERMINAL_SCRIPT=script,
-                   TERMINAL_DUMP=folder)
+                   TERMINAL_DUMP=folder, HOME=os.path.join(folder, "home"))
         subprocess.run([os.path.join(BUILD, "quota"), "--seed", str(SEED)], env=env, check=True,
                        timeout=120)
         frames = {}

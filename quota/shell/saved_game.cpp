@@ -1,0 +1,264 @@
+#include "quota/shell/saved_game.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "quota/data/actor.hpp"
+#include "quota/shell/run_folders.hpp"
+#include "quota/view/game_view.hpp"
+#include "terminal/terminal.hpp"
+
+namespace quota {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* TITLE_LINE = "Quota saved game: the title resumes it with R";
+
+// The save of the game in progress, the copy a resumed game records while its tape is replayed,
+// and the title's line of level and turn.
+fs::path save_file(const fs::path& folder) { return folder / "game.rec"; }
+fs::path copy_file(const fs::path& folder) { return folder / "game.new"; }
+fs::path info_file(const fs::path& folder) { return folder / "game.txt"; }
+
+const char* mode_name(game_mode mode) { return mode == game_mode::EASY ? "easy" : "normal"; }
+
+std::string iso_date(const std::tm& date) {
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &date);
+  return text;
+}
+
+std::optional<std::string> file_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Writes `text` beside `file` and renames it into place, so that nobody reads half of it.
+bool replace_file(const fs::path& file, const std::string& text) {
+  const fs::path written = file.string() + ".part";
+  {
+    std::ofstream out(written, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) return false;
+  }
+  std::error_code failed;
+  fs::rename(written, file, failed);
+  return !failed;
+}
+
+// A save's header, read back.
+struct save_header {
+  std::vector<std::string> lines;  // as written, without the "# "
+  game_start start;
+  std::string random;
+};
+
+std::vector<std::string> header_lines(const game_start& start, const std::string& random) {
+  return {TITLE_LINE, std::string("mode ") + mode_name(start.mode),
+          "seed " + std::to_string(*start.seed), "date " + iso_date(start.date),
+          "random " + random};
+}
+
+// The header of a save's text; throws std::runtime_error saying what it lacks.
+save_header read_header(const std::string& text) {
+  save_header header;
+  std::istringstream in(text);
+  std::string line;
+  bool titled = false, moded = false, seeded = false, dated = false;
+  while (std::getline(in, line) && line.rfind("# ", 0) == 0) {
+    const std::string field = line.substr(2);
+    header.lines.push_back(field);
+    unsigned long seed = 0;
+    int year = 0, month = 0, day = 0;
+    char end = 0;
+    if (field == TITLE_LINE) {
+      titled = true;
+    } else if (field == "mode easy" || field == "mode normal") {
+      header.start.mode = field == "mode easy" ? game_mode::EASY : game_mode::NORMAL;
+      moded = true;
+    } else if (std::sscanf(field.c_str(), "seed %lu%c", &seed, &end) == 1 && seed <= 0xFFFFFFFFul) {
+      header.start.seed = static_cast<unsigned>(seed);
+      seeded = true;
+    } else if (std::sscanf(field.c_str(), "date %4d-%2d-%2d%c", &year, &month, &day, &end) == 3 &&
+               year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= 31) {
+      header.start.date.tm_year = year - 1900;
+      header.start.date.tm_mon = month - 1;
+      header.start.date.tm_mday = day;
+      dated = true;
+    } else if (field.rfind("random ", 0) == 0) {
+      header.random = field.substr(7);
+    }
+  }
+  const char* missing = !titled                 ? "title"
+                        : !moded                ? "mode"
+                        : !seeded               ? "seed"
+                        : !dated                ? "date"
+                        : header.random.empty() ? "random state"
+                                                : nullptr;
+  if (missing != nullptr) throw std::runtime_error(std::string("its header gives no ") + missing);
+  return header;
+}
+
+// The save's text without a last line that a crash cut short; the save is rewritten so when it
+// had one.
+std::string whole_lines(const fs::path& file) {
+  std::string text = file_text(file).value_or("");
+  if (text.empty() || text.back() == '\n') return text;
+  text.erase(text.find_last_of('\n') == std::string::npos ? 0 : text.find_last_of('\n') + 1);
+  if (!replace_file(file, text))
+    throw std::runtime_error("it cannot be rewritten without its cut last line");
+  return text;
+}
+
+}  // namespace
+
+saved_games::saved_games(const presentation& view, fs::path state, run_kind kind)
+    : mSaves(view.keeps_games && kind == run_kind::played), mFolder(std::move(state)) {
+  std::error_code ignored;
+  if (!mSaves || !fs::exists(save_file(mFolder), ignored)) return;
+  // A save the title could not resume is set aside at once, so that the title says so.
+  try {
+    read_header(whole_lines(save_file(mFolder)));
+  } catch (const std::runtime_error& failure) {
+    set_aside(failure.what());
+  }
+}
+
+title_notes saved_games::notes() const {
+  title_notes notes;
+  std::error_code ignored;
+  if (mSaves && fs::exists(save_file(mFolder), ignored)) {
+    notes.resumable = true;
+    std::string line = "Press R to resume your saved game";
+    const std::optional<std::string> text = file_text(save_file(mFolder));
+    try {
+      line += std::string(" (") + mode_name(read_header(text.value_or("")).start.mode) + " mode";
+      std::istringstream info(file_text(info_file(mFolder)).value_or(""));
+      int level = 0, turn = 0;
+      std::string word;
+      if (info >> word >> level >> word >> turn)
+        line += ", level " + std::to_string(level) + ", turn " + std::to_string(turn);
+      line += ")";
+    } catch (const std::runtime_error&) {
+      // The header is checked when the run starts; a save changed since shows no details.
+    }
+    notes.lines.push_back(line + ".");
+  }
+  if (!mAsideNote.empty()) notes.lines.push_back(mAsideNote);
+  return notes;
+}
+
+std::unique_ptr<game> saved_games::play_new(const content& data, seeded_random& random,
+                                            const game_start& start, const dungeon_maker& dungeon,
+                                            animation_clock clock) {
+  mLastStart = start;
+  const dungeon_text made = dungeon(start.seed);
+  // The draws the game starts from, taken before it makes its first.
+  const std::string random_state = random.state_text();
+  auto played = std::make_unique<game>(data, random, start.mode, made, start.date);
+  make_private_folder(mFolder);
+  std::error_code ignored;
+  fs::remove(info_file(mFolder), ignored);
+  // The header is whole before the save takes the name the title looks for.
+  terminal_tape_record(copy_file(mFolder).string(), header_lines(start, random_state));
+  fs::rename(copy_file(mFolder), save_file(mFolder));
+  return play(std::move(played), clock, false);
+}
+
+std::unique_ptr<game> saved_games::resume(const content& data, seeded_random& random,
+                                          const dungeon_maker& dungeon, animation_clock clock) {
+  save_header header;
+  try {
+    header = read_header(whole_lines(save_file(mFolder)));
+    if (!random.restore(header.random)) throw std::runtime_error("its random state is unreadable");
+  } catch (const std::runtime_error& failure) {
+    set_aside(failure.what());
+    return nullptr;
+  }
+  mLastStart = header.start;
+  auto played = std::make_unique<game>(data, random, header.start.mode, dungeon(header.start.seed),
+                                       header.start.date);
+  terminal_tape_record(copy_file(mFolder).string(), header.lines);
+  try {
+    terminal_tape_replay(save_file(mFolder).string());
+  } catch (const std::runtime_error& failure) {
+    terminal_tape_stop();
+    set_aside(failure.what());
+    return nullptr;
+  }
+  return play(std::move(played), clock, true);
+}
+
+std::unique_ptr<game> saved_games::play(std::unique_ptr<game> played, animation_clock clock,
+                                        bool replay) {
+  const fs::path save = save_file(mFolder), copy = copy_file(mFolder);
+  std::error_code ignored;
+  game_view view(*played, clock);
+  bool replaying = replay, saved = true;
+  std::int32_t told_round = -1;
+  while (!played->mOver) {
+    view.show_frame();
+    try {
+      played->step(view);
+    } catch (const std::runtime_error& failure) {
+      if (!replaying) throw;
+      terminal_tape_stop();
+      fs::remove(copy, ignored);
+      set_aside(failure.what());
+      return nullptr;
+    }
+    if (replaying && !terminal_tape_replaying()) {
+      // The copy holds all the save held: it takes its place and grows from here.
+      replaying = false;
+      fs::rename(copy, save, ignored);
+    }
+    if (!saved) continue;
+    if (!played->mPlayer->mAlive) {
+      terminal_tape_stop();
+      for (const fs::path& file : {save, copy, info_file(mFolder)}) fs::remove(file, ignored);
+      saved = false;
+    } else if (!replaying && played->mRound != told_round) {
+      told_round = played->mRound;
+      const int level = played->mMap.contains(played->mPlayer->mPosition)
+                            ? static_cast<int>(played->mPlayer->mPosition.level())
+                            : 0;
+      replace_file(info_file(mFolder), "level " + std::to_string(level) + " turn " +
+                                           std::to_string(played->mRound) + "\n");
+    }
+  }
+  terminal_tape_stop();
+  // A game over before its tape had replayed keeps the save it came from.
+  if (saved && replaying) fs::remove(copy, ignored);
+  return played;
+}
+
+void saved_games::set_aside(const std::string& why) {
+  std::error_code ignored;
+  fs::path aside;
+  for (int count = 1;; ++count) {
+    aside = mFolder / ("aside-" + std::to_string(count) + ".rec");
+    if (!fs::exists(aside, ignored)) break;
+  }
+  fs::rename(save_file(mFolder), aside, ignored);
+  fs::remove(info_file(mFolder), ignored);
+  // The whole reason is kept beside the save; the title's line has to fit the window.
+  replace_file(aside.string() + ".why", why + "\n");
+  std::string reason = why;
+  const std::string named = save_file(mFolder).string() + ":";
+  if (reason.rfind(named, 0) == 0 && reason.find("no longer matches") != std::string::npos)
+    reason = "this build replays it otherwise (line " +
+             reason.substr(named.size(), reason.find(':', named.size()) - named.size()) + ")";
+  mAsideNote = "Saved game kept as " + aside.filename().string() + ": " + reason + ".";
+}
+
+}  // namespace quota

@@ -1,0 +1,74 @@
+// quota/shell/saved_game.hpp — the game in progress, kept in the user's state folder as it is
+// played, and brought back from the title.
+//
+// Contract: only a run that keeps games (the presentation's keeps_games) and is neither recorded
+// nor replayed saves, so that recordings show the same title whatever the folder holds. The save
+// is the game's own tape ("game.rec": terminal_tape_record, with a header of its mode, seed,
+// date and the random source's state), forced to the disk at every key; "game.txt" beside it,
+// replaced whole at every turn, tells the title the level and turn. A new game replaces the save.
+// A game that ends in the player's death deletes it; one that ends otherwise (the window closed,
+// a signal, leaving) keeps it. Resuming replays the tape without showing it and hands the game
+// to the player where the tape ends; the tape being replayed stays the save until the replay
+// has written its copy, which then takes its place. A save that cannot be read, or that no
+// longer replays to its end (its own mismatch report), is renamed to "aside-N.rec" and the
+// title tells why in one line; nothing is dropped unsaid.
+#pragma once
+
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "quota/data/animation_clock.hpp"
+#include "quota/data/presentation.hpp"
+#include "quota/dungeon/dungeon_text.hpp"
+#include "quota/dungeon/random_source.hpp"
+#include "quota/rules/game.hpp"
+#include "quota/rules/game_mode.hpp"
+#include "quota/shell/kept_games.hpp"
+#include "quota/shell/title_screen.hpp"
+
+namespace quota {
+
+// The dungeon of a game played from `seed`.
+using dungeon_maker = std::function<dungeon_text(std::optional<unsigned> seed)>;
+
+// How a new game starts: its mode, the run's seed and the date.
+struct game_start {
+  game_mode mode = game_mode::NORMAL;
+  std::optional<unsigned> seed;
+  std::tm date{};
+};
+
+class saved_games {
+ public:
+  saved_games(const presentation& view, std::filesystem::path state, run_kind kind);
+
+  // Whether this run saves its games at all.
+  bool saves() const { return mSaves; }
+  // "Press R to resume ..." when a save is there, and the line about a save set aside.
+  title_notes notes() const;
+
+  // Plays a new game of `start` to its end, saved as it goes.
+  std::unique_ptr<game> play_new(const content& data, seeded_random& random,
+                                 const game_start& start, const dungeon_maker& dungeon,
+                                 animation_clock clock);
+  // Brings the saved game back and plays it to its end; null when the save had to be set aside.
+  std::unique_ptr<game> resume(const content& data, seeded_random& random,
+                               const dungeon_maker& dungeon, animation_clock clock);
+  // How the last game played or resumed had started.
+  const game_start& last_start() const { return mLastStart; }
+
+ private:
+  std::unique_ptr<game> play(std::unique_ptr<game> played, animation_clock clock, bool replay);
+  void set_aside(const std::string& why);
+
+  bool mSaves;
+  std::filesystem::path mFolder;
+  std::string mAsideNote;  // the line about the last save set aside in this run
+  game_start mLastStart;
+};
+
+}  // namespace quota

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Games are saved as they are played and come back from the title: a game closed mid-way is
+# offered with its mode, level and turn, R brings it back on the very picture it was left on and
+# its save goes on holding the same tape; a save whose last line a crash cut short still
+# resumes; a death deletes the save; a save that is no save, or that the build no longer replays
+# to its end, is set aside under a name of its own with one title line saying why. The plain
+# view saves nothing.
+# Usage: bash tests/shell/saved_games.sh BUILD_DIR (from the repository root).
+set -euo pipefail
+build_dir="$(cd "${1:?usage: saved_games.sh BUILD_DIR}" && pwd)"
+root="$(pwd)"
+work="$(mktemp -d)"
+[[ -z "${KEEP_WORK:-}" ]] || echo "saved_games: working in $work" >&2
+trap '[[ -n "${KEEP_WORK:-}" ]] || rm -rf "$work"' EXIT
+export HOME="$work/home"
+unset XDG_STATE_HOME XDG_DATA_HOME XDG_CONFIG_HOME QUOTA_DATA_DIR
+cd "$work"
+ln -s "$root/config.json" "$root/Game" "$root/assets" .
+ln -s "$build_dir" build
+export TERMINAL_BACKEND=headless
+saves="$HOME/.local/state/quota"
+
+fail() { echo "saved_games: $*" >&2; exit 1; }
+
+# A game of walking and resting in MODE, then the script's end closes the window.
+walk_script() {  # SEED MODE EVENTS
+  RANDOM=$1
+  local keys=(UP DOWN LEFT RIGHT HOME END PRIOR NEXT PERIOD)
+  echo "WAIT 2"
+  echo "$2"
+  for _ in $(seq "$3"); do
+    echo "WAIT $((RANDOM % 4))"
+    echo "${keys[RANDOM % ${#keys[@]}]}"
+  done
+  echo "WAIT 5"
+  echo "SNAPSHOT left"
+}
+
+# The title, R, and the resumed game's first frames.
+resume_script() {
+  printf 'WAIT 2\nSNAPSHOT title\nR\nWAIT 5\nSNAPSHOT resumed\n'
+}
+
+# A frame's cells, tiles, colours and texts, without the offsets of the slides under way.
+cells() { awk '$1 == "put" { $4 = ""; $5 = "" } $1 != "frame" { print }' "$1"; }
+
+title_line() {  # DUMP_FOLDER TEXT
+  grep -q "^print 0 [0-9]* 0x[0-9a-f]* $2" "$1/title.txt" ||
+    { grep '^print' "$1/title.txt" >&2; fail "the title does not say \"$2\""; }
+}
+
+play() {  # DUMP SCRIPT [ARGUMENTS]
+  local dump=$1 script=$2
+  shift 2
+  TERMINAL_SCRIPT="$script" TERMINAL_DUMP="$dump" "$build_dir/quota" "$@" ||
+    fail "the run of $script failed"
+}
+
+# Saved, resumed, saved again: each game closed mid-way comes back exactly as it was left.
+for game in "21 1 60" "23 2 40"; do
+  set -- $game
+  rm -rf "$saves"
+  walk_script "$1" "$2" "$3" >"walk-$1.txt"
+  play "walked-$1" "walk-$1.txt" --seed "$1"
+  [[ -s "$saves/game.rec" ]] || fail "game $1 left no save"
+  cp "$saves/game.rec" "tape-$1.rec"
+  turn=$(awk '{ print $4 }' "$saves/game.txt")
+  level=$(awk '{ print $2 }' "$saves/game.txt")
+  mode=$([[ $2 == 1 ]] && echo easy || echo normal)
+  resume_script >resume.txt
+  play "resumed-$1" resume.txt
+  title_line "resumed-$1" "Press R to resume your saved game ($mode mode, level $level, turn $turn)."
+  diff <(cells "walked-$1/left.txt") <(cells "resumed-$1/resumed.txt") >/dev/null ||
+    fail "game $1 resumes on another picture than it was left on"
+  cmp -s "tape-$1.rec" "$saves/game.rec" || fail "the resumed game $1 holds another tape"
+  # Played on after the resume, it is saved again and resumes again.
+  { printf 'WAIT 2\nR\n'; walk_script "$1$1" PERIOD 10 | tail -n +3; } >more.txt
+  play "more-$1" more.txt
+  [[ $(wc -c <"$saves/game.rec") -gt $(wc -c <"tape-$1.rec") ]] ||
+    fail "the game $1 played on after its resume was not saved"
+  cp "$saves/game.rec" "tape-$1-more.rec"
+  play "again-$1" resume.txt
+  diff <(cells "more-$1/left.txt") <(cells "again-$1/resumed.txt") >/dev/null ||
+    fail "game $1 played on after a resume resumes on another picture"
+done
+
+# Leaving with Q keeps the save like closing the window, and the game comes back to play on.
+rm -rf "$saves"
+{ walk_script 21 1 20 | head -n -2; printf 'Q\nWAIT 2\nY\nWAIT 2\nSNAPSHOT title\n'; } >leave.txt
+play left leave.txt --seed 21
+grep -q "Press R to resume your saved game" left/title.txt || fail "a game left with Q was not kept"
+printf 'WAIT 2\nR\nWAIT 5\nRIGHT\nWAIT 5\nSNAPSHOT resumed\n' >resume-left.txt
+play resumed-left resume-left.txt
+grep -q "^print .* HP: " resumed-left/resumed.txt || fail "a game left with Q does not resume"
+
+# A save whose last line was cut short (the game was killed while writing it) resumes without it.
+head -c -3 "tape-23.rec" >"$saves/game.rec"
+play cut resume.txt
+[[ ! -e "$saves/aside-1.rec" ]] || fail "a save cut short was set aside: $(cat "$saves"/aside-1.rec.why)"
+grep -q "^print .* HP: " cut/resumed.txt || fail "a save cut short does not resume"
+[[ $(tail -c 1 "$saves/game.rec" | od -An -c | tr -d ' ') == '\n' ]] ||
+  fail "the save cut short was not mended"
+
+# Saves this build cannot resume: set aside with the reason, the title says it once.
+check_line=$(grep -n '^CHECK ' "tape-23.rec" | tail -n 1 | cut -d: -f1)
+while IFS='|' read -r name make expected; do
+  rm -rf "$saves"
+  mkdir -p "$saves"
+  eval "$make"
+  # A save that is none is set aside at the start; a mismatch is only met by replaying.
+  printf 'WAIT 2\nR\nWAIT 2\nSNAPSHOT title\n' >aside.txt
+  play "aside-$name" aside.txt
+  [[ $(grep -c 'Saved game kept as' "aside-$name/title.txt") == 1 ]] ||
+    fail "the title does not tell once of the save \"$name\" set aside"
+  title_line "aside-$name" "Saved game kept as aside-1.rec: $expected\\."
+  [[ -e "$saves/aside-1.rec" && ! -e "$saves/game.rec" ]] || fail "the save \"$name\" was not set aside"
+done <<CASES
+empty|: >"\$saves/game.rec"|its header gives no title
+header cut|head -n 3 "tape-23.rec" >"\$saves/game.rec"|its header gives no date
+random state|sed 's/^# random .*/# random 1 2 3/' "tape-23.rec" >"\$saves/game.rec"|its random state is unreadable
+another build|sed '${check_line}s/^CHECK .*/CHECK 0123456789abcdef/' "tape-23.rec" >"\$saves/game.rec"|this build replays it otherwise (line ${check_line})
+CASES
+
+# A death deletes the save: this walk meets a rat that kills the wizard.
+rm -rf "$saves"
+walk_script 22 2 120 >deadly.txt
+play died deadly.txt --seed 22
+grep -q "^print .* You died\." died/left.txt || fail "the wizard of the deadly walk did not die"
+grep -q "killed by" "$HOME"/.local/share/quota/morgue/*.txt || fail "the death went to no morgue"
+[[ ! -e "$saves/game.rec" && ! -e "$saves/game.txt" ]] || fail "a death left its save behind"
+
+# The plain view saves nothing and offers nothing.
+rm -rf "$saves"
+mkdir -p "$HOME/.config/quota"
+echo '{"EXTENDED_UI": false}' >"$HOME/.config/quota/config.json"
+walk_script 21 1 20 >plain.txt
+play plain plain.txt --seed 21
+[[ ! -e "$saves/game.rec" ]] || fail "the plain view saved its game"
