@@ -88,8 +88,9 @@ int key_of_byte(unsigned char c) {
   }
 }
 
-// The key of a CSI sequence "CSI params final" that is not a mouse report; 0 for none.
-int key_of_csi(std::string_view params, char final) {
+// The final letters that CSI and SS3 sequences share: the arrows, Home, End, the keypad's
+// middle key without Num Lock and F1 to F4; 0 for another.
+int key_of_shared_final(char final) {
   switch (final) {
     case 'A': return UP;
     case 'B': return DOWN;
@@ -97,13 +98,21 @@ int key_of_csi(std::string_view params, char final) {
     case 'D': return LEFT;
     case 'H': return HOME;
     case 'F': return END;
-    case 'E':
-    case 'G': return NUMPAD0 + 5;  // the keypad's middle key without Num Lock
-    case 'Z': return TAB;          // Shift-Tab
+    case 'E': return NUMPAD0 + 5;
     case 'P':
     case 'Q':
     case 'R':
     case 'S': return F1 + (final - 'P');
+    default: return 0;
+  }
+}
+
+// The key of a CSI sequence "CSI params final" that is not a mouse report; 0 for none.
+int key_of_csi(std::string_view params, char final) {
+  if (const int key = key_of_shared_final(final)) return key;
+  switch (final) {
+    case 'G': return NUMPAD0 + 5;  // the keypad's middle key without Num Lock
+    case 'Z': return TAB;          // Shift-Tab
     case '~': break;
     default: return 0;
   }
@@ -141,18 +150,8 @@ int key_of_csi(std::string_view params, char final) {
 
 int key_of_ss3(char final) {
   if (final >= 'p' && final <= 'y') return NUMPAD0 + (final - 'p');
+  if (const int key = key_of_shared_final(final)) return key;
   switch (final) {
-    case 'A': return UP;
-    case 'B': return DOWN;
-    case 'C': return RIGHT;
-    case 'D': return LEFT;
-    case 'H': return HOME;
-    case 'F': return END;
-    case 'E': return NUMPAD0 + 5;
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S': return F1 + (final - 'P');
     case 'j': return MULTIPLY;
     case 'k': return ADD;
     case 'm': return SUBTRACT;
