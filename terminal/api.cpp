@@ -109,8 +109,8 @@ void terminal_tape_record(const std::string& file, const std::vector<std::string
   if (auto* session = open_session()) session->tape().record(file, header, session->frame_count());
 }
 
-void terminal_tape_replay(const std::string& file) {
-  if (auto* session = open_session()) session->tape().replay(file);
+void terminal_tape_replay(const std::string& file, bool shown) {
+  if (auto* session = open_session()) session->tape().replay(file, shown);
 }
 
 int terminal_tape_replaying() { return open_session() && open_session()->tape().replaying(); }

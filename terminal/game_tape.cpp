@@ -10,7 +10,8 @@ void game_tape::record(const std::string& file, const std::vector<std::string>& 
   mFirstFrame = frame_count;
 }
 
-void game_tape::replay(const std::string& file) {
+void game_tape::replay(const std::string& file, bool shown) {
+  mShown = shown;
   mPlayer =
       std::make_unique<script_player>(file, read_script_file(file), [](const std::string&) {});
 }

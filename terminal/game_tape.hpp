@@ -7,7 +7,8 @@
 // game would close the resumed one too); each other event is forced to the disk before the
 // game goes on, so a game that is killed loses at most the event it was taking. replay()
 // makes the tape's events the input, ahead of the backend's, while it lasts; meanwhile the
-// frames are counted and checked but not shown (replaying() is true). A CHECK whose picture
+// frames are counted and checked, and shown only when the replay was asked to show them (a game
+// watched again rather than brought back). A CHECK whose picture
 // differs throws std::runtime_error "FILE:LINE: ..." out of the read that met it, and the replay
 // is dropped so that the terminal goes on from the backend. stop() ends both.
 #pragma once
@@ -29,12 +30,14 @@ class game_tape {
  public:
   // Throws as the recorder and read_script_file do.
   void record(const std::string& file, const std::vector<std::string>& header, int frame_count);
-  void replay(const std::string& file);
+  void replay(const std::string& file, bool shown);
   void stop();
 
   bool recording() const { return mRecorder != nullptr; }
   // Until a read has found the tape's end (or its mismatch).
   bool replaying() const { return mPlayer != nullptr; }
+  // Whether the frames of the replay under way are to be shown.
+  bool shown() const { return mShown; }
 
   // A frame was refreshed.
   void refreshed(const frame_model& frame);
@@ -53,6 +56,7 @@ class game_tape {
   std::unique_ptr<recorder> mRecorder;
   int mFirstFrame = 0;  // the run's frame count when the recording started
   std::unique_ptr<script_player> mPlayer;
+  bool mShown = false;
 };
 
 }  // namespace terminal_core

@@ -101,7 +101,7 @@ void terminal_session::refresh() {
   const bool replaying = mTape.replaying();
   mTape.refreshed(mFrame);
   // A game brought back from its tape is shown from where the tape ends.
-  if (!replaying) mBackend->present(mFrame, mFrameCount);
+  if (!replaying || mTape.shown()) mBackend->present(mFrame, mFrameCount);
 }
 
 input_event terminal_session::delivered(const input_event& event) {

@@ -103,12 +103,12 @@ int terminal_state(int slot);      // TK_MOUSE_X (208) and TK_MOUSE_Y (209): the
 // One game's own tape (terminal/game_tape.hpp), its frames counted from the call on.
 // terminal_tape_record writes the events delivered from now on to `file`, below `header` as
 // comment lines, and throws std::runtime_error "FILE: ..." when the file cannot be written.
-// terminal_tape_replay makes the tape `file` the input until it ends, without showing its
-// frames; it throws when the file cannot be read, and a later read throws "FILE:LINE: ..."
+// terminal_tape_replay makes the tape `file` the input until it ends, showing its frames only
+// when `shown`; it throws when the file cannot be read, and a later read throws "FILE:LINE: ..."
 // where the game no longer shows the tape's picture. terminal_tape_replaying is non-zero until
 // a read has found the tape's end; terminal_tape_stop ends recording and replay.
 void terminal_tape_record(const std::string& file, const std::vector<std::string>& header);
-void terminal_tape_replay(const std::string& file);
+void terminal_tape_replay(const std::string& file, bool shown = false);
 int terminal_tape_replaying();
 void terminal_tape_stop();
 

@@ -25,10 +25,11 @@ std::vector<std::string> kept_games::best_lines() const {
   return lines;
 }
 
-void kept_games::finished(const game& finished, std::optional<unsigned> seed,
-                          const std::tm& date) const {
-  if (mKeeps && !finished.mPlayer->mAlive)
-    add_to_morgue(mMorgue, morgue_entry_of(finished, seed, date));
+std::optional<std::filesystem::path> kept_games::finished(const game& finished,
+                                                          std::optional<unsigned> seed,
+                                                          const std::tm& date) const {
+  if (!mKeeps || finished.mPlayer->mAlive) return std::nullopt;
+  return add_to_morgue(mMorgue, morgue_entry_of(finished, seed, date));
 }
 
 }  // namespace quota

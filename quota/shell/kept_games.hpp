@@ -35,8 +35,9 @@ class kept_games {
   std::optional<unsigned> run_seed(std::optional<unsigned> given) const;
   // The title's lines of the best games, best first; none when games are not kept.
   std::vector<std::string> best_lines() const;
-  // Keeps `finished` in the morgue when its player has died and games are kept.
-  void finished(const game& finished, std::optional<unsigned> seed, const std::tm& date) const;
+  // Keeps `finished` in the morgue when its player has died and games are kept; the entry's path.
+  std::optional<std::filesystem::path> finished(const game& finished, std::optional<unsigned> seed,
+                                                const std::tm& date) const;
 
  private:
   bool mKeeps;

@@ -22,7 +22,7 @@
 namespace {
 
 int run(const quota::command_line& options) {
-  const quota::run_plan plan = quota::plan_run(options);
+  quota::run_plan plan = quota::plan_run(options);
   const quota::run_folders folders = quota::find_run_folders(
       quota::running_executable(),
       [](const char* name) { return static_cast<const char*>(std::getenv(name)); });
@@ -44,12 +44,17 @@ int run(const quota::command_line& options) {
     quota::make_private_folder(folders.mDungeon);
     return quota::platform_dungeon(data.mConfig, game_seed, dungeon_folders);
   };
-  quota::title_choice choice = quota::title_choose(data.mConfig, kept.best_lines(), saves.notes());
+  // A game's tape given to watch is shown first, as if chosen on the title.
+  quota::title_choice choice =
+      plan.watched ? quota::title_choice{quota::game_mode::NORMAL, false}
+                   : quota::title_choose(data.mConfig, kept.best_lines(), saves.notes());
   while (choice.mode != quota::game_mode::QUIT || choice.resume) {
     quota::show_loading();
     // The finished game stays alive until the next title choice has been made.
     std::unique_ptr<quota::game> finished;
-    if (choice.resume) {
+    if (plan.watched) {
+      finished = saves.watch(*plan.watched, data, random, make_dungeon, plan.clock);
+    } else if (choice.resume) {
       finished = saves.resume(data, random, make_dungeon, plan.clock);
     } else if (saves.saves() && seed) {
       finished =
@@ -61,8 +66,10 @@ int run(const quota::command_line& options) {
     if (finished) {
       const quota::game_start& start =
           saves.saves() ? saves.last_start() : quota::game_start{choice.mode, seed, plan.date};
-      kept.finished(*finished, start.seed, start.date);
+      if (const auto entry = kept.finished(*finished, start.seed, start.date))
+        saves.keep_death_tape(*entry);
     }
+    plan.watched.reset();
     choice = quota::title_choose(data.mConfig, kept.best_lines(), saves.notes());
   }
   terminal.close();

@@ -4,6 +4,7 @@
 
 #include "quota/rules/message_log.hpp"
 #include "quota/shell/recording.hpp"
+#include "quota/shell/saved_game.hpp"
 
 namespace quota {
 
@@ -12,7 +13,9 @@ run_plan plan_run(const command_line& options) {
   plan.seed = options.seed;
   plan.date = local_date();
   if (options.text) plan.terminal.backend = "text";
-  if (options.replay) {
+  if (options.replay && is_game_tape(*options.replay)) {
+    plan.watched = *options.replay;
+  } else if (options.replay) {
     const recorded_run recorded = read_recording_header(*options.replay);
     plan.seed = recorded.seed;
     plan.date = recorded.date;

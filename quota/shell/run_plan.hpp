@@ -3,13 +3,15 @@
 //
 // Contract: without --record or --replay, the seed is the command line's (none: every run
 // differs) and the date is today's. --replay takes seed and date from the recording's header
-// (throwing as read_recording_header does), --fast plays it undrawn to its end; --record needs a
+// (throwing as read_recording_header does) unless it names a game's saved tape, which is
+// watched instead; --fast plays it undrawn to its end; --record needs a
 // seed to write down, so without one it draws one from the random device. Both time the slides by
 // the frames.
 #pragma once
 
 #include <ctime>
 #include <optional>
+#include <string>
 
 #include "quota/data/animation_clock.hpp"
 #include "quota/shell/command_line.hpp"
@@ -23,6 +25,8 @@ struct run_plan {
   // The frame clock while a run is recorded or replayed, so that both show the same frames.
   animation_clock clock = animation_clock::monotonic();
   terminal_options terminal;
+  // A game's own tape to watch before the title, given to --replay instead of a recording.
+  std::optional<std::string> watched;
 };
 
 run_plan plan_run(const command_line& options);

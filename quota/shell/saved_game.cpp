@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "quota/common/failure.hpp"
 #include "quota/data/actor.hpp"
 #include "quota/shell/run_folders.hpp"
 #include "quota/view/game_view.hpp"
@@ -25,6 +26,8 @@ constexpr const char* TITLE_LINE = "Quota saved game: the title resumes it with 
 fs::path save_file(const fs::path& folder) { return folder / "game.rec"; }
 fs::path copy_file(const fs::path& folder) { return folder / "game.new"; }
 fs::path info_file(const fs::path& folder) { return folder / "game.txt"; }
+// The tape of a game that has just ended in a death, until it joins the game's morgue entry.
+fs::path death_file(const fs::path& folder) { return folder / "died.rec"; }
 
 const char* mode_name(game_mode mode) { return mode == game_mode::EASY ? "easy" : "normal"; }
 
@@ -120,7 +123,21 @@ std::string whole_lines(const fs::path& file) {
   return text;
 }
 
+// The game a tape's header starts, with the random source as it was when the game began.
+std::unique_ptr<game> taped_game(const save_header& header, const content& data,
+                                 seeded_random& random, const dungeon_maker& dungeon) {
+  if (!random.restore(header.random)) throw std::runtime_error("its random state is unreadable");
+  return std::make_unique<game>(data, random, header.start.mode, dungeon(header.start.seed),
+                                header.start.date);
+}
+
 }  // namespace
+
+bool is_game_tape(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string first;
+  return std::getline(in, first) && first == std::string("# ") + TITLE_LINE;
+}
 
 saved_games::saved_games(const presentation& view, fs::path state, run_kind kind)
     : mSaves(view.keeps_games && kind == run_kind::played), mFolder(std::move(state)) {
@@ -172,22 +189,21 @@ std::unique_ptr<game> saved_games::play_new(const content& data, seeded_random& 
   // The header is whole before the save takes the name the title looks for.
   terminal_tape_record(copy_file(mFolder).string(), header_lines(start, random_state));
   fs::rename(copy_file(mFolder), save_file(mFolder));
-  return play(std::move(played), clock, false);
+  return play(std::move(played), clock, tape_use::fresh);
 }
 
 std::unique_ptr<game> saved_games::resume(const content& data, seeded_random& random,
                                           const dungeon_maker& dungeon, animation_clock clock) {
   save_header header;
+  std::unique_ptr<game> played;
   try {
     header = read_header(whole_lines(save_file(mFolder)));
-    if (!random.restore(header.random)) throw std::runtime_error("its random state is unreadable");
+    played = taped_game(header, data, random, dungeon);
   } catch (const std::runtime_error& failure) {
     set_aside(failure.what());
     return nullptr;
   }
   mLastStart = header.start;
-  auto played = std::make_unique<game>(data, random, header.start.mode, dungeon(header.start.seed),
-                                       header.start.date);
   terminal_tape_record(copy_file(mFolder).string(), header.lines);
   try {
     terminal_tape_replay(save_file(mFolder).string());
@@ -196,22 +212,54 @@ std::unique_ptr<game> saved_games::resume(const content& data, seeded_random& ra
     set_aside(failure.what());
     return nullptr;
   }
-  return play(std::move(played), clock, true);
+  return play(std::move(played), clock, tape_use::resumed);
+}
+
+std::unique_ptr<game> saved_games::watch(const fs::path& tape, const content& data,
+                                         seeded_random& random, const dungeon_maker& dungeon,
+                                         animation_clock clock) {
+  std::unique_ptr<game> played;
+  try {
+    const save_header header = read_header(file_text(tape).value_or(""));
+    played = taped_game(header, data, random, dungeon);
+    mLastStart = header.start;
+  } catch (const std::runtime_error& failure) {
+    throw fatal_error("quota: cannot watch \"" + tape.string() + "\": " + failure.what());
+  }
+  terminal_tape_replay(tape.string(), true);
+  return play(std::move(played), clock, tape_use::watched);
+}
+
+void saved_games::keep_death_tape(const fs::path& entry) const {
+  std::error_code failed;
+  if (!fs::exists(death_file(mFolder), failed)) return;
+  fs::path beside = entry;
+  beside.replace_extension(".rec");
+  fs::rename(death_file(mFolder), beside, failed);
+  // The state and the morgue may lie on different disks.
+  if (failed) {
+    fs::copy_file(death_file(mFolder), beside, fs::copy_options::overwrite_existing, failed);
+    if (failed)
+      throw fatal_error("quota: cannot keep the game's tape as \"" + beside.string() +
+                        "\": " + failed.message());
+    fs::remove(death_file(mFolder), failed);
+  }
 }
 
 std::unique_ptr<game> saved_games::play(std::unique_ptr<game> played, animation_clock clock,
-                                        bool replay) {
+                                        tape_use use) {
   const fs::path save = save_file(mFolder), copy = copy_file(mFolder);
   std::error_code ignored;
   game_view view(*played, clock);
-  bool replaying = replay, saved = true;
+  // A watched tape is only shown: nothing of it is saved.
+  bool replaying = use != tape_use::fresh, saved = use != tape_use::watched;
   std::int32_t told_round = -1;
   while (!played->mOver) {
     view.show_frame();
     try {
       played->step(view);
     } catch (const std::runtime_error& failure) {
-      if (!replaying) throw;
+      if (!replaying || use == tape_use::watched) throw;
       terminal_tape_stop();
       fs::remove(copy, ignored);
       set_aside(failure.what());
@@ -220,12 +268,14 @@ std::unique_ptr<game> saved_games::play(std::unique_ptr<game> played, animation_
     if (replaying && !terminal_tape_replaying()) {
       // The copy holds all the save held: it takes its place and grows from here.
       replaying = false;
-      fs::rename(copy, save, ignored);
+      if (saved) fs::rename(copy, save, ignored);
     }
     if (!saved) continue;
     if (!played->mPlayer->mAlive) {
       terminal_tape_stop();
-      for (const fs::path& file : {save, copy, info_file(mFolder)}) fs::remove(file, ignored);
+      // The whole tape (the save, also while the copy replays into it) goes to the morgue.
+      fs::rename(save, death_file(mFolder), ignored);
+      for (const fs::path& file : {copy, info_file(mFolder)}) fs::remove(file, ignored);
       saved = false;
     } else if (!replaying && played->mRound != told_round) {
       told_round = played->mRound;

@@ -6,7 +6,9 @@
 // is the game's own tape ("game.rec": terminal_tape_record, with a header of its mode, seed,
 // date and the random source's state), forced to the disk at every key; "game.txt" beside it,
 // replaced whole at every turn, tells the title the level and turn. A new game replaces the save.
-// A game that ends in the player's death deletes it; one that ends otherwise (the window closed,
+// A game that ends in the player's death turns its save into "died.rec", which keep_death_tape
+// moves beside the game's morgue entry, so that no resume is offered and the game can be
+// watched again; one that ends otherwise (the window closed,
 // a signal, leaving) keeps it. Resuming replays the tape without showing it and hands the game
 // to the player where the tape ends; the tape being replayed stays the save until the replay
 // has written its copy, which then takes its place. A save that cannot be read, or that no
@@ -42,6 +44,9 @@ struct game_start {
   std::tm date{};
 };
 
+// Whether `file` is a game's tape as saved here (its first line names it so).
+bool is_game_tape(const std::filesystem::path& file);
+
 class saved_games {
  public:
   saved_games(const presentation& view, std::filesystem::path state, run_kind kind);
@@ -58,11 +63,21 @@ class saved_games {
   // Brings the saved game back and plays it to its end; null when the save had to be set aside.
   std::unique_ptr<game> resume(const content& data, seeded_random& random,
                                const dungeon_maker& dungeon, animation_clock clock);
+  // Plays the game of `tape` back, shown, and hands it to the player where the tape ends;
+  // nothing is saved. A tape that cannot be read or replayed stops the program (fatal_error, or
+  // the tape's mismatch report).
+  std::unique_ptr<game> watch(const std::filesystem::path& tape, const content& data,
+                              seeded_random& random, const dungeon_maker& dungeon,
+                              animation_clock clock);
+  // Moves the tape of the game that has just died beside its morgue `entry`, named as it is with
+  // ".rec"; none is there when this run did not save the game. Throws fatal_error when it fails.
+  void keep_death_tape(const std::filesystem::path& entry) const;
   // How the last game played or resumed had started.
   const game_start& last_start() const { return mLastStart; }
 
  private:
-  std::unique_ptr<game> play(std::unique_ptr<game> played, animation_clock clock, bool replay);
+  enum class tape_use { fresh, resumed, watched };
+  std::unique_ptr<game> play(std::unique_ptr<game> played, animation_clock clock, tape_use use);
   void set_aside(const std::string& why);
 
   bool mSaves;

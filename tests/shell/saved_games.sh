@@ -2,7 +2,8 @@
 # Games are saved as they are played and come back from the title: a game closed mid-way is
 # offered with its mode, level and turn, R brings it back on the very picture it was left on and
 # its save goes on holding the same tape; a save whose last line a crash cut short still
-# resumes; a death deletes the save; a save that is no save, or that the build no longer replays
+# resumes; a death turns the save into a tape beside the morgue entry, watched again with
+# --replay; a save that is no save, or that the build no longer replays
 # to its end, is set aside under a name of its own with one title line saying why. The plain
 # view saves nothing.
 # Usage: bash tests/shell/saved_games.sh BUILD_DIR (from the repository root).
@@ -127,7 +128,17 @@ walk_script 22 2 120 >deadly.txt
 play died deadly.txt --seed 22
 grep -q "^print .* You died\." died/left.txt || fail "the wizard of the deadly walk did not die"
 grep -q "killed by" "$HOME"/.local/share/quota/morgue/*.txt || fail "the death went to no morgue"
-[[ ! -e "$saves/game.rec" && ! -e "$saves/game.txt" ]] || fail "a death left its save behind"
+[[ ! -e "$saves/game.rec" && ! -e "$saves/game.txt" && ! -e "$saves/died.rec" ]] ||
+  fail "a death left its save behind"
+# The morgue keeps the game's tape beside its entry, and --replay watches that game again.
+entry=$(ls "$HOME"/.local/share/quota/morgue/*.txt)
+tape="${entry%.txt}.rec"
+[[ -s "$tape" ]] || fail "the morgue entry $entry has no tape beside it"
+# A few frames past the tape's last event the watched game shows its end.
+printf 'WAIT %d\nSNAPSHOT dead\n' $(($(grep '^FRAME' "$tape" | tail -n 1 | cut -d' ' -f2) + 3)) >watch.txt
+play watched watch.txt --replay "$tape"
+grep -q "^print .* You died\." watched/dead.txt || fail "watching $tape does not show the death"
+grep -q "Press 1 for easy mode" watched/last.txt || fail "the title did not come back after $tape"
 
 # The plain view saves nothing and offers nothing.
 rm -rf "$saves"
