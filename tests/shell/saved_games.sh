@@ -122,7 +122,7 @@ random state|sed 's/^# random .*/# random 1 2 3/' "tape-23.rec" >"\$saves/game.r
 another build|sed '${check_line}s/^CHECK .*/CHECK 0123456789abcdef/' "tape-23.rec" >"\$saves/game.rec"|this build replays it otherwise (line ${check_line})
 CASES
 
-# A death deletes the save: this walk meets a rat that kills the wizard.
+# A death ends the save: this walk meets a rat that kills the wizard.
 rm -rf "$saves"
 walk_script 22 2 120 >deadly.txt
 play died deadly.txt --seed 22
