@@ -29,7 +29,8 @@ key_map::key_map(bool page_commands)
                     {CMD_PICKUP, "pickup"},
                     {CMD_ON_SELF, "self"},
                     {CMD_LEAVE_GAME, "leave_game"},
-                    {CMD_NEXT_LEFT_CLICK, "nextability"}} {
+                    {CMD_NEXT_LEFT_CLICK, "nextability"},
+                    {CMD_AT_NEAREST, "nearest"}} {
   if (!page_commands) mCommandNames.erase(mCommandNames.find(CMD_HELP), mCommandNames.end());
   for (const auto& [name, code] : terminal_keys::all_key_names()) mKeyNames.emplace(code, name);
   for (const auto& [id, name] : mCommandNames) mCommandIds.emplace(name, id);

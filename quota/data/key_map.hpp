@@ -31,13 +31,14 @@ enum command_id : int {
   CMD_HELP,
   CMD_MESSAGES,
   CMD_INVENTORY,
-  CMD_EXPLORE,         // walk on to the nearest unseen cell of the level
-  CMD_DESCEND,         // walk through the nearest doorway down that has been seen
-  CMD_ASCEND,          // the same upwards
-  CMD_PICKUP,          // pick up what lies under the wizard
-  CMD_ON_SELF,         // use the right-click ability on the wizard himself
-  CMD_LEAVE_GAME,      // ask to leave the game for the title
-  CMD_NEXT_LEFT_CLICK  // the next usable special becomes the left-click ability
+  CMD_EXPLORE,          // walk on to the nearest unseen cell of the level
+  CMD_DESCEND,          // walk through the nearest doorway down that has been seen
+  CMD_ASCEND,           // the same upwards
+  CMD_PICKUP,           // pick up what lies under the wizard
+  CMD_ON_SELF,          // use the right-click ability on the wizard himself
+  CMD_LEAVE_GAME,       // ask to leave the game for the title
+  CMD_NEXT_LEFT_CLICK,  // the next usable special becomes the left-click ability
+  CMD_AT_NEAREST        // use the left-click ability at the nearest hostile creature in view
 };
 
 class key_map {

@@ -70,6 +70,9 @@ class game_view final : public player_controller {
   // The usable special after the left-click ability, in the specials' order, takes its place.
   void next_left_click(actor& player);
   bool use_on_self(const std::shared_ptr<actor>& player, special_identity ability);
+  // The left-click ability used at the nearest hostile creature the last view showed: true when
+  // performed; with none in view one line says so.
+  bool use_at_nearest(const std::shared_ptr<actor>& player);
   bool mouse_in_map() const;
   tessel::position<tessel::map_pos> look_target() const;
 

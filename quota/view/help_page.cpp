@@ -30,23 +30,24 @@ std::vector<std::string> command_entries(const key_map& keys) {
   std::vector<std::string> entries;
   for (const auto& [id, name] : keys.command_names()) {
     if (id != CMD_NONE && !keys.keys_for(id).empty())
-      entries.push_back(name + ": " + key_list(keys, id));
+      entries.push_back(name + ": " + readable_key_list(keys, id));
   }
   return entries;
 }
 
-// The entries in two columns, read down the first, when they fit; otherwise one per line.
+// The entries in two columns, read down the first, when they fit; otherwise one per line. Each
+// column is as wide as its longest entry, the first with a space after it.
 std::vector<std::string> in_columns(const std::vector<std::string>& entries, int width) {
-  std::size_t longest = 0;
-  for (const std::string& entry : entries) longest = std::max(longest, entry.size());
-  const std::size_t column = static_cast<std::size_t>(std::max(width, 0)) / 2;
-  if (longest + 1 > column) return entries;
   const std::size_t rows = (entries.size() + 1) / 2;
+  std::size_t first = 0, second = 0;
+  for (std::size_t i = 0; i < rows; ++i) first = std::max(first, entries[i].size());
+  for (std::size_t i = rows; i < entries.size(); ++i) second = std::max(second, entries[i].size());
+  if (first + 1 + second > static_cast<std::size_t>(std::max(width, 0))) return entries;
   std::vector<std::string> lines;
   for (std::size_t r = 0; r < rows; ++r) {
     std::string line = entries[r];
     if (r + rows < entries.size())
-      line += std::string(column - line.size(), ' ') + entries[r + rows];
+      line += std::string(first + 1 - line.size(), ' ') + entries[r + rows];
     lines.push_back(line);
   }
   return lines;

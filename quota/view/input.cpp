@@ -11,6 +11,7 @@
 #include "quota/rules/exploring.hpp"
 #include "quota/rules/hooks.hpp"
 #include "quota/rules/message_log.hpp"
+#include "quota/rules/view_geometry.hpp"
 #include "quota/view/fixed_keys.hpp"
 #include "quota/view/game_view.hpp"
 #include "quota/view/panel_rows.hpp"
@@ -114,7 +115,31 @@ bool game_view::obey(const std::shared_ptr<actor>& player, int command) {
   if (command == CMD_NEXT_LEFT_CLICK) next_left_click(*player);
   if (command == CMD_ON_SELF) return use_on_self(player, player->mRightClick);
   if (command == CMD_LEAVE_GAME) ask_to_leave();
+  if (command == CMD_AT_NEAREST) return use_at_nearest(player);
   return false;
+}
+
+bool game_view::use_at_nearest(const std::shared_ptr<actor>& player) {
+  std::shared_ptr<actor> nearest;
+  int nearest_distance = 0;
+  for (const std::shared_ptr<actor>& seen : mGame.mInView) {
+    if (seen == player || seen->mViewCell.none || !hostile(seen->mAllegiance, player->mAllegiance))
+      continue;
+    const int distance = view_distance(*config().mViewGrid, seen->mViewCell.value());
+    if (!nearest || distance < nearest_distance) {
+      nearest = seen;
+      nearest_distance = distance;
+    }
+  }
+  if (!nearest) {
+    add_message(mGame.mMessages, config(), "No enemy in sight.");
+    return false;
+  }
+  event_activate activation(player, player->mLeftClick);
+  activation.target_position = nearest->mPosition;
+  activation.target = nearest;
+  activation.apply(mGame);
+  return activation.performed;
 }
 
 void game_view::next_left_click(actor& player) {

@@ -34,7 +34,8 @@ TEST(ShippedConfiguration, BindsArrowsKeypadAndViKeys) {
       {"F1", CMD_HELP},          {"SLASH", CMD_HELP},        {"M", CMD_MESSAGES},
       {"I", CMD_INVENTORY},      {"X", CMD_EXPLORE},         {">", CMD_DESCEND},
       {"<", CMD_ASCEND},         {"G", CMD_PICKUP},          {"COMMA", CMD_PICKUP},
-      {"E", CMD_ON_SELF},        {"Q", CMD_LEAVE_GAME},      {"TAB", CMD_NEXT_LEFT_CLICK}};
+      {"E", CMD_ON_SELF},        {"Q", CMD_LEAVE_GAME},      {"TAB", CMD_NEXT_LEFT_CLICK},
+      {"F", CMD_AT_NEAREST}};
   for (const binding& b : bindings)
     EXPECT_EQ(keys.command_for(keys.key_codes().at(b.key)), b.command) << b.key;
 }

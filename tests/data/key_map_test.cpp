@@ -101,7 +101,7 @@ TEST(KeyMap, NameTablesAreCompleteAndReverseEachOther) {
   key_map keys;
   EXPECT_EQ(keys.key_names().size(), 98u);
   EXPECT_EQ(keys.key_codes().size(), 98u);
-  EXPECT_EQ(keys.command_names().size(), 25u);
+  EXPECT_EQ(keys.command_names().size(), 26u);
   for (const auto& [code, name] : keys.key_names()) EXPECT_EQ(keys.key_codes().at(name), code);
   for (const auto& [id, name] : keys.command_names()) EXPECT_EQ(keys.command_ids().at(name), id);
   EXPECT_EQ(keys.command_ids().at("ability2"), CMD_ABILITY2);
@@ -113,6 +113,7 @@ TEST(KeyMap, NameTablesAreCompleteAndReverseEachOther) {
   EXPECT_EQ(keys.command_ids().at("ascend"), CMD_ASCEND);
   EXPECT_EQ(keys.key_codes().at(">"), '>');
   EXPECT_EQ(keys.command_ids().at("leave_game"), CMD_LEAVE_GAME);
+  EXPECT_EQ(keys.command_ids().at("nearest"), CMD_AT_NEAREST);
   EXPECT_EQ(keys.key_codes().at("NUMPAD8"), NUMPAD8);
 }
 

@@ -118,7 +118,7 @@ TEST_F(HeadlessRun, F1OrAHelpKeyShowsTheHelpPageAndAnyKeyReturnsToTheTitle) {
         << errors();
     const std::vector<std::string> help = frame("help");
     EXPECT_THAT(help, testing::Contains(HELP_TITLE));
-    EXPECT_THAT(help, testing::Contains(testing::HasSubstr("help: F1, SLASH")));
+    EXPECT_THAT(help, testing::Contains(testing::HasSubstr("help: F1, /")));
     EXPECT_THAT(help, testing::Not(testing::Contains(TITLE_LINES[1])));
     for (const char* line : TITLE_LINES) EXPECT_THAT(frame("back"), testing::Contains(line));
     // The title's choices work as before once help has been shown.

@@ -147,7 +147,7 @@ TEST_F(OptionsPage, ShowsTheChosenRowAndWhereChangesGo) {
           "0 Options, used from the next start", "1 Written to " + settings().string() + ".",
           "3   Font size: 20", "4   Tileset scale: 2", "5   Mode on RETURN at the title: easy",
           "6 [color=0xFFFFD040]> north: UP - press its new key[color=white]",
-          "7   northeast: PRIOR", "21 Press the new key; ESCAPE keeps the old one. (1-20 of 29)"}));
+          "7   northeast: PRIOR", "21 Press the new key; ESCAPE keeps the old one. (1-20 of 30)"}));
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // The commands that act on the wizard's own cell without the mouse: picking up what lies there
-// and using the right-click ability on himself, each saying so when it would do nothing.
+// and using the right-click ability on himself, each saying so when it would do nothing; and
+// the left-click ability aimed at the nearest enemy in view.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "played_game.hpp"
+#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/hooks.hpp"
 
@@ -79,6 +82,36 @@ TEST(OwnCellKeys, NextAbilityGoesThroughTheUsableSpecialsInTurn) {
   for (std::size_t i = 1; i <= usable.size(); ++i)
     expected.push_back("Left click: " + usable[i % usable.size()] + ".");
   EXPECT_EQ(chosen, expected);
+}
+
+TEST(OwnCellKeys, NearestAimsTheLeftClickAbilityAtTheClosestEnemyInView) {
+  played_game game("");
+  game.clear_level_and_place_player(5, 7);
+  auto& view = game.view();
+  const auto player = game.g().mPlayer;
+
+  // Nobody, then only a ranger: nothing is used and one line says so.
+  for (bool with_ranger : {false, true}) {
+    if (with_ranger) game.add_monster("SCEDR", 6, 7, quota::allegiance::RANGER);
+    const std::size_t old = game.g().mMessages.size();
+    EXPECT_FALSE(view.obey(player, quota::CMD_AT_NEAREST));
+    EXPECT_EQ(lines_since(game.g(), old), std::vector<std::string>{"No enemy in sight."});
+  }
+
+  auto& specials = player->mStats.specials;
+  specials.push_back(std::make_shared<quota::special>(*game.content().mSpecials.at("Spark")));
+  specials.back()->source = 9;
+  specials.back()->index = static_cast<int>(specials.size());
+  player->mLeftClick = specials.back()->identity();
+  const auto far = game.add_monster("KOBOLD", 9, 7);
+  const auto near = game.add_monster("KOBOLD", 5, 9);
+  ASSERT_FALSE(game.view_cell_of(far->mPosition).none);
+  ASSERT_FALSE(game.view_cell_of(near->mPosition).none);
+  const int far_health = far->mHealth, near_health = near->mHealth;
+
+  EXPECT_TRUE(view.obey(player, quota::CMD_AT_NEAREST));
+  EXPECT_LT(near->mHealth, near_health);
+  EXPECT_EQ(far->mHealth, far_health);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The full-window pages over a game of the two-room dungeon: help, the message history and the
 // inventory open with their keys, show what they must inside the window, scroll where they
 // hold more than they show, and close again without a turn passing. The inventory shows a
-// bonus with its sign; help sets its commands in two columns only where both fit with a gap.
+// bonus with its sign; help sets its commands, keys named as a player reads them, in two columns of
+// their own widths only where both fit.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -64,12 +65,12 @@ TEST(Pages, OpenShowTheirTextAndCloseWithoutATurn) {
   const case_t cases[] = {
       {"F1",
        "A",
-       {"1 north: UP, K, NUMPAD8           options: O",
-        "4 southeast: NEXT, N, NUMPAD3     help: F1, SLASH",
-        "7 west: LEFT, H, NUMPAD4          explore: X",
-        "8 northwest: HOME, Y, NUMPAD7     descend: >",
-        "10 cancel: ESCAPE                  leave_game: Q", "21 Any key closes this page."}},
-      {"SLASH", "UP", {"5 south: DOWN, J, NUMPAD2         messages: M"}},
+       {"1 north: Up, K, Keypad 8            options: O",
+        "4 southeast: Page Down, N, Keypad 3 help: F1, /",
+        "7 west: Left, H, Keypad 4           explore: X",
+        "8 northwest: Home, Y, Keypad 7      descend: >",
+        "10 cancel: Esc                       leave_game: Q", "21 Any key closes this page."}},
+      {"SLASH", "UP", {"5 south: Down, J, Keypad 2          messages: M"}},
       {"M", "M", {"0 Messages, newest at the bottom", "1 Welcome to the dungeon."}},
       {"M", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, M."}},
       {"I",
@@ -160,20 +161,23 @@ TEST(Pages, TheInventoryShowsEachBonusWithItsSign) {
   }
 }
 
-TEST(Pages, HelpPutsTheCommandsInTwoColumnsOnlyWhenTheyFitWithAGap) {
+TEST(Pages, HelpPutsTheCommandsInTwoColumnsOfTheirOwnWidthsOnlyWhenTheyFit) {
   played_game game("");
   const quota::key_map& keys = game.config().mKeys;
   std::vector<std::string> entries;
   for (const auto& [id, name] : keys.command_names()) {
     // Commands without a key are left out.
     if (id != quota::CMD_NONE && !keys.keys_for(id).empty())
-      entries.push_back(name + ": " + quota::key_list(keys, id));
+      entries.push_back(name + ": " + quota::readable_key_list(keys, id));
   }
-  std::size_t longest = 0;
-  for (const std::string& entry : entries) longest = std::max(longest, entry.size());
-  const int fit = 2 * static_cast<int>(longest + 1);  // two columns, each an entry and a space
+  // Two columns, each as wide as its longest entry, with a space between them.
   const std::size_t rows = (entries.size() + 1) / 2;
-  const std::string padding = std::string(longest + 1 - entries[0].size(), ' ');
+  std::size_t first = 0, second = 0;
+  for (std::size_t i = 0; i < rows; ++i) first = std::max(first, entries[i].size());
+  for (std::size_t i = rows; i < entries.size(); ++i) second = std::max(second, entries[i].size());
+  ASSERT_LT(second, first) << "the fixture should show columns of their own widths";
+  const int fit = static_cast<int>(first + 1 + second);
+  const std::string padding = std::string(first + 1 - entries[0].size(), ' ');
   struct case_t {
     int width;
     std::string first_line;
