@@ -91,8 +91,12 @@ void draw_page_text(const page_text& text, int top, const cell_box& box, const c
   }
   if (box.height > 1) {
     terminal_color(FOOTER);
-    print_formatted(column, box.row + box.height - 1, "%s",
-                    cut(text.footer + position_note(first, shown, lines), width).c_str());
+    print_formatted(
+        column, box.row + box.height - 1, "%s",
+        cut((shown < lines && !text.overflow_footer.empty() ? text.overflow_footer : text.footer) +
+                position_note(first, shown, lines),
+            width)
+            .c_str());
     terminal_color(WHITE);
   }
 }

@@ -62,6 +62,8 @@ page_text help_page(const key_map& keys, int width) {
   const std::vector<std::string> explained = wrapped(explanations(), width);
   page.lines.insert(page.lines.end(), explained.begin(), explained.end());
   page.footer = "Any key closes this page.";
+  // Where the page is longer than the window, the scroll keys scroll it.
+  page.overflow_footer = "Up and Down scroll; any other key closes this page.";
   return page;
 }
 

@@ -19,6 +19,9 @@ struct page_text {
   std::string title;
   std::vector<std::string> lines;
   std::string footer;
+  // The footer instead when the lines do not all fit (a page that only scrolls then); empty:
+  // the same footer either way.
+  std::string overflow_footer;
 };
 
 // The names of the keys that give the command, joined by ", "; "no key" when none does.
