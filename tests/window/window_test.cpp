@@ -14,13 +14,22 @@ namespace {
 
 void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
-TEST(Window, OpensDrawsReadsInputAndCloses) {
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
-  setenv("TERMINAL_BACKEND", "window", 1);
-  terminal_options options;
-  options.open_media = terminal_core::open_sdl_media;
-  terminal_scope terminal(options);
+// Each test opens the SDL window, on the display that the environment names.
+class Window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
+    setenv("TERMINAL_BACKEND", "window", 1);
+    mOptions.open_media = terminal_core::open_sdl_media;
+  }
+  void TearDown() override { setenv("TERMINAL_BACKEND", "headless", 1); }
+
+  terminal_options mOptions;
+};
+
+TEST_F(Window, OpensDrawsReadsInputAndCloses) {
+  terminal_scope terminal(mOptions);
   EXPECT_EQ(terminal_set8("window: size=4x2, cellsize=8x8, title='window test'"), 1);
   terminal_set8("input: events=keypress+mousemove, sticky-close=false");
   terminal_put(0, 0, 'Q');
@@ -68,7 +77,6 @@ TEST(Window, OpensDrawsReadsInputAndCloses) {
   EXPECT_EQ(terminal_read(), 1001);
   EXPECT_EQ(terminal_read(), 3);
   terminal_close();
-  setenv("TERMINAL_BACKEND", "headless", 1);
 }
 
 // The program's one window (the tests open one at a time), found by its id.
@@ -79,13 +87,8 @@ SDL_Window* the_window() {
   return nullptr;
 }
 
-TEST(Window, CannotBeMadeSmallerThanHalfThePicture) {
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
-  setenv("TERMINAL_BACKEND", "window", 1);
-  terminal_options options;
-  options.open_media = terminal_core::open_sdl_media;
-  terminal_scope terminal(options);
+TEST_F(Window, CannotBeMadeSmallerThanHalfThePicture) {
+  terminal_scope terminal(mOptions);
   struct case_t {
     const char* setting;
     int width, height;  // the smallest window
@@ -111,7 +114,6 @@ TEST(Window, CannotBeMadeSmallerThanHalfThePicture) {
     EXPECT_EQ(height, test.height);
   }
   terminal_close();
-  setenv("TERMINAL_BACKEND", "headless", 1);
 }
 
 }  // namespace
