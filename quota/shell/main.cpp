@@ -46,8 +46,9 @@ int run(const quota::command_line& options) {
   };
   // A game's tape given to watch is shown first, as if chosen on the title.
   quota::title_choice choice =
-      plan.watched ? quota::title_choice{quota::game_mode::NORMAL, false}
-                   : quota::title_choose(data.mConfig, kept.best_lines(), saves.notes());
+      plan.watched
+          ? quota::title_choice{quota::game_mode::NORMAL, false}
+          : quota::title_choose(data.mConfig, kept.best_lines(), saves.notes(), data.mSettingsFile);
   while (choice.mode != quota::game_mode::QUIT || choice.resume) {
     quota::show_loading();
     // The finished game stays alive until the next title choice has been made.
@@ -70,7 +71,8 @@ int run(const quota::command_line& options) {
         saves.keep_death_tape(*entry);
     }
     plan.watched.reset();
-    choice = quota::title_choose(data.mConfig, kept.best_lines(), saves.notes());
+    choice =
+        quota::title_choose(data.mConfig, kept.best_lines(), saves.notes(), data.mSettingsFile);
   }
   terminal.close();
   return 0;

@@ -4,6 +4,7 @@
 
 #include "quota/data/config.hpp"
 #include "quota/view/fixed_keys.hpp"
+#include "quota/view/options_page.hpp"
 #include "quota/view/page_drawing.hpp"
 #include "quota/view/page_state.hpp"
 #include "terminal/key_codes.hpp"
@@ -29,9 +30,11 @@ std::optional<game_mode> mode_for_key(int code) {
 
 // The key that resumes a saved game: the terminal's key "R".
 constexpr int RESUME_KEY = 'R';
+// The key that opens the options page, besides a key the configuration gives the options command.
+constexpr int OPTIONS_KEY = 'O';
 
 // The first row of the list of best games, below the title's own rows.
-constexpr int BEST_GAMES_ROW = 14;
+constexpr int BEST_GAMES_ROW = 15;
 
 // The title's rows; with its help page, the rows that tell of it too; then the notes of a saved
 // game and the best games.
@@ -51,6 +54,7 @@ void draw_title(bool with_help, const std::vector<std::string>& best_games,
   if (with_help) {
     terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");
     terminal_print8(0, 12, "Press F1 for help: keys, mouse, markers and the licence.");
+    terminal_print8(0, 13, "Press O for options: font size, scale, default mode and keys.");
   }
   int row = BEST_GAMES_ROW;
   for (const std::string& line : notes) terminal_print8(0, row++, line.c_str());
@@ -80,14 +84,30 @@ bool show_help(const configuration& settings) {
   return true;
 }
 
+// The options page until ESCAPE or the options key closes it; false when the window was closed
+// meanwhile.
+bool show_options(const configuration& settings, const std::filesystem::path& settings_file) {
+  options_state page = open_options(settings, settings_file);
+  while (page.open) {
+    terminal_clear();
+    const page_text text = options_text(page, settings.mKeys, text_width(window_box(settings)));
+    draw_page_text(text, page.top, window_box(settings), settings);
+    terminal_refresh();
+    const int code = terminal_read();
+    if (code == terminal_keys::CLOSE) return false;
+    options_page_key(page, code, settings.mKeys.command_for(code), settings, settings_file);
+  }
+  return true;
+}
+
 }  // namespace
 
 game_mode title_screen(const configuration& settings, const std::vector<std::string>& best_games) {
-  return title_choose(settings, best_games, {}).mode;
+  return title_choose(settings, best_games, {}, {}).mode;
 }
 
 title_choice title_choose(const configuration& settings, const std::vector<std::string>& best_games,
-                          const title_notes& notes) {
+                          const title_notes& notes, const std::filesystem::path& settings_file) {
   const bool with_help = settings.mPresentation.title_help;
   draw_title(with_help, best_games, settings.DEFAULT_MODE, notes.lines);
   for (;;) {
@@ -101,6 +121,11 @@ title_choice title_choose(const configuration& settings, const std::vector<std::
     // Then F1, and whatever key the configuration gives the help command.
     if (with_help && (code == F1 || settings.mKeys.command_for(code) == CMD_HELP)) {
       if (!show_help(settings)) return {game_mode::QUIT, false};
+      draw_title(with_help, best_games, settings.DEFAULT_MODE, notes.lines);
+    }
+    // What the options page writes is read when the game starts again.
+    if (with_help && (code == OPTIONS_KEY || settings.mKeys.command_for(code) == CMD_OPTIONS)) {
+      if (!show_options(settings, settings_file)) return {game_mode::QUIT, false};
       draw_title(with_help, best_games, settings.DEFAULT_MODE, notes.lines);
     }
   }

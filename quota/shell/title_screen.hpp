@@ -4,10 +4,11 @@
 // Contract: the terminal is open. The title screen reads fixed key codes (not the configured key
 // map) and blocks until a valid choice. In the extended view it has a help page too: F1, or a
 // key the configuration gives the help command (unless it is one of the title's own keys),
-// shows it until a key closes it; closing the window there quits; and with a DEFAULT_MODE, RETURN
-// starts that mode.
+// shows it until a key closes it; so does O, or the options command's key, with the options page;
+// closing the window there quits; and with a DEFAULT_MODE, RETURN starts that mode.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,10 @@ struct title_choice {
 // rows.
 game_mode title_screen(const configuration& settings,
                        const std::vector<std::string>& best_games = {});
-// The same with the notes of a saved game; R chooses it when it is resumable.
+// The same with the notes of a saved game; R chooses it when it is resumable. The options page
+// writes to `settings_file` (nothing when it is empty).
 title_choice title_choose(const configuration& settings, const std::vector<std::string>& best_games,
-                          const title_notes& notes);
+                          const title_notes& notes, const std::filesystem::path& settings_file);
 
 // Clears the window and shows "Loading..." at once, while the dungeon is generated.
 void show_loading();

@@ -11,6 +11,7 @@
 // binds.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -49,6 +50,17 @@ options_outcome options_key(options_state& page, int code, int command, const ke
 // The page's text: the notice, then one line a row from OPTIONS_FIRST_LINE on, the chosen one
 // marked; shown from line `top`.
 page_text options_text(const options_state& page, const key_map& names, int width);
+
+// The page opened from a screen (the title or the game) that writes to `settings_file`; its notice
+// says where changes go, or that nothing is written when there is no such file.
+options_state open_options(const configuration& settings,
+                           const std::filesystem::path& settings_file);
+
+// A key on the open page, as options_key takes it; a change is written at once to
+// `settings_file`, and the notice says where it went or why it could not be written.
+options_outcome options_page_key(options_state& page, int code, int command,
+                                 const configuration& settings,
+                                 const std::filesystem::path& settings_file);
 
 // The settings file's members for the page's values: FONT_SIZE, TILESET_SCALE, DEFAULT_MODE (""
 // while unset) and the whole COMMANDS object, which replaces the shipped one.

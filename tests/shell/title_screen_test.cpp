@@ -27,7 +27,8 @@ const char* const TITLE_LINES[] = {
     "print 0 6 0xffffffff You will only gain experience if VEVUVAD sees your kill.",
     "print 0 8 0xffffffff Press ESC to quit the game.",
     "print 0 10 0xffffffff VEVUVAD: the dungeon rangers, who register the kills they see.",
-    "print 0 12 0xffffffff Press F1 for help: keys, mouse, markers and the licence."};
+    "print 0 12 0xffffffff Press F1 for help: keys, mouse, markers and the licence.",
+    "print 0 13 0xffffffff Press O for options: font size, scale, default mode and keys."};
 const char* const HELP_TITLE = "print 1 0 0xffffff00 Help: every command and the keys that give it";
 const char* const LOADING_LINE = "print 0 0 0xffffffff Loading...";
 
@@ -154,12 +155,12 @@ TEST_F(HeadlessRun, TheExtendedTitleListsTheFiveBestGamesOfTheMorgue) {
     quota::add_to_morgue(morgue, entry);
   }
   const std::vector<std::string> best = {
-      "print 0 14 0xffffffff Best games",
-      "print 0 15 0xffffffff 1. level 3, 30 XP, easy, killed by Kobold on turn 0, 2026-12-23",
-      "print 0 16 0xffffffff 2. level 2, 60 XP, easy, killed by Kobold on turn 0, 2026-12-26",
-      "print 0 17 0xffffffff 3. level 2, 20 XP, easy, killed by Kobold on turn 0, 2026-12-22",
-      "print 0 18 0xffffffff 4. level 1, 50 XP, easy, killed by Kobold on turn 0, 2026-12-25",
-      "print 0 19 0xffffffff 5. level 1, 10 XP, easy, killed by Kobold on turn 0, 2026-12-21"};
+      "print 0 15 0xffffffff Best games",
+      "print 0 16 0xffffffff 1. level 3, 30 XP, easy, killed by Kobold on turn 0, 2026-12-23",
+      "print 0 17 0xffffffff 2. level 2, 60 XP, easy, killed by Kobold on turn 0, 2026-12-26",
+      "print 0 18 0xffffffff 3. level 2, 20 XP, easy, killed by Kobold on turn 0, 2026-12-22",
+      "print 0 19 0xffffffff 4. level 1, 50 XP, easy, killed by Kobold on turn 0, 2026-12-25",
+      "print 0 20 0xffffffff 5. level 1, 10 XP, easy, killed by Kobold on turn 0, 2026-12-21"};
   ASSERT_EQ(run("ESCAPE\n"), 0) << errors();
   const std::vector<std::string> shown = frame("last");
   for (const std::string& line : best) EXPECT_THAT(shown, testing::Contains(line));

@@ -128,7 +128,7 @@ const view_case CASES[] = {
        for (const frame_item& item : a.game.dumped("title")) rows += std::to_string(item.y) + " ";
        return "mode " + std::to_string(mode) + ", rows " + rows;
      },
-     "mode 1, rows 1 2 3 5 6 8 ", "mode 2, rows 0 1 2 3 5 6 8 10 12 "},
+     "mode 1, rows 1 2 3 5 6 8 ", "mode 2, rows 0 1 2 3 5 6 8 10 12 13 "},
     {"title_keys_come_before_a_key_bound_to_help",
      [](bool extended) {
        played_game game("1\n", 11,
