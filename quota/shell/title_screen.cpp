@@ -49,7 +49,7 @@ void draw_title(bool with_help, const std::vector<std::string>& best_games,
   terminal_print8(0, 5, "Press 2 for normal mode.");
   terminal_print8(0, 6, "You will only gain experience if VEVUVAD sees your kill.");
   if (with_help && !default_mode.empty())
-    terminal_print8(0, 7, ("Press RETURN for your default, " + default_mode + " mode.").c_str());
+    terminal_print8(0, 7, ("Press Enter for your default, " + default_mode + " mode.").c_str());
   terminal_print8(0, 8, "Press ESC to quit the game.");
   if (with_help) {
     terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");

@@ -63,7 +63,7 @@ void follow_row(options_state& page, const key_map& names, int rows) {
 
 std::string key_name(const options_state& page, const key_map& names, int command) {
   const auto key = page.keys.find(command);
-  return key == page.keys.end() ? "no key" : names.key_names().at(key->second);
+  return key == page.keys.end() ? "no key" : readable_key_name(names.key_names().at(key->second));
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ page_text options_text(const options_state& page, const key_map& names, int widt
   std::vector<std::string> rows = {
       "Font size: " + std::to_string(page.font_size),
       "Tileset scale: " + std::to_string(page.tileset_scale),
-      "Mode on RETURN at the title: " + (page.default_mode.empty() ? "none" : page.default_mode)};
+      "Mode on Enter at the title: " + (page.default_mode.empty() ? "none" : page.default_mode)};
   for (int command : listed_commands(names))
     rows.push_back(names.command_names().at(command) + ": " + key_name(page, names, command));
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
@@ -153,9 +153,9 @@ page_text options_text(const options_state& page, const key_map& names, int widt
     }
   }
   text.footer = page.awaiting_key
-                    ? "Press the new key; ESCAPE keeps the old one."
-                    : "UP, DOWN: choose. LEFT, RIGHT: change. RETURN: new key. Close: ESCAPE, " +
-                          key_list(names, CMD_OPTIONS) + ".";
+                    ? "Press the new key; Esc keeps the old one."
+                    : "Up, Down: choose. Left, Right: change. Enter: new key. Close: Esc, " +
+                          readable_key_list(names, CMD_OPTIONS) + ".";
   return text;
 }
 

@@ -7,8 +7,6 @@
 
 namespace quota {
 
-namespace {
-
 // Letters, digits, F-keys and the angle brackets read as they are named.
 std::string readable_key_name(const std::string& name) {
   static const std::map<std::string, std::string> words = {{"LBUTTON", "left button"},
@@ -52,6 +50,8 @@ std::string readable_key_name(const std::string& name) {
   if (name.size() == 7 && name.compare(0, 6, "NUMPAD") == 0) return "Keypad " + name.substr(6);
   return name;
 }
+
+namespace {
 
 std::string joined_keys(const key_map& keys, int command,
                         std::string (*name_of)(const std::string&)) {

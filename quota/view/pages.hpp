@@ -24,10 +24,14 @@ struct page_text {
   std::string overflow_footer;
 };
 
+// A key's name as a player reads it: "Page Up" for PRIOR, "left button" for LBUTTON, "/" for
+// SLASH, "Keypad 8" for NUMPAD8; letters, digits and F-keys as they are named.
+std::string readable_key_name(const std::string& name);
+
 // The names of the keys that give the command, joined by ", "; "no key" when none does.
 std::string key_list(const key_map& keys, int command);
-// The same as a player reads the keys: "Page Up" for PRIOR, "left button" for LBUTTON, "/" for
-// SLASH. The configuration files keep the names that key_list gives.
+// The same as a player reads the keys (readable_key_name). The configuration files keep the names
+// that key_list gives.
 std::string readable_key_list(const key_map& keys, int command);
 
 // Every command with its keys, the mouse, the panel's colours, the map's markers, the licence.

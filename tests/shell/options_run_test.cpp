@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const DEFAULT_LINE = "print 0 7 0xffffffff Press RETURN for your default, easy mode.";
+const char* const DEFAULT_LINE = "print 0 7 0xffffffff Press Enter for your default, easy mode.";
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;

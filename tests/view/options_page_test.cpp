@@ -145,9 +145,9 @@ TEST_F(OptionsPage, ShowsTheChosenRowAndWhereChangesGo) {
       rows,
       testing::IsSupersetOf(std::vector<std::string>{
           "0 Options, used from the next start", "1 Written to " + settings().string() + ".",
-          "3   Font size: 20", "4   Tileset scale: 2", "5   Mode on RETURN at the title: easy",
-          "6 [color=0xFFFFD040]> north: UP - press its new key[color=white]",
-          "7   northeast: PRIOR", "21 Press the new key; ESCAPE keeps the old one. (1-20 of 30)"}));
+          "3   Font size: 20", "4   Tileset scale: 2", "5   Mode on Enter at the title: easy",
+          "6 [color=0xFFFFD040]> north: Up - press its new key[color=white]",
+          "7   northeast: Page Up", "21 Press the new key; Esc keeps the old one. (1-20 of 30)"}));
 }
 
 }  // namespace
