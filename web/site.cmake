@@ -27,12 +27,14 @@ foreach(name ${packed})
 endforeach()
 
 set(site ${CMAKE_BINARY_DIR}/site)
+# The page's halves of the canvas and of the kept folders (the second uses the first).
 set(glue ${CMAKE_SOURCE_DIR}/terminal/canvas/canvas_glue.js)
+set(storage_glue ${CMAKE_SOURCE_DIR}/quota/shell/browser_storage.js)
 set_target_properties(quota PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX .js
-                      LINK_DEPENDS "${glue};${package_files}")
+                      LINK_DEPENDS "${glue};${storage_glue};${package_files}")
 target_link_options(quota PRIVATE -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
                     -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web "SHELL:--pre-js ${glue}"
-                    ${package_options})
+                    "SHELL:--pre-js ${storage_glue}" ${package_options})
 add_custom_command(TARGET quota POST_BUILD
                    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html
                            ${site}/index.html)

@@ -29,6 +29,8 @@ int run(const quota::command_line& options) {
   // The kinds first: every special of the content points at one of them.
   const quota::effect_kind_registry kinds;
   const quota::content data = quota::load_content(kinds, folders);
+  // Before anything reads them: in the browser they are filled from the page's storage.
+  const std::string unkept = quota::platform_keep_folders({folders.mState, folders.mShared});
   const quota::run_kind kind = options.replay   ? quota::run_kind::replayed
                                : options.record ? quota::run_kind::recorded
                                                 : quota::run_kind::played;
@@ -38,7 +40,7 @@ int run(const quota::command_line& options) {
   terminal_scope terminal = quota::open_terminal(plan.terminal, data.mConfig, folders.mData);
   quota::send_glyphs(data);
   const quota::dungeon_folders dungeon_folders{folders.mData, folders.mTools, folders.mDungeon};
-  quota::saved_games saves(data.mConfig.mPresentation, folders.mState, kind);
+  quota::saved_games saves(data.mConfig.mPresentation, folders.mState, kind, unkept);
   // Each game has a dungeon of its own, made by the generator with the run's seed.
   const quota::dungeon_maker make_dungeon = [&](std::optional<unsigned> game_seed) {
     quota::make_private_folder(folders.mDungeon);

@@ -21,4 +21,6 @@ dungeon_text platform_dungeon(const configuration& settings, std::optional<unsig
   return fetch_configured_dungeon(settings, seed, std::cerr, folders);
 }
 
+std::string platform_keep_folders(const std::vector<std::filesystem::path>&) { return {}; }
+
 }  // namespace quota

@@ -139,8 +139,10 @@ bool is_game_tape(const fs::path& file) {
   return std::getline(in, first) && first == std::string("# ") + TITLE_LINE;
 }
 
-saved_games::saved_games(const presentation& view, fs::path state, run_kind kind)
-    : mSaves(view.keeps_games && kind == run_kind::played), mFolder(std::move(state)) {
+saved_games::saved_games(const presentation& view, fs::path state, run_kind kind,
+                         std::string unkept)
+    : mSaves(view.keeps_games && kind == run_kind::played), mFolder(std::move(state)),
+      mUnkept(std::move(unkept)) {
   std::error_code ignored;
   if (!mSaves || !fs::exists(save_file(mFolder), ignored)) return;
   // A save the title could not resume is set aside at once, so that the title says so.
@@ -172,6 +174,7 @@ title_notes saved_games::notes() const {
     notes.lines.push_back(line + ".");
   }
   if (!mAsideNote.empty()) notes.lines.push_back(mAsideNote);
+  if (mSaves && !mUnkept.empty()) notes.lines.push_back("Saving is off: " + mUnkept + ".");
   return notes;
 }
 

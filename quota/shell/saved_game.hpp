@@ -13,7 +13,8 @@
 // to the player where the tape ends; the tape being replayed stays the save until the replay
 // has written its copy, which then takes its place. A save that cannot be read, or that no
 // longer replays to its end (its own mismatch report), is renamed to "aside-N.rec" and the
-// title tells why in one line; nothing is dropped unsaid.
+// title tells why in one line; nothing is dropped unsaid. A state folder that outlives no run
+// (platform_keep_folders' reason) is told in one line too, and play goes on.
 #pragma once
 
 #include <ctime>
@@ -49,11 +50,14 @@ bool is_game_tape(const std::filesystem::path& file);
 
 class saved_games {
  public:
-  saved_games(const presentation& view, std::filesystem::path state, run_kind kind);
+  // `unkept`: why the state folder does not outlive the run ("" when it does).
+  saved_games(const presentation& view, std::filesystem::path state, run_kind kind,
+              std::string unkept);
 
   // Whether this run saves its games at all.
   bool saves() const { return mSaves; }
-  // "Press R to resume ..." when a save is there, and the line about a save set aside.
+  // "Press R to resume ..." when a save is there, the line about a save set aside and the one
+  // that says saving is off.
   title_notes notes() const;
 
   // Plays a new game of `start` to its end, saved as it goes.
@@ -83,6 +87,7 @@ class saved_games {
   bool mSaves;
   std::filesystem::path mFolder;
   std::string mAsideNote;  // the line about the last save set aside in this run
+  std::string mUnkept;
   game_start mLastStart;
 };
 

@@ -9,6 +9,9 @@
 // factor when the tab holds it (crisp), and shrinks it to fit otherwise, aspect kept.
 // Mouse positions are turned back into picture pixels, so cells are the same at any scale.
 // window.quota.frameText() gives the frame on screen in the headless backend's text form.
+// whenWaiting(task) has the asynchronous `task` run, and finish, each time before the program
+// waits for the page (for the next frame to be shown or for an event): the page's own work, done
+// in step with the game while the game stands still.
 Module.quotaCanvas = (() => {
   const WHEEL_UP = 1001, WHEEL_DOWN = 1002, MOUSE_MOVE = 1000, CLOSE = 3;
   // KeyboardEvent.code to the terminal's key codes; the keypad has codes of its own.
@@ -42,6 +45,10 @@ Module.quotaCanvas = (() => {
   const tinted = new Map();
   let font = null;      // {family, size, ascent, height}
   let mouseCell = [-1, -1];
+  const waitingTasks = [];
+  const runWaitingTasks = async () => {
+    for (const task of waitingTasks) await task();
+  };
 
   const push = (code, x = 0, y = 0) => {
     events.push([code, x, y]);
@@ -181,8 +188,9 @@ Module.quotaCanvas = (() => {
     // The next queued event as [code, x, y], or null.
     take() { return events.length ? events.shift() : null; },
     // Resolves when an event is queued, or after `ms` milliseconds (never when ms < 0).
-    waitForEvent(ms) {
-      if (events.length) return Promise.resolve();
+    async waitForEvent(ms) {
+      await runWaitingTasks();
+      if (events.length) return;
       return new Promise((resolve) => {
         const timer = ms < 0 ? null : setTimeout(() => { wake = null; resolve(); }, ms);
         wake = () => { clearTimeout(timer); resolve(); };
@@ -190,8 +198,9 @@ Module.quotaCanvas = (() => {
     },
     // Resolves when the browser has shown the frame drawn so far, or at once when an event
     // comes first, so that the answer to a key is drawn for the very next paint.
-    nextFrame() {
-      if (events.length) return Promise.resolve();
+    async nextFrame() {
+      await runWaitingTasks();
+      if (events.length) return;
       return new Promise((resolve) => {
         // The frame may be shown after an event woke the backend, which may wait anew by then.
         const done = () => { if (wake === done) wake = null; resolve(); };
@@ -200,6 +209,7 @@ Module.quotaCanvas = (() => {
       });
     },
     offerFrameText(text) { window.quota.frameText = text; },
+    whenWaiting(task) { waitingTasks.push(task); },
     closed() { window.dispatchEvent(new Event('quota-ended')); },
   };
 })();

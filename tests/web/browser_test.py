@@ -1,6 +1,7 @@
 """The browser build played in headless Chromium against the desktop program's headless backend:
 the same title screen, the same Location after every key of a seeded game, the same Looking line
-for the mouse, and the same help page. Run by tests/web/browser.sh, which builds the site:
+for the mouse, and the same help page; a game saved in the browser's storage resumed after a
+reload, and play without that storage. Run by tests/web/browser.sh, which builds the site:
 python3 browser_test.py BUILD_DIR (from the repository root)."""
 import json
 import os
@@ -9,6 +10,7 @@ import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
@@ -23,7 +25,7 @@ SEED = 3
 BROWSER_KEYS = {
     "1": "1", "RIGHT": Keys.ARROW_RIGHT, "LEFT": Keys.ARROW_LEFT, "UP": Keys.ARROW_UP,
     "DOWN": Keys.ARROW_DOWN, "NUMPAD3": Keys.NUMPAD3, "NUMPAD7": Keys.NUMPAD7,
-    "L": "l", "F1": Keys.F1, "ESCAPE": Keys.ESCAPE,
+    "L": "l", "R": "r", "F1": Keys.F1, "ESCAPE": Keys.ESCAPE,
 }
 WALK = ["RIGHT", "RIGHT", "DOWN", "NUMPAD3", "L", "UP", "LEFT", "NUMPAD7", "DOWN"]
 LOOKED_AT = (12, 9)  # a cell of the map area
@@ -94,6 +96,8 @@ class BrowserGame(unittest.TestCase):
             cls.server.kill()
             raise RuntimeError("scripts/web --serve printed no address")
         cls.browser = chromium()
+        address = urllib.parse.urlsplit(cls.address)
+        cls.origin = f"{address.scheme}://{address.netloc}"
         with open("config.json") as config:
             settings = json.load(config)
         cls.cell = (settings["CHAR_WIDTH"], settings["CHAR_HEIGHT"])
@@ -103,6 +107,12 @@ class BrowserGame(unittest.TestCase):
         cls.browser.quit()
         cls.server.terminate()
         cls.server.wait(timeout=10)
+
+    def setUp(self):
+        # Each test starts with nothing kept: a game another test left saved changes the title.
+        self.browser.get("about:blank")
+        self.browser.execute_cdp_cmd("Storage.clearDataForOrigin",
+                                     {"origin": self.origin, "storageTypes": "all"})
 
     def frame(self):
         """The frame on screen; empty until the page has started the game."""
@@ -163,6 +173,43 @@ class BrowserGame(unittest.TestCase):
         self.press("F1")
         help_page = printed(desktop["help"])
         self.shows(lambda text: printed(text) == help_page, "the desktop's help page")
+
+    def test_a_reloaded_page_resumes_the_saved_game_at_the_same_picture(self):
+        walk = WALK[:3]
+        desktop = desktop_frames([(f"step{i}", [key]) for i, key in enumerate(["1"] + walk)])
+        self.browser.get(f"{self.address}?seed={SEED}")
+        self.shows(lambda text: "Press 1" in text, "the title screen")
+        for i, key in enumerate(["1"] + walk):
+            location = line_of(desktop[f"step{i}"], "Location:")
+            self.press(key)
+            before = self.shows(lambda text: line_of(text, "Location:") == location,
+                                f"'{location}' after {key}")
+        deadline = time.time() + PATIENCE
+        while not self.browser.execute_script("return window.quota.stored()"):
+            self.assertLess(time.time(), deadline, "the game never reached the browser's storage")
+            time.sleep(0.02)
+
+        self.browser.refresh()
+        self.shows(lambda text: "Press R to resume your saved game" in text,
+                   "the title offering to resume the game")
+        self.press("R")
+        after = self.shows(lambda text: line_of(text, "Location:") == location,
+                           f"'{location}' in the resumed game")
+        self.assertEqual(printed(after), printed(before), "the resumed game's text")
+
+    def test_without_the_browsers_storage_saving_is_off_and_play_goes_on(self):
+        refusal = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
+            "source": "indexedDB.open = () => { throw new DOMException('no', 'SecurityError'); };"})
+        try:
+            self.browser.get(f"{self.address}?seed={SEED}")
+            title = self.shows(lambda text: "Press 1" in text, "the title screen")
+            self.assertIn("Saving is off: the browser gives this page no storage (SecurityError).",
+                          title)
+            self.press("1")
+            self.shows(lambda text: line_of(text, "Location:") is not None, "the game")
+        finally:
+            self.browser.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument",
+                                         {"identifier": refusal["identifier"]})
 
     def test_the_page_loads_nothing_from_elsewhere(self):
         self.browser.get(self.address)
