@@ -215,7 +215,7 @@ std::unique_ptr<game> saved_games::resume(const content& data, seeded_random& ra
   return play(std::move(played), clock, tape_use::resumed);
 }
 
-std::unique_ptr<game> saved_games::watch(const fs::path& tape, const content& data,
+std::unique_ptr<game> saved_games::watch(const fs::path& tape, bool fast, const content& data,
                                          seeded_random& random, const dungeon_maker& dungeon,
                                          animation_clock clock) {
   std::unique_ptr<game> played;
@@ -226,7 +226,7 @@ std::unique_ptr<game> saved_games::watch(const fs::path& tape, const content& da
   } catch (const std::runtime_error& failure) {
     throw fatal_error("quota: cannot watch \"" + tape.string() + "\": " + failure.what());
   }
-  terminal_tape_replay(tape.string(), true);
+  terminal_tape_replay(tape.string(), !fast);
   return play(std::move(played), clock, tape_use::watched);
 }
 

@@ -63,10 +63,10 @@ class saved_games {
   // Brings the saved game back and plays it to its end; null when the save had to be set aside.
   std::unique_ptr<game> resume(const content& data, seeded_random& random,
                                const dungeon_maker& dungeon, animation_clock clock);
-  // Plays the game of `tape` back, shown, and hands it to the player where the tape ends;
-  // nothing is saved. A tape that cannot be read or replayed stops the program (fatal_error, or
-  // the tape's mismatch report).
-  std::unique_ptr<game> watch(const std::filesystem::path& tape, const content& data,
+  // Plays the game of `tape` back, shown (when `fast`, undrawn until its end), and hands it to
+  // the player where the tape ends; nothing is saved. A tape that cannot be read or replayed
+  // stops the program (fatal_error, or the tape's mismatch report).
+  std::unique_ptr<game> watch(const std::filesystem::path& tape, bool fast, const content& data,
                               seeded_random& random, const dungeon_maker& dungeon,
                               animation_clock clock);
   // Moves the tape of the game that has just died beside its morgue `entry`, named as it is with
