@@ -8,12 +8,13 @@
 // replaced whole at every turn, tells the title the level and turn. A new game replaces the save.
 // A game that ends in the player's death turns its save into "died.rec", which keep_death_tape
 // moves beside the game's morgue entry, so that no resume is offered and the game can be
-// watched again; one that ends otherwise (the window closed,
-// a signal, leaving) keeps it. Resuming replays the tape without showing it and hands the game
-// to the player where the tape ends; the tape being replayed stays the save until the replay
-// has written its copy, which then takes its place. A save that cannot be read, or that no
-// longer replays to its end (its own mismatch report), is renamed to "aside-N.rec" and the
-// title tells why in one line; nothing is dropped unsaid.
+// watched again; a "died.rec" still there when a run starts (the last run stopped before its
+// morgue entry) is set aside as an unusable save is, with its own title line. One that ends
+// otherwise (the window closed, a signal, leaving) keeps its save. Resuming replays the tape
+// without showing it and hands the game to the player where the tape ends; the tape being replayed
+// stays the save until the replay has written its copy, which then takes its place. A save that
+// cannot be read, or that no longer replays to its end (its own mismatch report), is renamed to
+// "aside-N.rec" and the title tells why in one line; nothing is dropped unsaid.
 #pragma once
 
 #include <ctime>
@@ -83,6 +84,7 @@ class saved_games {
   bool mSaves;
   std::filesystem::path mFolder;
   std::string mAsideNote;  // the line about the last save set aside in this run
+  std::string mDeathNote;  // the line about a death's tape found at the start and set aside
   game_start mLastStart;
 };
 
