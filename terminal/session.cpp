@@ -114,14 +114,23 @@ std::optional<input_event> terminal_session::next_polled() {
   if (mTape.replaying()) {
     std::optional<input_event> taped = mTape.poll();
     if (taped || mTape.replaying()) return taped;
+    tape_ended();
   }
   return mBackend->poll();
 }
 
 input_event terminal_session::next_waited() {
-  if (mTape.replaying())
+  if (mTape.replaying()) {
     if (std::optional<input_event> taped = mTape.wait()) return *taped;
+    tape_ended();
+  }
   return mBackend->wait();
+}
+
+void terminal_session::tape_ended() {
+  // A game that now waits for a key draws no frame before it; the last one refreshed, which
+  // the backend never saw, would otherwise stay unshown.
+  if (!mTape.shown()) mBackend->present(mFrame, mFrameCount);
 }
 
 std::optional<input_event> terminal_session::filtered(input_event event) {

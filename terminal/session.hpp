@@ -54,6 +54,8 @@ class terminal_session {
   // The next event: the tape's while it replays, else the backend's.
   std::optional<input_event> next_polled();
   input_event next_waited();
+  // The tape has just ended: an undrawn replay shows the picture the game stands on.
+  void tape_ended();
   std::optional<input_event> filtered(input_event event);
   // The backend's event, written to the recording when there is one.
   input_event delivered(const input_event& event);

@@ -104,9 +104,10 @@ int terminal_state(int slot);      // TK_MOUSE_X (208) and TK_MOUSE_Y (209): the
 // terminal_tape_record writes the events delivered from now on to `file`, below `header` as
 // comment lines, and throws std::runtime_error "FILE: ..." when the file cannot be written.
 // terminal_tape_replay makes the tape `file` the input until it ends, showing its frames only
-// when `shown`; it throws when the file cannot be read, and a later read throws "FILE:LINE: ..."
-// where the game no longer shows the tape's picture. terminal_tape_replaying is non-zero until
-// a read has found the tape's end; terminal_tape_stop ends recording and replay.
+// when `shown` (else the frame it ends on is shown once a read finds its end); it throws when the
+// file cannot be read, and a later read throws "FILE:LINE: ..." where the game no longer shows the
+// tape's picture. terminal_tape_replaying is non-zero until a read has found the tape's end;
+// terminal_tape_stop ends recording and replay.
 void terminal_tape_record(const std::string& file, const std::vector<std::string>& header);
 void terminal_tape_replay(const std::string& file, bool shown = false);
 int terminal_tape_replaying();

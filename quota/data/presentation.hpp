@@ -12,7 +12,9 @@ namespace quota {
 // How the message area lays out the log, and how long a formatted message may be.
 enum class message_layout {
   one_per_row,  // cut to the map's width; one message a row, unwrapped
-  wrapped,      // cut to the message area's width, which spans the window; wrapped to it
+  // kept whole up to a generous bound; the view wraps them to the message area, which spans
+  // the window
+  wrapped,
 };
 
 // Where the side panel puts its lines and how it draws them.

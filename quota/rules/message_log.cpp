@@ -8,16 +8,12 @@
 
 namespace quota {
 
-int message_area_width(const configuration& c) {
-  return c.WINDOW_WIDTH_CELLS - c.UI_LEFT * c.REL_TILE_WIDTH;
-}
-
-int message_width(const configuration& c) {
-  return c.mPresentation.messages == message_layout::wrapped ? message_area_width(c)
-                                                             : c.MAP_WIDTH_CELLS;
-}
-
 std::size_t message_limit(int width) { return static_cast<std::size_t>(std::max(1, width)); }
+
+std::size_t message_limit(const configuration& c) {
+  return c.mPresentation.messages == message_layout::wrapped ? WRAPPED_MESSAGE_LIMIT
+                                                             : message_limit(c.MAP_WIDTH_CELLS);
+}
 
 void append_message(message_log& log, std::size_t limit, const char* format,
                     std::va_list arguments) {
@@ -30,7 +26,7 @@ void append_message(message_log& log, std::size_t limit, const char* format,
 void add_message(message_log& log, const configuration& settings, const char* format, ...) {
   std::va_list arguments;
   va_start(arguments, format);
-  append_message(log, message_limit(message_width(settings)), format, arguments);
+  append_message(log, message_limit(settings), format, arguments);
   va_end(arguments);
 }
 

@@ -2,10 +2,11 @@
 // welcome notice every game's log starts with.
 //
 // A log is a plain vector of lines, oldest first; nothing here removes lines. add_message cuts
-// its text to the width the presentation gives messages (the map's width in cells when the
-// messages stand one a row, the message area's, over the whole window, when it wraps them);
-// lines appended to the log directly are not cut. Formats are printf formats and must match
-// their arguments (the compiler checks the literal ones).
+// its text as the presentation's message layout asks: to the map's width in cells when the
+// messages stand one a row, unwrapped; to a fixed generous length when the view wraps them, so
+// that the view alone, which knows its message area, fits them to it. Lines appended to the
+// log directly are not cut. Formats are printf formats and must match their arguments (the
+// compiler checks the literal ones).
 #pragma once
 
 #include <cstdarg>
@@ -20,21 +21,22 @@ using message_log = std::vector<std::string>;
 
 class configuration;
 
-// The message area's width in cells: from the map's left edge to the window's right edge.
-int message_area_width(const configuration& c);
+// The longest wrapped message add_message keeps: far more than any line the game says, so that
+// the view shows every one whole, yet a bound on what one line may hold.
+constexpr std::size_t WRAPPED_MESSAGE_LIMIT = 1024;
 
-// The width add_message cuts to, before the floor of 1: the map's width in cells for messages
-// one a row, the message area's width for wrapped ones.
-int message_width(const configuration& c);
-
-// The longest line add_message keeps for a message area `width` cells wide: at least 1.
+// The longest line add_message keeps for messages cut to `width` cells: at least 1.
 std::size_t message_limit(int width);
+
+// The longest line add_message keeps with `c`: message_limit of the map's width in cells for
+// messages one a row, WRAPPED_MESSAGE_LIMIT for wrapped ones.
+std::size_t message_limit(const configuration& c);
 
 // Formats into at most `limit` characters and appends the result.
 void append_message(message_log& log, std::size_t limit, const char* format,
                     std::va_list arguments);
 
-// Formats and appends one line cut to message_limit(message_width(settings)).
+// Formats and appends one line cut to message_limit(settings).
 void add_message(message_log& log, const configuration& settings, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 

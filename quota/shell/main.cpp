@@ -56,7 +56,8 @@ int run(const quota::command_line& options) {
     // The finished game stays alive until the next title choice has been made.
     std::unique_ptr<quota::game> finished;
     if (plan.watched) {
-      finished = saves.watch(*plan.watched, data, random, make_dungeon, plan.clock);
+      finished =
+          saves.watch(*plan.watched, plan.watched_fast, data, random, make_dungeon, plan.clock);
     } else if (choice.resume) {
       finished = saves.resume(data, random, make_dungeon, plan.clock);
     } else if (saves.saves() && seed) {

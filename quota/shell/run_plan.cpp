@@ -15,6 +15,7 @@ run_plan plan_run(const command_line& options) {
   if (options.text) plan.terminal.backend = "text";
   if (options.replay && is_game_tape(*options.replay)) {
     plan.watched = *options.replay;
+    plan.watched_fast = options.fast;
   } else if (options.replay) {
     const recorded_run recorded = read_recording_header(*options.replay);
     plan.seed = recorded.seed;

@@ -4,9 +4,9 @@
 // Contract: without --record or --replay, the seed is the command line's (none: every run
 // differs) and the date is today's. --replay takes seed and date from the recording's header
 // (throwing as read_recording_header does) unless it names a game's saved tape, which is
-// watched instead; --fast plays it undrawn to its end; --record needs a
-// seed to write down, so without one it draws one from the random device. Both time the slides by
-// the frames.
+// watched instead; --fast plays either undrawn to its end. --record needs a seed to write
+// down, so without one it draws one from the random device. Both time the slides by the
+// frames.
 #pragma once
 
 #include <ctime>
@@ -27,6 +27,8 @@ struct run_plan {
   terminal_options terminal;
   // A game's own tape to watch before the title, given to --replay instead of a recording.
   std::optional<std::string> watched;
+  // --fast beside such a tape: it plays undrawn to its end.
+  bool watched_fast = false;
 };
 
 run_plan plan_run(const command_line& options);

@@ -123,6 +123,24 @@ std::string whole_lines(const fs::path& file) {
   return text;
 }
 
+// Renames `tape` to the first free "aside-N.rec" of `folder`, its whole reason `why` in
+// "aside-N.rec.why" beside it; the new name. Throws fatal_error when the tape cannot be moved,
+// since left where it is it might be replaced unsaid.
+fs::path keep_aside(const fs::path& folder, const fs::path& tape, const std::string& why) {
+  std::error_code failed;
+  fs::path aside;
+  for (int count = 1;; ++count) {
+    aside = folder / ("aside-" + std::to_string(count) + ".rec");
+    if (!fs::exists(aside, failed)) break;
+  }
+  fs::rename(tape, aside, failed);
+  if (failed)
+    throw fatal_error("quota: cannot set \"" + tape.string() + "\" aside as \"" +
+                      aside.filename().string() + "\": " + failed.message());
+  replace_file(aside.string() + ".why", why + "\n");
+  return aside;
+}
+
 // The game a tape's header starts, with the random source as it was when the game began.
 std::unique_ptr<game> taped_game(const save_header& header, const content& data,
                                  seeded_random& random, const dungeon_maker& dungeon) {
@@ -144,7 +162,18 @@ saved_games::saved_games(const presentation& view, fs::path state, run_kind kind
     : mSaves(view.keeps_games && kind == run_kind::played), mFolder(std::move(state)),
       mUnkept(std::move(unkept)) {
   std::error_code ignored;
-  if (!mSaves || !fs::exists(save_file(mFolder), ignored)) return;
+  if (!mSaves) return;
+  // A run that stopped between a death and its morgue entry left the death's tape; it is kept
+  // aside before any new death could take its name.
+  if (fs::exists(death_file(mFolder), ignored)) {
+    const fs::path aside = keep_aside(
+        mFolder, death_file(mFolder),
+        "this game ended in the wizard's death, but the run stopped before its morgue entry was "
+        "written; quota --replay FILE plays it again");
+    mDeathNote = "A death's tape kept as " + aside.filename().string() +
+                 ": its morgue entry was never written.";
+  }
+  if (!fs::exists(save_file(mFolder), ignored)) return;
   // A save the title could not resume is set aside at once, so that the title says so.
   try {
     read_header(whole_lines(save_file(mFolder)));
@@ -173,7 +202,8 @@ title_notes saved_games::notes() const {
     }
     notes.lines.push_back(line + ".");
   }
-  if (!mAsideNote.empty()) notes.lines.push_back(mAsideNote);
+  for (const std::string* note : {&mAsideNote, &mDeathNote})
+    if (!note->empty()) notes.lines.push_back(*note);
   if (mSaves && !mUnkept.empty()) notes.lines.push_back("Saving is off: " + mUnkept + ".");
   return notes;
 }
@@ -218,7 +248,7 @@ std::unique_ptr<game> saved_games::resume(const content& data, seeded_random& ra
   return play(std::move(played), clock, tape_use::resumed);
 }
 
-std::unique_ptr<game> saved_games::watch(const fs::path& tape, const content& data,
+std::unique_ptr<game> saved_games::watch(const fs::path& tape, bool fast, const content& data,
                                          seeded_random& random, const dungeon_maker& dungeon,
                                          animation_clock clock) {
   std::unique_ptr<game> played;
@@ -229,7 +259,7 @@ std::unique_ptr<game> saved_games::watch(const fs::path& tape, const content& da
   } catch (const std::runtime_error& failure) {
     throw fatal_error("quota: cannot watch \"" + tape.string() + "\": " + failure.what());
   }
-  terminal_tape_replay(tape.string(), true);
+  terminal_tape_replay(tape.string(), !fast);
   return play(std::move(played), clock, tape_use::watched);
 }
 
@@ -296,16 +326,10 @@ std::unique_ptr<game> saved_games::play(std::unique_ptr<game> played, animation_
 }
 
 void saved_games::set_aside(const std::string& why) {
+  const fs::path aside = keep_aside(mFolder, save_file(mFolder), why);
   std::error_code ignored;
-  fs::path aside;
-  for (int count = 1;; ++count) {
-    aside = mFolder / ("aside-" + std::to_string(count) + ".rec");
-    if (!fs::exists(aside, ignored)) break;
-  }
-  fs::rename(save_file(mFolder), aside, ignored);
   fs::remove(info_file(mFolder), ignored);
   // The whole reason is kept beside the save; the title's line has to fit the window.
-  replace_file(aside.string() + ".why", why + "\n");
   std::string reason = why;
   const std::string named = save_file(mFolder).string() + ":";
   if (reason.rfind(named, 0) == 0 && reason.find("no longer matches") != std::string::npos)

@@ -8,13 +8,14 @@
 // replaced whole at every turn, tells the title the level and turn. A new game replaces the save.
 // A game that ends in the player's death turns its save into "died.rec", which keep_death_tape
 // moves beside the game's morgue entry, so that no resume is offered and the game can be
-// watched again; one that ends otherwise (the window closed,
-// a signal, leaving) keeps it. Resuming replays the tape without showing it and hands the game
-// to the player where the tape ends; the tape being replayed stays the save until the replay
-// has written its copy, which then takes its place. A save that cannot be read, or that no
-// longer replays to its end (its own mismatch report), is renamed to "aside-N.rec" and the
-// title tells why in one line; nothing is dropped unsaid. A state folder that outlives no run
-// (platform_keep_folders' reason) is told in one line too, and play goes on.
+// watched again; a "died.rec" still there when a run starts (the last run stopped before its
+// morgue entry) is set aside as an unusable save is, with its own title line. One that ends
+// otherwise (the window closed, a signal, leaving) keeps its save. Resuming replays the tape
+// without showing it and hands the game to the player where the tape ends; the tape being replayed
+// stays the save until the replay has written its copy, which then takes its place. A save that
+// cannot be read, or that no longer replays to its end (its own mismatch report), is renamed to
+// "aside-N.rec" and the title tells why in one line; nothing is dropped unsaid. A state folder
+// that outlives no run (platform_keep_folders' reason) is told in one line too, and play goes on.
 #pragma once
 
 #include <ctime>
@@ -67,10 +68,10 @@ class saved_games {
   // Brings the saved game back and plays it to its end; null when the save had to be set aside.
   std::unique_ptr<game> resume(const content& data, seeded_random& random,
                                const dungeon_maker& dungeon, animation_clock clock);
-  // Plays the game of `tape` back, shown, and hands it to the player where the tape ends;
-  // nothing is saved. A tape that cannot be read or replayed stops the program (fatal_error, or
-  // the tape's mismatch report).
-  std::unique_ptr<game> watch(const std::filesystem::path& tape, const content& data,
+  // Plays the game of `tape` back, shown (when `fast`, undrawn until its end), and hands it to
+  // the player where the tape ends; nothing is saved. A tape that cannot be read or replayed
+  // stops the program (fatal_error, or the tape's mismatch report).
+  std::unique_ptr<game> watch(const std::filesystem::path& tape, bool fast, const content& data,
                               seeded_random& random, const dungeon_maker& dungeon,
                               animation_clock clock);
   // Moves the tape of the game that has just died beside its morgue `entry`, named as it is with
@@ -87,7 +88,8 @@ class saved_games {
   bool mSaves;
   std::filesystem::path mFolder;
   std::string mAsideNote;  // the line about the last save set aside in this run
-  std::string mUnkept;
+  std::string mUnkept;     // why the state folder outlives no run, if it does not
+  std::string mDeathNote;  // the line about a death's tape found at the start and set aside
   game_start mLastStart;
 };
 

@@ -3,7 +3,6 @@
 // side panel starts under it) with every message wrapped to that width, so that none runs out
 // of the window, a wrapped message keeping its rows together, newest at the bottom.
 #include "quota/data/config.hpp"
-#include "quota/rules/message_log.hpp"
 #include "quota/view/formatted.hpp"
 #include "quota/view/game_view.hpp"
 #include "quota/view/view_layers.hpp"
@@ -11,6 +10,15 @@
 #include "terminal/terminal.hpp"
 
 namespace quota {
+
+namespace {
+
+// The message area's width in cells: from the map's left edge to the window's right edge.
+int message_area_width(const configuration& c) {
+  return c.WINDOW_WIDTH_CELLS - c.UI_LEFT * c.REL_TILE_WIDTH;
+}
+
+}  // namespace
 
 void game_view::draw_messages() {
   // Not cleared here: the frame's terminal_clear has emptied the layer.

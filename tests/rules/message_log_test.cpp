@@ -21,19 +21,21 @@ TEST(MessageLog, TheLimitIsTheMapWidthInCellsButAtLeastOne) {
     EXPECT_EQ(message_limit(r.width), r.limit) << r.width;
 }
 
-TEST(MessageLog, AddMessageFormatsAndCutsAtTheMessageAreaWidth) {
+TEST(MessageLog, AddMessageFormatsAndKeepsAWrappedMessageWholeUpToItsBound) {
+  // The shipped configuration wraps messages, so a line wider than the whole window stays whole.
   const configuration settings = read_configuration(rules_test::rules_files());
-  // The window's 66 cells less the two left of the map.
-  ASSERT_EQ(message_area_width(settings), 64);
+  ASSERT_LT(settings.WINDOW_WIDTH_CELLS, 70);
   message_log log{"old"};
   add_message(log, settings, "%s used %s.", "Wizard", "Magic Missile");
   add_message(log, settings, "%s", std::string(70, 'x').c_str());
+  add_message(log, settings, "%s", std::string(WRAPPED_MESSAGE_LIMIT + 5, 'y').c_str());
   add_message(log, settings, "%s", "");
-  ASSERT_EQ(log.size(), 4u);
+  ASSERT_EQ(log.size(), 5u);
   EXPECT_EQ(log[0], "old");
   EXPECT_EQ(log[1], "Wizard used Magic Missile.");
-  EXPECT_EQ(log[2], std::string(64, 'x'));
-  EXPECT_EQ(log[3], "");
+  EXPECT_EQ(log[2], std::string(70, 'x'));
+  EXPECT_EQ(log[3], std::string(WRAPPED_MESSAGE_LIMIT, 'y'));
+  EXPECT_EQ(log[4], "");
 }
 
 TEST(MessageLog, ALimitOfOneKeepsOneCharacter) {

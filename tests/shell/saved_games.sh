@@ -3,7 +3,8 @@
 # offered with its mode, level and turn, R brings it back on the very picture it was left on and
 # its save goes on holding the same tape; a save whose last line a crash cut short still
 # resumes; a death turns the save into a tape beside the morgue entry, watched again with
-# --replay; a save that is no save, or that the build no longer replays
+# --replay (undrawn to its end with --fast), and a death's tape that a stopped run left behind is
+# set aside; a save that is no save, or that the build no longer replays
 # to its end, is set aside under a name of its own with one title line saying why. The plain
 # view saves nothing.
 # Usage: bash tests/shell/saved_games.sh BUILD_DIR (from the repository root).
@@ -139,6 +140,39 @@ printf 'WAIT %d\nSNAPSHOT dead\n' $(($(grep '^FRAME' "$tape" | tail -n 1 | cut -
 play watched watch.txt --replay "$tape"
 grep -q "^print .* You died\." watched/dead.txt || fail "watching $tape does not show the death"
 grep -q "Press 1 for easy mode" watched/last.txt || fail "the title did not come back after $tape"
+# With --fast the tape plays undrawn: the death is the first game picture shown.
+echo "SNAPSHOT dead" >watch-fast.txt
+play watched-fast watch-fast.txt --replay "$tape" --fast
+grep -q "^print .* You died\." watched-fast/dead.txt || fail "--fast does not show $tape's end"
+grep -q "Press 1 for easy mode" watched-fast/last.txt || fail "the title did not come back after --fast"
+# A spectator's FRAME counts the frames shown: drawn, the whole tape has passed by then; undrawn,
+# only the loading frame and the tape's last, so the same picture comes that many frames later.
+shown_frame() { head -n 1 "$1" | cut -d' ' -f2; }
+printf 'FRAME 20\nSNAPSHOT end\n' >frame-20.txt
+play watched-mid frame-20.txt --replay tape-21.rec
+play watched-mid-fast frame-20.txt --replay tape-21.rec --fast
+diff <(cells watched-mid/end.txt) <(cells watched-mid-fast/end.txt) >/dev/null ||
+  fail "--fast ends tape-21.rec on another picture"
+[[ $(shown_frame watched-mid-fast/end.txt) -ge $(($(shown_frame watched-mid/end.txt) + 15)) ]] ||
+  fail "--fast drew the frames of tape-21.rec"
+
+# A run that stopped between a death and its morgue entry left "died.rec": the next run sets it
+# aside with its reason, where it still plays back, and the next death leaves it as it is.
+rm -rf "$saves"
+mkdir -p "$saves"
+cp "$tape" "$saves/died.rec"
+play stray resume.txt
+title_line stray "A death's tape kept as aside-1.rec: its morgue entry was never written\\."
+[[ ! -e "$saves/died.rec" ]] || fail "the stray died.rec was left where the next death writes"
+cmp -s "$tape" "$saves/aside-1.rec" || fail "the stray died.rec was not kept as aside-1.rec"
+grep -q "before its morgue entry was written" "$saves/aside-1.rec.why" ||
+  fail "aside-1.rec.why does not say why the death's tape was set aside"
+play stray-watched watch-fast.txt --replay "$saves/aside-1.rec" --fast
+grep -q "^print .* You died\." stray-watched/dead.txt || fail "the death's tape set aside does not play"
+play died-again deadly.txt --seed 22
+cmp -s "$tape" "$saves/aside-1.rec" || fail "the next death changed the death's tape set aside"
+[[ $(ls "$HOME"/.local/share/quota/morgue/*.rec | wc -l) == 2 ]] ||
+  fail "the next death did not keep its own tape beside its entry"
 
 # The plain view saves nothing and offers nothing.
 rm -rf "$saves"

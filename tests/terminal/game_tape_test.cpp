@@ -1,6 +1,7 @@
 // A game's tape counts its frames from where it starts, leaves out the window's close, and
 // replays into a terminal that has shown any number of frames before; a tape whose pictures
-// differ stops the replay at the check that differs and hands the input back.
+// differ stops the replay at the check that differs and hands the input back; a tape replayed
+// undrawn shows the picture it ends on, even to a game that then waits for a key.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -76,6 +77,26 @@ TEST_F(GameTape, AMismatchStopsTheReplayAndTheBackendTakesOver) {
   EXPECT_EQ(terminal_tape_replaying(), 0);
   ASSERT_TRUE(terminal_has_input());
   EXPECT_EQ(terminal_read(), 'Z');
+}
+
+TEST_F(GameTape, AnUndrawnReplayShowsThePictureItEndsOnBeforeTheNextKey) {
+  use_script("WAIT 1\nA\nWAIT 1\nB\n");
+  const std::string tape = path_of("tape.rec");
+  play(0, false, tape);
+  // The game draws what it has read and waits for each key; the backend's first key comes
+  // only once the tape has ended.
+  use_script("SNAPSHOT ended\nZ\n");
+  terminal_scope terminal = terminal_open();
+  terminal_tape_replay(tape);
+  std::string read;
+  do {
+    terminal_clear();
+    terminal_print8(0, 0, read.c_str());
+    terminal_refresh();
+    read += static_cast<char>(terminal_read());
+  } while (read.back() != 'Z');
+  EXPECT_EQ(read, "ABZ");
+  EXPECT_NE(read_file("ended.txt").find(" AB\n"), std::string::npos) << read_file("ended.txt");
 }
 
 }  // namespace

@@ -139,15 +139,18 @@ const view_case CASES[] = {
      "mode 1", "mode 1"},
     {"add_message_cut",
      [](bool extended) {
-       // The map is 20 cells wide; the message area spans 42 − 2 cells of the window.
+       // The map is 20 cells wide and the window 42; a wrapped message is kept whole, even
+       // one wider than the window, for the view wraps it.
        std::tm day{};
        day.tm_mday = 17, day.tm_mon = 11, day.tm_year = 124;
        const quota::configuration c =
            build_configuration(extended ? R"({"EXTENDED_UI": true, "FOV_WIDTH": 10})"
                                         : R"({"EXTENDED_UI": null, "FOV_WIDTH": 10})");
-       return quota::welcome_notice(day, c).at(4);
+       quota::message_log log;
+       quota::add_message(log, c, "%s", std::string(50, 'x').c_str());
+       return quota::welcome_notice(day, c).at(4) + " " + std::to_string(log.at(0).size());
      },
-     "Additional notices (", "Additional notices (17/12/624):"},
+     "Additional notices ( 20", "Additional notices (17/12/624): 50"},
     {"message_rows",
      [](bool extended) {
        alone a(extended, "WAIT 1\nSNAPSHOT start\n");
