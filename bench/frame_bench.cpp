@@ -2,7 +2,8 @@
 // layers and the side panel. frame draws into the headless terminal (whose present does
 // nothing) and reports the time per frame and how many tiles one frame puts;
 // window_frame_vs_accelerated draws frames that change through the window on a virtual X
-// display, the window's chosen renderer against SDL's accelerated one.
+// display, the window's chosen renderer against SDL's accelerated one; window_slide_frame
+// draws the frames between a walker's steps, where only the slide of the view moves.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <time.h>
@@ -141,6 +142,64 @@ void window_frame_vs_accelerated(benchmark::State& state) {
 
 BENCHMARK(window_frame_vs_accelerated)
     ->Name("window_frame_vs_accelerated")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(figure_repetitions);
+
+constexpr int STEP_FRAMES = 8;  // a step every 8 frames: the slide of the last one still moves
+
+// The CPU time of this process per frame between the steps of a player who walks to and fro,
+// a step (with its slide) every STEP_FRAMES frames, in the window's chosen renderer on a virtual
+// X display. Those frames hold the same tiles as the step's frame, all moved by the view's
+// slide, so every one is drawn and presented anew; the step's own frames are not counted.
+void window_slide_frame(benchmark::State& state) {
+  const virtual_display display;
+  if (!display.failure().empty()) return state.SkipWithError(display.failure().c_str());
+  setenv("DISPLAY", display.name().c_str(), 1);
+  setenv("TERMINAL_BACKEND", "window", 1);
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("TERMINAL_RENDERER");
+  const run_content run;
+  double spent = 0;
+  int counted = 0;
+  std::string failure;
+  for (auto _ : state) {
+    quota::seeded_random random(1);
+    auto played = run.new_game(random, quota::game_mode::EASY);
+    const tessel::position<tessel::map_pos> ends[2] = {played->mPlayer->mPosition,
+                                                       step_aside(*played)};
+    const tessel::vec step(ends[1].cell().x - ends[0].cell().x,
+                           ends[1].cell().y - ends[0].cell().y);
+    try {
+      terminal_scope terminal = quota::open_terminal({}, run.config());
+      quota::game_view view(*played, quota::animation_clock::by_frames());
+      for (int frame = 0; frame < WARM_FRAMES + WINDOW_FRAMES; ++frame) {
+        const bool steps = frame % STEP_FRAMES == 0;
+        if (steps) {
+          const int leg = frame / STEP_FRAMES % 2;
+          played->mMap.mActors->move(played->mPlayer, ends[(leg + 1) % 2]);
+          played->slide(*played->mPlayer, leg == 0 ? step : tessel::vec(-step.x, -step.y));
+          played->field_of_view(played->mPlayer);
+        }
+        const double start = cpu_seconds();
+        view.draw_frame();
+        if (frame >= WARM_FRAMES && !steps) {
+          spent += cpu_seconds() - start;
+          ++counted;
+        }
+      }
+      terminal.close();
+    } catch (const std::exception& problem) {
+      failure = problem.what();
+    }
+  }
+  setenv("TERMINAL_BACKEND", "headless", 1);
+  if (!failure.empty()) return state.SkipWithError(failure.c_str());
+  state.counters[figure_counter("us")] = spent * 1e6 / counted;
+}
+
+BENCHMARK(window_slide_frame)
+    ->Name("window_slide_frame")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(figure_repetitions);

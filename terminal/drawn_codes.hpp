@@ -5,8 +5,9 @@
 // at its cell's top-left pixel shifted by its offset; a print's code points one cell apart
 // rightwards from its cell, in the colours of its markup, up to the picture's right edge. Items
 // far outside the picture are skipped, since nothing of them shows and their pixel sums could
-// overflow. tile_origin is where a tile of the given size goes for a cell whose top-left pixel is
-// (x, y), aligned to the cell as its tileset says.
+// overflow. Given a range of layers, it visits those alone. tile_origin is where a tile of the
+// given size goes for a cell whose top-left pixel is (x, y), aligned to the cell as its tileset
+// says.
 #pragma once
 
 #include <cstdint>
@@ -27,9 +28,10 @@ pixel_point tile_origin(tile_align align, int x, int y, int width, int height,
                         const grid_geometry& grid);
 
 template <class Draw>
-void visit_drawn_codes(const frame_model& frame, const grid_geometry& grid, Draw&& draw) {
+void visit_drawn_codes(const frame_model& frame, const grid_geometry& grid, Draw&& draw,
+                       int first_layer = 0, int end_layer = frame_model::LAYER_COUNT) {
   constexpr long long FAR_AWAY = 1 << 24;
-  for (int layer = 0; layer < frame_model::LAYER_COUNT; ++layer) {
+  for (int layer = first_layer; layer < end_layer; ++layer) {
     for (const drawn_item& item : frame.layer(layer)) {
       const long long pixel_x = static_cast<long long>(item.x) * grid.cell_width + item.dx;
       const long long pixel_y = static_cast<long long>(item.y) * grid.cell_height + item.dy;

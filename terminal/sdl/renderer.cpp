@@ -95,11 +95,13 @@ void frame_renderer::draw_code(const placed_code& placed, std::uint32_t argb) {
 }
 
 template <class F>
-void frame_renderer::each_code(const frame_model& frame, const grid_geometry& grid, F&& f) {
+void frame_renderer::each_code(const frame_model& frame, const grid_geometry& grid, F&& f,
+                               int first, int end) {
   rebuild_if_stale();
-  visit_drawn_codes(frame, grid, [&](int code, int x, int y, std::uint32_t argb) {
-    f(place(code, x, y, grid), argb);
-  });
+  visit_drawn_codes(
+      frame, grid,
+      [&](int code, int x, int y, std::uint32_t argb) { f(place(code, x, y, grid), argb); }, first,
+      end);
 }
 
 void frame_renderer::draw(const frame_model& frame, const grid_geometry& grid) {
@@ -109,15 +111,33 @@ void frame_renderer::draw(const frame_model& frame, const grid_geometry& grid) {
             [this](const placed_code& placed, std::uint32_t argb) { draw_code(placed, argb); });
 }
 
-void frame_renderer::draw_area(const frame_model& frame, const grid_geometry& grid,
-                               const SDL_Rect& area) {
-  SDL_SetRenderDrawColor(mRenderer, 0, 0, 0, 255);
-  SDL_RenderFillRect(mRenderer, &area);
-  SDL_RenderSetClipRect(mRenderer, &area);
-  each_code(frame, grid, [&](const placed_code& placed, std::uint32_t argb) {
-    if (SDL_HasIntersection(&placed.target, &area)) draw_code(placed, argb);
-  });
-  SDL_RenderSetClipRect(mRenderer, nullptr);
+void frame_renderer::draw_layers(const frame_model& frame, const grid_geometry& grid, int first,
+                                 int end, int dx, int dy, const SDL_Rect* area) {
+  each_code(
+      frame, grid,
+      [&](placed_code placed, std::uint32_t argb) {
+        placed.target.x += dx;
+        placed.target.y += dy;
+        if (area == nullptr || SDL_HasIntersection(&placed.target, area)) draw_code(placed, argb);
+      },
+      first, end);
+}
+
+SDL_Rect frame_renderer::layers_box(const frame_model& frame, const grid_geometry& grid, int first,
+                                    int end) {
+  SDL_Rect box{0, 0, 0, 0};
+  each_code(
+      frame, grid,
+      [&](const placed_code& placed, std::uint32_t) {
+        if (placed.texture == nullptr || placed.target.w <= 0 || placed.target.h <= 0) return;
+        if (box.w == 0) {
+          box = placed.target;
+        } else {
+          SDL_UnionRect(&box, &placed.target, &box);
+        }
+      },
+      first, end);
+  return box;
 }
 
 std::vector<std::uint64_t> frame_renderer::cell_digests(const frame_model& frame,

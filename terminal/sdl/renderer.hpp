@@ -5,13 +5,14 @@
 // a tileset draw that tile, aligned to the cell as the tileset says and shifted by the item's
 // pixel offset; other codes draw the font's glyph centred in the cell. A print draws one code
 // point per cell rightwards from its cell, colours from its markup. Nothing is presented.
-// draw_area() draws the same picture inside `area` alone (picture pixels): it fills the area
-// black and draws, clipped to it, every code whose box reaches it; outside, the target keeps
-// what it held. cell_digests() gives, per cell of the grid row by row, a digest of every code
-// drawn whose box reaches the cell, with its place and colour, in drawing order: where two
-// frames' digests of a cell agree, so do their pictures in that cell (the assets unchanged).
-// The renderer and the assets must outlive the frame_renderer; it rebuilds its textures when
-// the assets' version changes.
+// draw_layers() draws the codes of the layers from `first` up to `end` (excluded) alone, moved
+// by (dx, dy) pixels, over what the target holds; given an area it draws only the codes whose
+// box reaches it (clipping is the caller's). layers_box() is the rectangle that those codes
+// cover, empty (w == 0) when they draw nothing. cell_digests() gives, per cell of the grid row by
+// row, a digest of every code drawn whose box reaches the cell, with its place and colour, in
+// drawing order: where two frames' digests of a cell agree, so do their pictures in that cell (the
+// assets unchanged). The renderer and the assets must outlive the frame_renderer; it rebuilds its
+// textures when the assets' version changes.
 #pragma once
 
 #include <memory>
@@ -31,7 +32,9 @@ class frame_renderer {
   frame_renderer(SDL_Renderer* renderer, const tile_assets& assets);
 
   void draw(const frame_model& frame, const grid_geometry& grid);
-  void draw_area(const frame_model& frame, const grid_geometry& grid, const SDL_Rect& area);
+  void draw_layers(const frame_model& frame, const grid_geometry& grid, int first, int end, int dx,
+                   int dy, const SDL_Rect* area);
+  SDL_Rect layers_box(const frame_model& frame, const grid_geometry& grid, int first, int end);
   std::vector<std::uint64_t> cell_digests(const frame_model& frame, const grid_geometry& grid);
 
  private:
@@ -54,9 +57,11 @@ class frame_renderer {
   void rebuild_if_stale();
   placed_code place(int code, int pixel_x, int pixel_y, const grid_geometry& grid);
   void draw_code(const placed_code& placed, std::uint32_t argb);
-  // Calls f(placed_code, argb) for every code of the frame, in drawing order.
+  // Calls f(placed_code, argb) for every code of the layers from `first` up to `end`, in drawing
+  // order.
   template <class F>
-  void each_code(const frame_model& frame, const grid_geometry& grid, F&& f);
+  void each_code(const frame_model& frame, const grid_geometry& grid, F&& f, int first = 0,
+                 int end = frame_model::LAYER_COUNT);
   const glyph& glyph_of(char32_t code_point);
 
   SDL_Renderer* mRenderer;

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "terminal/key_codes.hpp"
-#include "terminal/sdl/changed_areas.hpp"
 #include "terminal/sdl/renderer_choice.hpp"
 #include "terminal/sdl/sdl_keys.hpp"
 
@@ -81,15 +80,18 @@ window_backend::window_backend(const grid_geometry& grid, const tile_assets& ass
     SDL_DestroyWindow(mWindow);
     throw;
   }
-  mSoftware = software_renderer(mRenderer);
   limit_window(mWindow, grid);
   fit_picture(mRenderer, grid);
   mPainter = std::make_unique<frame_renderer>(mRenderer, assets);
+  if (software_renderer(mRenderer))
+    if (const SDL_Surface* surface = SDL_GetWindowSurface(mWindow))
+      mUpdates = std::make_unique<picture_updates>(mRenderer, *mPainter, surface->format->format);
   mLastPresent = SDL_GetPerformanceCounter();
 }
 
 window_backend::~window_backend() {
-  mPainter.reset();  // textures before their renderer
+  mUpdates.reset();  // textures before their renderer
+  mPainter.reset();
   SDL_DestroyRenderer(mRenderer);
   SDL_DestroyWindow(mWindow);
 }
@@ -122,7 +124,7 @@ void window_backend::present(const frame_model& frame, int) {
     mShown = frame;
     mShownAssetsVersion = mAssets.version();
     mGeometryChanged = false;
-    if (same_setup && !mShownDigests.empty() && whole_scale(mRenderer)) {
+    if (same_setup && mUpdates && mUpdates->ready() && whole_scale(mRenderer)) {
       show_changes();
     } else {
       show_last_frame();
@@ -132,24 +134,21 @@ void window_backend::present(const frame_model& frame, int) {
 }
 
 void window_backend::show_last_frame() {
-  mPainter->draw(mShown, mGrid);
-  SDL_RenderPresent(mRenderer);
   // The software renderer's window surface keeps its pixels, so the next frame can be drawn
   // over this one where it differs.
-  mShownDigests.clear();
-  if (mSoftware) mShownDigests = mPainter->cell_digests(mShown, mGrid);
+  if (mUpdates) {
+    mUpdates->draw_whole(mShown, mGrid);
+  } else {
+    mPainter->draw(mShown, mGrid);
+  }
+  SDL_RenderPresent(mRenderer);
 }
 
 void window_backend::show_changes() {
-  std::vector<std::uint64_t> digests = mPainter->cell_digests(mShown, mGrid);
-  const std::vector<SDL_Rect> areas = changed_areas(mShownDigests, digests, mGrid);
-  mShownDigests = std::move(digests);
+  const std::vector<SDL_Rect> areas = mUpdates->update(mShown, mGrid);
   if (areas.empty()) return;
   std::vector<SDL_Rect> shown;
-  for (const SDL_Rect& area : areas) {
-    mPainter->draw_area(mShown, mGrid, area);
-    shown.push_back(in_window(mRenderer, area));
-  }
+  for (const SDL_Rect& area : areas) shown.push_back(in_window(mRenderer, area));
   SDL_RenderFlush(mRenderer);
   SDL_UpdateWindowSurfaceRects(mWindow, shown.data(), static_cast<int>(shown.size()));
 }

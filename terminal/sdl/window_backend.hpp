@@ -15,7 +15,8 @@
 // A frame with the same items, assets and geometry as the one shown is not drawn again, so a
 // game that redraws an unchanged screen every frame costs little more than the pacing sleep;
 // with the software renderer a frame that changes is drawn and shown only where its cells
-// differ from the picture shown (SDL_UpdateWindowSurfaceRects), whole after any other change.
+// differ from the picture shown (SDL_UpdateWindowSurfaceRects), whole after any other change,
+// and bottom layers that slide are copied from a picture of them drawn once (picture_updates).
 // A refresh with nothing drawn since the last one is a program waiting for input: instead of
 // the pacing it waits for the next event (left queued), at most a tenth of a second.
 // A window that is uncovered or resized while the game waits shows the last frame again.
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "terminal/backend.hpp"
+#include "terminal/sdl/picture_updates.hpp"
 #include "terminal/sdl/renderer.hpp"
 
 namespace terminal_core {
@@ -54,8 +56,8 @@ class window_backend : public backend {
   SDL_Renderer* mRenderer = nullptr;
   std::unique_ptr<frame_renderer> mPainter;
   frame_model mShown;
-  bool mSoftware = false;  // the renderer draws into the window's surface, which keeps its pixels
-  std::vector<std::uint64_t> mShownDigests;  // of the picture shown, when mSoftware
+  // With the software renderer, which draws into the window's surface that keeps its pixels.
+  std::unique_ptr<picture_updates> mUpdates;
   int mShownAssetsVersion = -1;
   std::uint64_t mPresentedRevision = ~std::uint64_t{0};  // of the frame last refreshed
   bool mGeometryChanged = true;

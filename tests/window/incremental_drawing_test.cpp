@@ -1,7 +1,8 @@
 // Drawing only the cells that changed gives the picture that drawing everything gives: frames
-// that change a little at a time are drawn both ways through SDL's software renderer onto
-// surfaces, and the two pictures are compared pixel by pixel after every frame; and the
-// rectangles to redraw cover exactly the runs of rows with changed cells.
+// that change a little at a time, and frames whose map layers slide under actors and text, are
+// drawn both ways through SDL's software renderer onto surfaces, and the two pictures are
+// compared pixel by pixel after every frame; the rectangles to redraw cover exactly the runs of
+// rows with changed cells; and the layers found to slide are those whose items all moved alike.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -15,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include "terminal/sdl/changed_areas.hpp"
+#include "terminal/sdl/layer_shift.hpp"
+#include "terminal/sdl/picture_updates.hpp"
 #include "terminal/sdl/renderer.hpp"
 #include "terminal/sdl/sdl_runtime.hpp"
 #include "terminal/sdl/tile_assets.hpp"
@@ -96,14 +99,21 @@ class IncrementalDrawing : public ::testing::Test {
   terminal_core::tile_assets mAssets;
 };
 
-// A picture that a renderer draws into, with its frame_renderer.
+// A picture that a renderer draws into, with its frame_renderer and the updates drawn with it:
+// `scale` times the grid's pixel size, the grid's picture scaled up as the window scales it.
 struct canvas {
-  canvas(const grid_geometry& grid, const terminal_core::tile_assets& assets)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, grid.pixel_width(), grid.pixel_height(), 32,
-                                               SDL_PIXELFORMAT_RGBA32)),
+  canvas(const grid_geometry& grid, const terminal_core::tile_assets& assets,
+         std::uint32_t format = SDL_PIXELFORMAT_RGBA32, int scale = 1)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, grid.pixel_width() * scale,
+                                               grid.pixel_height() * scale, 32, format)),
         renderer(SDL_CreateSoftwareRenderer(surface.get())),
-        painter(std::make_unique<terminal_core::frame_renderer>(renderer, assets)) {}
+        painter(std::make_unique<terminal_core::frame_renderer>(renderer, assets)),
+        updates(std::make_unique<terminal_core::picture_updates>(renderer, *painter, format)) {
+    SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+    SDL_RenderSetLogicalSize(renderer, grid.pixel_width(), grid.pixel_height());
+  }
   ~canvas() {
+    updates.reset();
     painter.reset();
     SDL_DestroyRenderer(renderer);
   }
@@ -113,6 +123,7 @@ struct canvas {
   surface_ptr surface;
   SDL_Renderer* renderer;
   std::unique_ptr<terminal_core::frame_renderer> painter;
+  std::unique_ptr<terminal_core::picture_updates> updates;
 };
 
 // The first differing pixel as "x,y", or "".
@@ -166,18 +177,12 @@ TEST_F(IncrementalDrawing, ChangedCellsAloneGiveTheWholePicture) {
   std::mt19937 random(5);
   frame_model frame;
   draw_step(frame, 0, random);
-  changed.painter->draw(frame, grid);
-  std::vector<std::uint64_t> shown = changed.painter->cell_digests(frame, grid);
+  changed.updates->draw_whole(frame, grid);
   int redrawn = 0;
   for (int step = 1; step < 40; ++step) {
     draw_step(frame, step, random);
     whole.painter->draw(frame, grid);
-    std::vector<std::uint64_t> digests = changed.painter->cell_digests(frame, grid);
-    for (const SDL_Rect& area : terminal_core::changed_areas(shown, digests, grid)) {
-      changed.painter->draw_area(frame, grid, area);
-      redrawn += area.w * area.h;
-    }
-    shown = std::move(digests);
+    for (const SDL_Rect& area : changed.updates->update(frame, grid)) redrawn += area.w * area.h;
     SDL_RenderFlush(whole.renderer);
     SDL_RenderFlush(changed.renderer);
     ASSERT_EQ(first_difference(whole.surface.get(), changed.surface.get()), "") << "step " << step;
@@ -185,6 +190,157 @@ TEST_F(IncrementalDrawing, ChangedCellsAloneGiveTheWholePicture) {
   // The steps that move only the actors and the text redraw far less than the picture.
   EXPECT_GT(redrawn, 0);
   EXPECT_LT(redrawn, 39 * grid.pixel_width() * grid.pixel_height() * 3 / 4);
+}
+
+TEST(LayerShift, CountsTheBottomLayersWhoseItemsAllMovedAlike) {
+  const grid_geometry grid{10, 10, 8, 16};
+  // Each case draws layers 1 and 3 of the frame before and after; `moved` draws the after one.
+  struct layer_puts {
+    int x, dx, dy;
+    std::uint32_t color;
+  };
+  const auto draw = [](frame_model& frame, int layer, std::vector<layer_puts> puts) {
+    frame.set_layer(layer);
+    for (const layer_puts& p : puts) {
+      frame.set_color(p.color);
+      frame.put(p.x, 2, p.dx, p.dy, 0x100);
+    }
+  };
+  const std::vector<layer_puts> terrain{{0, 0, 0, ~0u}, {1, 0, 0, 0x40FFFFFF}};
+  const std::vector<layer_puts> items{{1, 0, 0, ~0u}};
+  const struct {
+    const char* what;
+    std::vector<layer_puts> terrain, items;
+    bool print;  // a print on layer 3 after
+    int layers, filled, dx, dy;
+  } cases[] = {
+      {"both moved alike",
+       {{0, 5, -3, ~0u}, {1, 5, -3, 0x40FFFFFF}},
+       {{1, 5, -3, ~0u}},
+       false,
+       256,
+       4,
+       5,
+       -3},
+      {"a cell and offsets that make the same shift",
+       {{1, -3, 0, ~0u}, {2, -3, 0, 0x40FFFFFF}},
+       {{0, 13, 0, ~0u}},
+       false,
+       256,
+       4,
+       5,
+       0},
+      {"items moved otherwise",
+       {{0, 5, 0, ~0u}, {1, 5, 0, 0x40FFFFFF}},
+       {{1, 4, 0, ~0u}},
+       false,
+       3,
+       2,
+       5,
+       0},
+      {"one terrain put moved otherwise",
+       {{0, 5, 0, ~0u}, {1, 6, 0, 0x40FFFFFF}},
+       items,
+       false,
+       1,
+       0,
+       0,
+       0},
+      {"a colour changed", {{0, 5, 0, ~0u}, {1, 5, 0, ~0u}}, items, false, 1, 0, 0, 0},
+      {"an item more", terrain, {{1, 0, 0, ~0u}, {2, 0, 0, ~0u}}, false, 3, 2, 0, 0},
+      {"a print", terrain, {}, true, 3, 2, 0, 0},
+      {"nothing moved", terrain, items, false, 256, 4, 0, 0},
+  };
+  for (const auto& c : cases) {
+    frame_model before, after;
+    draw(before, 1, terrain);
+    draw(before, 3, items);
+    draw(after, 1, c.terrain);
+    draw(after, 3, c.items);
+    if (c.print) after.print(0, 0, "x");
+    const terminal_core::layer_shift found = terminal_core::shifted_layers(before, after, grid);
+    EXPECT_EQ(found.layers, c.layers) << c.what;
+    EXPECT_EQ(found.filled, c.filled) << c.what;
+    EXPECT_EQ(found.dx, c.dx) << c.what;
+    EXPECT_EQ(found.dy, c.dy) << c.what;
+  }
+}
+
+// The frames of a walk: each leg starts with a step that shows other terrain, then its slide
+// fades frame by frame towards rest, one way or the other, by whole and part cells. The map
+// (terrain over a ring of cells round the picture, some of them remembered and dim, tiles that
+// reach into the cells round theirs, and items) slides as one; the walker stays in the middle,
+// another actor moves with the map and slides on its own, and the text changes. Now and then a
+// frame changes a tile or adds an item in the middle of a slide.
+void draw_walk(frame_model& frame, int leg, int at) {
+  static constexpr int DIRECTIONS[][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}};
+  const int* direction = DIRECTIONS[leg % 6];
+  const int sx = direction[0] * (17 >> at), sy = direction[1] * (21 >> at);
+  frame.clear();
+  frame.set_composition(true);
+  frame.set_layer(20);
+  for (int y = -1; y < 13; ++y)
+    for (int x = -1; x < 17; ++x) {
+      const bool remembered = (x * 7 + y * 3 + leg) % 5 == 0;
+      const bool changed = at == 4 && leg % 3 == 0 && x == 5 && y == 5;
+      frame.set_color((remembered ? 0x40000000u : 0xFF000000u) |
+                      static_cast<std::uint32_t>((x * 37 + y * 11 + leg * 5) % 256) << 8 |
+                      (changed ? 0x10 : 0xA0));
+      frame.put(0, 0, x * 8 + sx, y * 8 + sy, (x + y + leg) % 7 == 0 ? 0x200 : 0x100 + (x + y) % 4);
+    }
+  frame.set_layer(30);
+  frame.set_color(0xC0FFFFFF);
+  for (int i = 0; i < 3 + (at == 3 && leg % 2 == 1); ++i)
+    frame.put(0, 0, (3 + 4 * i) * 8 + sx, (2 + i + leg % 4) * 8 + sy, 0x101 + i % 3);
+  frame.set_layer(40);
+  frame.set_color(0xFFFFFFFF);
+  frame.put(8, 6, 0, 0, 0x200);
+  frame.set_color(0x80FF8080u);
+  frame.put(0, 0, (4 + leg % 3) * 8 + sx - (13 >> at), 3 * 8 + sy + (9 >> at), 0x103);
+  frame.set_layer(50);
+  frame.set_color(0xFFFFFFFF);
+  frame.print(0, 11, at % 2 == 0 ? "[color=red]HP[/color] 10" : "HP  9 ok");
+}
+
+TEST_F(IncrementalDrawing, SlidingLayersCopiedFromTheirCacheGiveTheWholePicture) {
+  const grid_geometry grid{16, 12, 8, 8};
+  constexpr int LEGS = 12, FRAMES = 7;  // the slide is at rest by a leg's last frame
+  for (const std::uint32_t format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32})
+    for (const int scale : {1, 2, 3}) {
+      const std::string what =
+          std::string(SDL_GetPixelFormatName(format)) + " scale " + std::to_string(scale);
+      canvas whole(grid, mAssets, format, scale);
+      canvas changed(grid, mAssets, format, scale);
+      frame_model frame;
+      draw_walk(frame, 0, 0);
+      changed.updates->draw_whole(frame, grid);
+      int copied = 0;
+      for (int leg = 0; leg < LEGS; ++leg)
+        for (int at = 0; at < FRAMES; ++at) {
+          draw_walk(frame, leg, at);
+          whole.painter->draw(frame, grid);
+          changed.updates->update(frame, grid);
+          SDL_RenderFlush(whole.renderer);
+          SDL_RenderFlush(changed.renderer);
+          ASSERT_EQ(first_difference(whole.surface.get(), changed.surface.get()), "")
+              << what << ", leg " << leg << ", frame " << at;
+          // The step and a frame that changes a tile draw the map item by item; the slide's
+          // first frames copy terrain and items, the layers below the actors, and a frame with
+          // an item more copies the terrain alone.
+          const int cached = changed.updates->cached_layers();
+          const std::string where =
+              what + ", leg " + std::to_string(leg) + ", frame " + std::to_string(at);
+          if (at == 0 || (at == 4 && leg % 3 == 0)) {
+            EXPECT_EQ(cached, 0) << where;
+          } else if (at == 1 || at == 2) {
+            EXPECT_EQ(cached, 31) << where;
+          } else if (at == 3 && leg % 2 == 1) {
+            EXPECT_EQ(cached, 21) << where;
+          }
+          copied += cached > 0;
+        }
+      EXPECT_GT(copied, LEGS * 2) << what;
+    }
 }
 
 }  // namespace
