@@ -90,9 +90,11 @@ xvfb_settled() { xvfb_ready || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 takes_clients() { xdotool getmouselocation >/dev/null 2>&1; }
 
 # Starts a virtual display with the screen WIDTHxHEIGHTxDEPTH and exports DISPLAY for it. Xvfb
-# itself picks a display number nobody uses (-displayfd), and writes it once it listens.
+# itself picks a display number nobody uses (-displayfd), and writes it once it listens. Without
+# -noreset it starts afresh whenever its last client leaves (a probe, a game that ended), and
+# refuses the next one while it does, which under load is long enough to fail a game's start.
 start_display() {  # SCREEN
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 "$1" 3>"$work/display" 2>"$work/xvfb.txt" &
+  Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 "$1" 3>"$work/display" 2>"$work/xvfb.txt" &
   xvfb_pid=$!
   wait_until xvfb_settled || fail "Xvfb gave no display number within $patience s"
   xvfb_ready || fail "Xvfb ended without a display: $(tail -n 1 "$work/xvfb.txt")"
