@@ -6,7 +6,7 @@ QUOTA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 QUOTA_JOBS="$(nproc 2>/dev/null || echo 2)"
 
 QUOTA_BUILD_PACKAGES=(cmake g++ make pkg-config picojson-dev libsdl2-dev libsdl2-image-dev
-                      libsdl2-ttf-dev fonts-dejavu-core)
+                      libsdl2-ttf-dev libx11-dev fonts-dejavu-core)
 # scripts/package: the package tools that work out the package's dependencies.
 QUOTA_PACKAGE_PACKAGES=(dpkg-dev file)
 # scripts/format and the formatting check, which compares with what clang-format 14 (Debian

@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 
 #include "terminal/sdl/video_driver.hpp"
+#include "terminal/sdl/x11_errors.hpp"
 
 namespace terminal_core {
 
@@ -27,6 +28,7 @@ sdl_runtime::sdl_runtime(bool video) {
   if (SDL_Init(0) != 0) fail("SDL");
   if (video) {
     try {
+      handle_x11_errors();
       start_video();
     } catch (...) {
       SDL_Quit();

@@ -4,8 +4,8 @@
 // subsystem only when `video` is true (the headless backend needs no display), on a driver
 // that can show a window (terminal/sdl/video_driver.hpp); it throws std::runtime_error with the
 // reason when that fails. SIGINT and SIGTERM are left to their default action, which ends the
-// program. Destruction shuts them down; every font, surface, texture and window must be
-// released before.
+// program; the X server's errors go to terminal/sdl/x11_errors.hpp's handler. Destruction shuts
+// them down; every font, surface, texture and window must be released before.
 #pragma once
 
 namespace terminal_core {

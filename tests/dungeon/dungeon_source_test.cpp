@@ -60,10 +60,10 @@ std::string folder_of_test(const scratch_folder& folder) {
   return fs::path(folder.file("x")).parent_path().string();
 }
 
-// Whether the process is gone or has ended and waits to be reaped, waiting a little for a kill
-// to land.
+// Whether the process is gone or has ended and waits to be reaped, waiting for a kill to land
+// (up to 10 s, which only a loaded machine needs).
 bool has_stopped(const std::string& pid) {
-  for (int tries = 0; tries < 200; ++tries) {
+  for (int tries = 0; tries < 1000; ++tries) {
     std::ifstream stat("/proc/" + pid + "/stat");
     std::string line;
     if (!std::getline(stat, line)) return true;
@@ -122,9 +122,10 @@ TEST(GeneratorRun, TheGamesLimitsAreThirtyAndSixtySeconds) {
 
 TEST(GeneratorRun, AGeneratorPastItsLimitIsStoppedWithWhatItStarted) {
   const scratch_folder folder;
-  // The shell waits on a child of its own; stopping only the shell would leave that running.
+  // The shell waits on a child of its own; stopping only the shell would leave that running. The
+  // limit leaves even a loaded machine time to start that child and name it before the stop.
   const std::string command = "sleep 60 & echo $! > '" + folder.file("sleeper") + "'; wait";
-  EXPECT_FALSE(run_generator(command, milliseconds(300)));
+  EXPECT_FALSE(run_generator(command, milliseconds(2000)));
   const std::string sleeper = folder.read("sleeper");
   ASSERT_FALSE(sleeper.empty());
   EXPECT_TRUE(has_stopped(sleeper.substr(0, sleeper.find('\n'))));
@@ -213,7 +214,7 @@ TEST(DungeonSource, ASignalDuringTheGeneratorStopsItAndRemovesItsFile) {
       _exit(0);  // the signal should have ended the game before this
     }
     std::string sleeper;
-    for (int tries = 0; tries < 500 && sleeper.find('\n') == std::string::npos; ++tries) {
+    for (int tries = 0; tries < 3000 && sleeper.find('\n') == std::string::npos; ++tries) {
       std::this_thread::sleep_for(milliseconds(10));
       sleeper = folder.read("sleeper");
     }

@@ -1,48 +1,35 @@
 #!/usr/bin/env bash
 # SIGTERM and SIGINT end the program wherever they arrive, at the title screen or during a
-# game: within 5 s, with status 0 or 128 + the signal. The window backend runs on a virtual X
+# game: promptly, with status 0 or 128 + the signal. The window backend runs on a virtual X
 # display. Usage: bash tests/shell/termination_signals.sh BUILD_DIR (from the repository root).
 set -euo pipefail
-# Job control, so that the game started in the background does not inherit an ignored SIGINT.
-set -m
 build_dir="$(cd "${1:?usage: termination_signals.sh BUILD_DIR}" && pwd)"
 check=termination_signals
 # shellcheck source=tests/support/xvfb.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb.sh"
 
-require "xvfb and xdotool are needed (scripts/lib/setup.sh)" Xvfb xdotool
-# A working folder of its own.
-mkdir "$work/game"
-ln -s "$PWD/Game" "$PWD/assets" "$PWD/config.json" "$work/game/"
-cd "$work/game"
+require "xvfb, xdotool and imagemagick are needed (scripts/lib/setup.sh)" Xvfb xdotool import
 start_display 1600x1000x24
 
-# Waits up to 5 s for the game to end after SIGNAL; passes on status 0 or 128 + its number.
+# Waits for the game to end after SIGNAL; passes on status 0 or 128 + its number.
 expect_signal_end() {  # SIGNAL PLACE
-  local number status=0
+  local number
   number="$(kill -l "$1")"
-  for _ in $(seq 1 50); do
-    if ! kill -0 "$game" 2>/dev/null; then
-      wait "$game" || status=$?
-      game=""
-      if [ "$status" -eq 0 ] || [ "$status" -eq $((128 + number)) ]; then return 0; fi
-      echo "$check: SIG$1 $2 ended the game with status $status" >&2
-      cat "$work/err.txt" >&2
-      exit 1
-    fi
-    sleep 0.1
-  done
-  echo "$check: the game still runs 5 s after SIG$1 $2" >&2
+  await_game_end || fail "the game still runs $patience s after SIG$1 $2"
+  if [ "$status" -eq 0 ] || [ "$status" -eq $((128 + number)) ]; then return 0; fi
+  echo "$check: SIG$1 $2 ended the game with status $status" >&2
+  cat "$work/err.txt" >&2
   exit 1
 }
 
 for signal in TERM INT; do
   for place in "at the title" "during a game"; do
     start_game --seed 1
-    sleep 0.5  # let the title be drawn
+    wait_until title_text_drawn || fail "the title was not drawn within $patience s"
     if [ "$place" = "during a game" ]; then
-      xdotool key --window "$window" 1 2>/dev/null
-      sleep 2  # the dungeon is generated and the first frames are drawn
+      send_key 1
+      # The dungeon is generated and the first frames are drawn.
+      wait_until game_drawn || fail "no game was drawn within $patience s of the key 1"
     fi
     kill -s "$signal" "$game"
     expect_signal_end "$signal" "$place"

@@ -11,16 +11,10 @@ check=window_smoke
 require "xvfb, xdotool and imagemagick are needed (scripts/lib/setup.sh)" Xvfb xdotool import
 start_display 1600x1000x24
 start_game
-sleep 1  # let the first frame be drawn
-screenshot
+# The title lines stand in rows 1-8 of the window: bright pixels there, once the first frame is in.
+wait_until title_text_drawn ||
+  fail "only $bright bright pixels where the title text should be, after $patience s"
+keep_screenshot
 xdotool key --window "$window" Escape 2>/dev/null || true
-expect_game_end "the game did not end within 5 seconds of Escape"
-
-# The title lines stand in rows 1-8 of 32-pixel cells of the window: count bright pixels there.
-bright="$(convert "$work/screen.png" -crop "${WIDTH}x256+${X}+$((Y + 32))" +repage -colorspace Gray \
-          -threshold 50% -format '%[fx:int(mean*w*h+0.5)]' info:)"
-if [ "$bright" -lt 2000 ]; then
-  echo "window_smoke: only $bright bright pixels where the title text should be" >&2
-  exit 1
-fi
+expect_game_end "the game did not end after Escape"
 echo "window_smoke: title drawn ($bright bright pixels), Escape ended the game with status 0"

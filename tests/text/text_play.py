@@ -1,4 +1,5 @@
 """Drives the game in a pseudo-terminal read by pyte; see text_play.sh."""
+import atexit
 import fcntl
 import os
 import select
@@ -13,6 +14,19 @@ import pyte
 
 QUOTA = sys.argv[1]
 LEAVE = b"\x1b[?1049l"
+# Seconds any one wait may take: every wait polls for what it waits for, and a machine loaded by
+# other work may need this long, where a hang still exceeds it. Nothing here is timed.
+PATIENCE = 30
+STARTED = []
+
+
+@atexit.register
+def stop_games():
+    """However the check ends, no game it started runs on."""
+    for process in STARTED:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
 
 
 class Game:
@@ -26,6 +40,7 @@ class Game:
                                         stderr=subprocess.PIPE, env=environment,
                                         start_new_session=True,
                                         preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+        STARTED.append(self.process)
         self.output = b""
 
     def resize(self, columns, rows, signal_it=True):
@@ -52,32 +67,42 @@ class Game:
     def text(self):
         return "\n".join(self.screen.display)
 
-    def wait_for(self, needle, what, seconds=10):
-        end = time.monotonic() + seconds
-        while time.monotonic() < end:
+    def until(self, condition):
+        """Reads the game's output until `condition()` holds; whether it came in time."""
+        end = time.monotonic() + PATIENCE
+        while not condition():
+            if time.monotonic() > end:
+                return False
             self.pump(0.1)
-            if needle in self.text():
-                return
-        fail(f"{what}: '{needle}' did not show; the screen:\n{self.text()}")
+        return True
+
+    def wait_for(self, needle, what):
+        if not self.until(lambda: needle in self.text()):
+            fail(f"{what}: '{needle}' did not show; the screen:\n{self.text()}")
 
     def send(self, data):
         os.write(self.master, data)
 
-    def find(self, needle):
+    def place(self, needle):
+        """Where `needle` stands on the screen, or None."""
         for row, line in enumerate(self.screen.display):
             if needle in line:
                 return line.index(needle), row
-        fail(f"'{needle}' is not on the screen:\n{self.text()}")
+        return None
+
+    def find(self, needle):
+        found = self.place(needle)
+        if found is None:
+            fail(f"'{needle}' is not on the screen:\n{self.text()}")
+        return found
 
     def finish(self, what):
-        end = time.monotonic() + 20
-        while self.process.poll() is None and time.monotonic() < end:
-            self.pump(0.1)  # read on, so that the game never waits for its output to be taken
-        if self.process.poll() is None:
-            self.process.kill()
+        # Read on meanwhile, so that the game never waits for its output to be taken.
+        if not self.until(lambda: self.process.poll() is not None):
             fail(f"{what}: the game did not end")
         status = self.process.returncode
-        self.pump(0.2)
+        # The pseudo-terminal hands on the last bytes the game wrote a little after its end.
+        self.until(lambda: LEAVE in self.output[-200:])
         restored = termios.tcgetattr(self.slave)
         if restored[3] != self.saved[3] or restored[0] != self.saved[0]:
             fail(f"{what}: the terminal's modes were not restored")
@@ -114,9 +139,10 @@ game.send(f"\x1b[<35;{x + 1};{y + 1}M".encode())
 game.wait_for("Looking:", "the mouse look")
 # A larger terminal centres the picture again; a smaller one names the size it needs.
 game.resize(100, 30)
-game.pump(0.5)
+moved_to = (before[0] + 10, before[1] + 3)
+game.until(lambda: game.place("Location:") == moved_to)
 moved = game.find("Location:")
-if moved != (before[0] + 10, before[1] + 3):
+if moved != moved_to:
     fail(f"after the resize Location stands at {moved}, expected it 10 right and 3 down of {before}")
 game.resize(60, 20)
 game.wait_for("78 x 22", "the too-small notice")

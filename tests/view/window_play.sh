@@ -38,32 +38,19 @@ cc -o "$work/close_window" "$work/close_window.c" -lX11
 
 start_display 1600x1000x24
 start_game --seed 4
-sleep 0.5
-xdotool key --window "$window" 1
-sleep 3  # the dungeon is generated and the first frames drawn
+wait_until title_text_drawn || fail "the title was not drawn within $patience s"
+send_key 1
+# The dungeon is generated and the first frames drawn.
+wait_until game_drawn || fail "no game was drawn within $patience s of the key 1"
 for key in Right Down Left Up KP_5; do
-  xdotool key --window "$window" "$key"
-  sleep 0.3
+  send_key "$key"
+  sleep 0.3  # a player's pace
 done
-sleep 0.5  # let the slide come to rest
-screenshot
-"$work/close_window" "$window"
-sleep 1  # back on the title screen
+wait_until game_drawn ||
+  fail "too little drawn: $map pixels in the map area, $panel in the panel"
+keep_screenshot
+"$work/close_window" "$window" || fail "the window could not be asked to close"
+wait_until title_shown || fail "the title did not come back after the window was closed"
 xdotool key --window "$window" Escape 2>/dev/null || true
 expect_game_end "the game did not end after the window was closed and Escape pressed"
-
-# Pixels of an area that differ from its top-left pixel (the background where nothing is drawn).
-drawn_pixels() {  # WIDTHxHEIGHT+X+Y
-  local area="$1" background
-  background="$(convert "$work/screen.png" -crop "$area" +repage -format '%[pixel:p{0,0}]' info:)"
-  convert "$work/screen.png" -crop "$area" +repage -fill black -opaque "$background" \
-    -fill white +opaque black -colorspace Gray -format '%[fx:int(mean*w*h+0.5)]' info:
-}
-# Map area: tiles 1..20 across, 3..17 down (32-pixel tiles); panel: from x = 21 tiles, rows 0-6.
-map="$(drawn_pixels "640x480+$((X + 32))+$((Y + 96))")"
-panel="$(drawn_pixels "$((WIDTH - 672))x224+$((X + 672))+${Y}")"
-if [ "$map" -lt 20000 ] || [ "$panel" -lt 1500 ]; then
-  echo "window_play: too little drawn: $map pixels in the map area, $panel in the panel" >&2
-  exit 1
-fi
 echo "window_play: map ($map pixels) and panel ($panel pixels) drawn, closed with status 0"

@@ -29,7 +29,9 @@ BROWSER_KEYS = {
 }
 WALK = ["RIGHT", "RIGHT", "DOWN", "NUMPAD3", "L", "UP", "LEFT", "NUMPAD7", "DOWN"]
 LOOKED_AT = (12, 9)  # a cell of the map area
-PATIENCE = 20.0  # seconds for the page to show what the desktop showed; not a speed check
+# Seconds for the page to show what the desktop showed, generous for a loaded machine; not a
+# speed check.
+PATIENCE = 60.0
 
 
 def body(frame_text):
@@ -95,7 +97,11 @@ class BrowserGame(unittest.TestCase):
         if cls.address is None:
             cls.server.kill()
             raise RuntimeError("scripts/web --serve printed no address")
-        cls.browser = chromium()
+        try:
+            cls.browser = chromium()
+        except Exception:
+            cls.stop_server()
+            raise
         address = urllib.parse.urlsplit(cls.address)
         cls.origin = f"{address.scheme}://{address.netloc}"
         with open("config.json") as config:
@@ -103,10 +109,20 @@ class BrowserGame(unittest.TestCase):
         cls.cell = (settings["CHAR_WIDTH"], settings["CHAR_HEIGHT"])
 
     @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
+    def stop_server(cls):
         cls.server.terminate()
-        cls.server.wait(timeout=10)
+        try:
+            cls.server.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            cls.server.kill()
+            cls.server.wait()
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            cls.browser.quit()
+        finally:
+            cls.stop_server()
 
     def setUp(self):
         # Each test starts with nothing kept: a game another test left saved changes the title.

@@ -14,5 +14,5 @@ check=terminal_window
 start_display 640x480x24
 
 TERMINAL_BACKEND=window \
-  timeout 60 "$program" --gtest_filter='Window.*' 2>&1 |
-  tee /dev/stderr | grep -q '\[  PASSED  \] 2 tests'
+  timeout 60 "$program" --gtest_filter='Window.*:X11Errors.*' 2>&1 |
+  tee /dev/stderr | grep -q '\[  PASSED  \] 4 tests'
