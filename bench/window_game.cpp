@@ -19,13 +19,14 @@ void quiet() {
   dup2(null, 2);
 }
 
-// Xvfb writes its display number to `write_end` once it is ready.
+// Xvfb writes its display number to `write_end` once it is ready. It must not reset when its
+// last client leaves: a game connecting between two runs would find no display.
 pid_t start_server(int write_end) {
   const pid_t pid = fork();
   if (pid == 0) {
     quiet();
     const std::string fd = std::to_string(write_end);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24",
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-noreset", "-screen", "0", "1280x1024x24",
            static_cast<char*>(nullptr));
     _exit(127);
   }
