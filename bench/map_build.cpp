@@ -3,10 +3,13 @@
 // file are outside the timing: the map is built from the text already read.
 // - map_build: the build repeated in one process (warm memory);
 // - map_build_cold: one build in a fresh process, as the game builds it (bench/probe/);
-// - map_build_vs_libtcod: the same work for libtcod: its maps and Dijkstra objects for every
-//   level, and for each of the map's waypoint floods one Dijkstra run on every level, from the
-//   cell of that level the flood reached first, so that both reach about the same cells
-//   (map_build_vs_libtcod_reach: libtcod's reached cells over ours);
+// - map_build_vs_libtcod: our build against libtcod building the same waypoint fields whole:
+//   its maps and Dijkstra objects for every level, and for each of the map's waypoint floods
+//   one Dijkstra run on every level, from the cell of that level the whole flood reaches first,
+//   so that both fields answer for about the same cells (map_build_vs_libtcod_reach: libtcod's
+//   reached cells over the whole floods'). Our build runs each flood only until it covers its
+//   own level and leaves the rest to be run on when a patroller elsewhere reads it, which
+//   libtcod's Dijkstra, computed whole, cannot do;
 // - growth_map_build_levels (5 to 40 levels) and growth_map_build_area (1 to 16 times the
 //   area): cold builds at several dungeon sizes.
 #include <benchmark/benchmark.h>

@@ -144,7 +144,7 @@ constexpr timespec FRAME_GAP{0, 17'000'000};
 // that every frame differs from the one before.
 template <class AfterFrame>
 double frames_cpu(quota::game& played, int frames, AfterFrame&& after) {
-  quota::game_view view(played);
+  quota::game_view view(played, quota::animation_clock::by_frames());
   const float tile = static_cast<float>(played.config().TILE_PIXEL_WIDTH);
   double spent = 0;
   for (int i = 0; i < frames; ++i) {

@@ -9,9 +9,6 @@
 //   skipped silently; propagate always empties the queue, and once a flood of the same reach
 //   has run, it allocates nothing. propagate(max_distance, graph) gives exactly the results of
 //   propagate with the graph's own callbacks, reading the walks the graph compiled.
-//   previous_nodes(graph) then also gives, per chart index, the node of graph that the result
-//   was reached from (-1 for sources and unreached positions); after any other flood, or for
-//   another graph, it gives nullptr.
 // - bresenham_pather::walk hands every position of the line after the start to visit, and
 //   stops as soon as visit returns false. Callbacks must be callable; an empty std::function
 //   throws std::bad_function_call when called.
@@ -40,8 +37,7 @@ class distance_field {
  public:
   distance_field(std::shared_ptr<const topology<P, D>> steps, std::shared_ptr<const chart<K>> area)
       : mSteps(std::move(steps)), mArea(std::move(area)),
-        mDistance(mArea.get(), unreached_distance), mPrevious(mArea.get()),
-        mPreviousNode(static_cast<std::size_t>(mArea->size()), -1) {}
+        mDistance(mArea.get(), unreached_distance), mPrevious(mArea.get()) {}
 
   // Clears the slots that add_source and propagate wrote since the last reset; those are the
   // only writers of the results.
@@ -49,10 +45,8 @@ class distance_field {
     for (const int i : mWritten) {
       mDistance.mValues[static_cast<std::size_t>(i)] = unreached_distance;
       mPrevious.mValues[static_cast<std::size_t>(i)] = position<K>();
-      mPreviousNode[static_cast<std::size_t>(i)] = -1;
     }
     mWritten.clear();
-    mNodesOf = nullptr;
   }
 
   void add_source(position<K> p) {
@@ -69,7 +63,6 @@ class distance_field {
   // for a position every time: each reached position is asked once, when it is reached.
   template <class Passable, class Expand, class Key>
   void propagate(unsigned max_distance, Passable&& passable, Expand&& expand, Key&& key) {
-    mNodesOf = nullptr;
     with_neighbour_walk(*mSteps, mNeighbours, [&](const auto& walk) {
       flood(walk, max_distance, passable, expand, key);
     });
@@ -92,18 +85,7 @@ class distance_field {
     }
     mQueue.clear();
     flood_compiled(graph, max_distance);
-    mNodesOf = &graph;
   }
-
-  // Per chart index, the node of `graph` each result was reached from, or nullptr unless the
-  // last flood since the reset walked this very graph's compiled steps.
-  const int* previous_nodes(const flood_graph<P, D, K>& graph) const {
-    return mNodesOf == &graph ? mPreviousNode.data() : nullptr;
-  }
-
-  // The chart indices that add_source and propagate wrote since the last reset (every position
-  // that holds a result), each once in the order written, but a source added twice.
-  const std::vector<int>& written() const { return mWritten; }
 
   std::shared_ptr<const topology<P, D>> mSteps;
   std::shared_ptr<const chart<K>> mArea;
@@ -159,7 +141,6 @@ class distance_field {
   void flood_compiled(const flood_graph<P, D, K>& graph, unsigned max_distance) {
     unsigned* const distance = mDistance.mValues.data();
     position<K>* const previous = mPrevious.mValues.data();
-    int* const previous_node = mPreviousNode.data();
     std::vector<int>& queue = mNodeQueue;
     std::vector<int>& written = mWritten;
     for (std::size_t head = 0; head < queue.size(); ++head) {
@@ -171,7 +152,6 @@ class distance_field {
         if (d + 1 >= distance[e->slot]) continue;
         distance[e->slot] = d + 1;
         previous[e->slot] = from;
-        previous_node[e->slot] = w;
         written.push_back(e->slot);
         queue.push_back(e->node);
       }
@@ -189,9 +169,7 @@ class distance_field {
   // position being expanded; their capacity is kept between floods.
   std::vector<int> mWritten;
   std::vector<waiting> mFlood;
-  std::vector<int> mNodeQueue;                     // the compiled flood's queue, of graph nodes
-  std::vector<int> mPreviousNode;                  // per chart index: see previous_nodes
-  const flood_graph<P, D, K>* mNodesOf = nullptr;  // the graph mPreviousNode's nodes belong to
+  std::vector<int> mNodeQueue;  // the compiled flood's queue, of graph nodes
   std::vector<position<P>> mNeighbours;
 };
 

@@ -5,6 +5,7 @@
 
 #include "quota/common/failure.hpp"
 #include "quota/dungeon/dungeon_text.hpp"
+#include "quota/dungeon/level_reach.hpp"
 
 namespace quota {
 
@@ -116,10 +117,10 @@ game_map::game_map(const configuration& settings, random_source& random, const d
   const std::size_t level_count = mGrids.size();
   mWaypoints.resize(level_count);
   mWaypointFields.resize(level_count);
-  // One full field floods from every waypoint in turn; only the steps of each flood are kept.
-  // The player's field serves, so that no second field of the map's size is set up; the last
-  // reset leaves it as new.
-  field_type& flood = *mPlayerField;
+  // Each waypoint's flood runs at once only until it covers its own level, where its patrollers
+  // walk; a patroller elsewhere runs it on, to exactly the steps of the whole flood.
+  const int per_level = mLevelWidth * mLevelHeight;
+  const level_reach reach(*mWalkable, per_level);
   for (std::size_t level = 0; level < level_count; ++level) {
     const unsigned k = static_cast<unsigned>(level);
     mWaypointFields[level].reserve(WAYPOINTS_PER_LEVEL);
@@ -131,13 +132,11 @@ game_map::game_map(const configuration& settings, random_source& random, const d
                     [&](position<map_pos> p) { return p.level() == k && !is_blocked(p); }, NO_LIMIT)
               : position<map_pos>(outside());
       mWaypoints[level].push_back(waypoint.value());
-      flood.reset();
-      flood.add_source(waypoint);
-      flood.propagate(NO_LIMIT, *mWalkable);
-      mWaypointFields[level].emplace_back(flood, mWalkable);
+      waypoint_field& field = mWaypointFields[level].emplace_back(mWalkable, waypoint);
+      const int first = static_cast<int>(level) * per_level;
+      field.reach(first, first + per_level, reach.cells(cell_index(waypoint), k));
     }
   }
-  flood.reset();
 }
 
 void game_map::check_sizes(const configuration& settings) {

@@ -10,7 +10,9 @@
 //   their fields reach nothing; has_floor tells callers that need a cell on a level.
 // - The waypoint fields keep only each reached cell's step back toward the waypoint (one byte
 //   a cell over the walk graph): mPrevious gives the same positions a full distance field
-//   would, and distance() derives the steps.
+//   would, and distance() derives the steps. The map builds each only until its own level is
+//   covered (so the build grows with the levels, not with their square); a read elsewhere runs
+//   that flood on, to the very steps of the whole flood.
 // - open_plain answers in constant time from counts made once at construction.
 // - Every joined pair of marker cells is a doorway: the one cell it makes (named by the second
 //   marker, B) joins the level of the first marker (A, its west side) to B's level (its east

@@ -1,16 +1,20 @@
 // The generator's dungeons read through the game's own map: everything is reachable from
-// level 0 and every doorway leads through in both directions.
+// level 0, every doorway leads through in both directions, and the waypoint floods, which the
+// build runs only over their own level, answer everywhere as whole floods do.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "quota/dungeon/dungeon_text.hpp"
 #include "quota/dungeon/game_map.hpp"
+#include "quota/dungeon/level_reach.hpp"
 #include "tests/dungeon/map_fixture.hpp"
 
 namespace quota {
@@ -113,6 +117,61 @@ TEST_F(GeneratedDungeonMap, EveryFloorCellIsReachableAndEveryDoorwayWorksBothWay
       EXPECT_EQ(west(west(beside(b, 1))), beside(a, -1)) << marker.first;
     }
     EXPECT_GE(doorways, levels() - 1);
+  }
+}
+
+// The build runs each waypoint's flood only until it covers its level; reads anywhere else, in
+// any order, run it on to exactly the previous positions and distances of the whole flood.
+TEST_F(GeneratedDungeonMap, WaypointFieldsReadInAnyOrderGiveTheWholeFlood) {
+  auto same = [](const map_pos& q) { return q; };
+  for (const int level_count : {2, 6}) {
+    configuration sized = config();
+    sized.DUNGEON_LEVELS = level_count;
+    const std::size_t cells = static_cast<std::size_t>(level_count * width() * height());
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+      SCOPED_TRACE(::testing::Message() << level_count << " levels, seed " << seed);
+      std::istringstream file(generate(sized, seed));
+      const game_map map(sized, random, read_dungeon_text(file, cells));
+      std::vector<position<map_pos>> reads(map.mRange->begin(), map.mRange->end());
+      // Where the build stops each flood: the count of its own level's cells is exact here.
+      const level_reach reach(*map.mWalkable, sized.LEVEL_WIDTH * sized.LEVEL_HEIGHT);
+      std::size_t resumed = 0;
+      for (std::size_t level = 0; level < map.mWaypoints.size(); ++level)
+        for (std::size_t i = 0; i < map.mWaypoints[level].size(); ++i) {
+          game_map::field_type whole(map.mTopology, map.mChart);
+          whole.add_source(position<map_pos>(map.mWaypoints[level][i]));
+          whole.propagate(
+              game_map::NO_LIMIT, [&](position<map_pos> q) { return !map.is_blocked(q); }, same,
+              same);
+          std::size_t reachable = 0;
+          std::size_t on_level = 0;
+          for (const position<map_pos>& p : reads) {
+            const bool reached = whole.mDistance[p] != tessel::unreached_distance;
+            reachable += reached;
+            on_level += reached && p.level() == level;
+          }
+          const position<map_pos> waypoint(map.mWaypoints[level][i]);
+          EXPECT_EQ(reach.cells(map.cell_index(waypoint), static_cast<unsigned>(level)), on_level);
+          const game_map::waypoint_field& built = map.mWaypointFields[level][i];
+          resumed += built.mPrevious.reached() < reachable;
+          std::shuffle(reads.begin(), reads.end(), std::mt19937(seed * 100 + level * 10 + i));
+          for (const position<map_pos>& p : reads) {
+            const position<map_pos> want = whole.mPrevious[p];
+            const position<map_pos> got = built.mPrevious[p];
+            ASSERT_TRUE(want.none ? got.none : got == want)
+                << level << " " << i << " cell " << map.mChart->index(p);
+            // Following the steps costs one lookup per step: the distances of every tenth field.
+            if ((level * 6 + i) % 10 == 0) {
+              ASSERT_EQ(built.distance(p), whole.mDistance[p]) << level << " " << i;
+            }
+          }
+          EXPECT_EQ(built.mPrevious.reached(), reachable);
+        }
+      // With several levels most floods stop before the whole dungeon, to be run on here.
+      if (level_count > 2) {
+        EXPECT_GT(resumed, map.mWaypoints.size() * 3);
+      }
+    }
   }
 }
 
