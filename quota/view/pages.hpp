@@ -26,12 +26,11 @@ struct page_text {
 
 // The names of the keys that give the command, joined by ", "; "no key" when none does.
 std::string key_list(const key_map& keys, int command);
-// The same as a player reads the keys: "Page Up" for PRIOR, "left button" for LBUTTON, "/" for
-// SLASH. The configuration files keep the names that key_list gives.
-std::string readable_key_list(const key_map& keys, int command);
 
-// Every command with its keys, the mouse, the panel's colours, the map's markers, the licence.
+// Help's first page: every command with its keys, the mouse, the map's markers, the licence.
 page_text help_page(const key_map& keys, int width);
+// Help's second page: what the side panel's lines and numbers mean.
+page_text panel_help_page(const key_map& keys, int width);
 
 // The whole log, oldest first; a run of equal lines is shown once with its count.
 page_text history_page(const message_log& log, const key_map& keys, int width);

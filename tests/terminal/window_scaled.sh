@@ -26,7 +26,7 @@ if [ "$WIDTH" -ne $((full_width / 2)) ] || [ "$HEIGHT" -ne $((full_height / 2)) 
   echo "$check: the window is ${WIDTH}x${HEIGHT}, not half of ${full_width}x${full_height}" >&2
   exit 1
 fi
-# Which 16-pixel bands of the window hold text: the title's rows 0-3, 5-6, 8, 10 and 12
+# Which 16-pixel bands of the window hold text: the title's rows 0-3, 5-6, 8, 10, 12 and 13
 # (32-pixel cells at full size) when the picture is shrunk whole; a cut-off picture shows other
 # rows.
 profile=""
@@ -35,7 +35,7 @@ for band in $(seq 0 $((HEIGHT / 16 - 1))); do
             -colorspace Gray -threshold 50% -format '%[fx:int(mean*w*h+0.5)]' info:)"
   if [ "$bright" -gt 20 ]; then profile="${profile}1"; else profile="${profile}0"; fi
 done
-expected="1111011010101$(printf '0%.0s' $(seq 14 $((HEIGHT / 16))))"
+expected="11110110101011$(printf '0%.0s' $(seq 15 $((HEIGHT / 16))))"
 if [ "$profile" != "$expected" ]; then
   echo "$check: text in the bands $profile of the window, expected $expected" >&2
   exit 1

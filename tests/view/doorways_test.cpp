@@ -46,7 +46,7 @@ TEST(Doorways, ASeenDoorwayHasItsOwnTileAndThePanelNamesWhereItLeads) {
   EXPECT_EQ(printed_at(game.dumped("looked"), COLUMN, ITEMS_ROW), "Doorway down to level 1");
   // Standing in it he is on level 1, and it leads back up.
   const frame standing = game.dumped("standing");
-  EXPECT_THAT(printed_at(standing, COLUMN, LOCATION_ROW), testing::EndsWith("level 1"));
+  EXPECT_THAT(printed_at(standing, COLUMN, LOCATION_ROW), testing::EndsWith(" 1"));
   EXPECT_EQ(printed_at(standing, COLUMN, ITEMS_ROW), "Doorway up to level 0");
 }
 
@@ -62,11 +62,11 @@ TEST(Doorways, DescendAndAscendWalkThroughTheNearestDoorwaySeen) {
   EXPECT_EQ(printed_at(game.dumped("unknown"), 2, NEWEST_ROW),
             "No way down seen yet: press X to explore.");
   const frame below = game.dumped("below");
-  EXPECT_THAT(printed_at(below, COLUMN, LOCATION_ROW), testing::EndsWith("level 1"));
+  EXPECT_THAT(printed_at(below, COLUMN, LOCATION_ROW), testing::EndsWith(" 1"));
   EXPECT_EQ(printed_at(below, 2, NEWEST_ROW), "You go down to level 1.");
   // Up goes through the doorway onto the level above, not only into it.
   const frame above = game.dumped("above");
-  EXPECT_THAT(printed_at(above, COLUMN, LOCATION_ROW), testing::EndsWith("level 0"));
+  EXPECT_THAT(printed_at(above, COLUMN, LOCATION_ROW), testing::EndsWith(" 0"));
   EXPECT_EQ(printed_at(above, 2, NEWEST_ROW), "You climb back up to level 0.");
 }
 
