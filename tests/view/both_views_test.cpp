@@ -223,6 +223,24 @@ const view_case CASES[] = {
        return "travelling " + yes_no(a.player().mTravelling) + ", " + newest(a.game);
      },
      std::string("travelling no, ") + NOTICE_END, "travelling no, You see a Kobold."},
+    {"an_enemy_back_in_view_two_rounds_later",
+     [](bool extended) {
+       // The kobold steps behind the wall of the east room for a round and comes back.
+       alone a(extended);
+       travel_to(a.game, 9, 7);
+       const std::shared_ptr<actor> kobold = a.game.add_monster("KOBOLD", 8, 9);
+       quota::game& g = a.game.g();
+       std::string seen;
+       for (const int x : {15, 8}) {
+         g.mRound += 1;
+         g.mMap.mActors->move(kobold, cell(x, 9));
+         a.player().mTravelling = true;
+         g.field_of_view(g.mPlayer);
+         seen += kobold->mViewCell.none ? "hidden, " : "seen, ";
+       }
+       return seen + "travelling " + yes_no(a.player().mTravelling);
+     },
+     "hidden, seen, travelling no", "hidden, seen, travelling yes"},
     {"picking_up",
      [](bool extended) {
        alone a(extended);
