@@ -8,6 +8,7 @@ presentation presentation_for(bool extended) {
   chosen.panel = extended ? panel_layout::fitted : panel_layout::fixed_rows;
   chosen.travel = extended ? travel_steps::walk_only : travel_steps::as_events;
   chosen.title_help = extended;
+  chosen.first_steps = extended;
   chosen.pages = extended;
   chosen.tells_misses = extended;
   chosen.tells_progress = extended;

@@ -20,8 +20,9 @@ enum class message_layout {
 // Where the side panel puts its lines and how it draws them.
 enum class panel_layout {
   fixed_rows,  // rows 0 to 6 and 8 onwards; lines as they come, the abilities in colour
-  // under the messages: a "Here:" line, lines fitted, a paged specials list with grey passive
-  // specials, and a click on a passive one says why it cannot be chosen
+  // under the messages: a "Here:" line, lines fitted, the dungeon's level and the character's
+  // named apart, a paged specials list with grey passive specials, and a click on a passive
+  // one says why it cannot be chosen
   fitted,
 };
 
@@ -46,6 +47,9 @@ struct presentation {
   travel_news news;
   // The title screen's extra rows and its help page.
   bool title_help;
+  // A line on the title and at the end of the welcome notice that names the keys to explore,
+  // to go down and to open help.
+  bool first_steps;
   // The help, history, inventory and options pages, and the death summary; once the player is dead,
   // ESCAPE ends the game as the window closing does.
   bool pages;

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "quota/data/actor.hpp"
+#include "quota/data/key_words.hpp"
 #include "quota/rules/game.hpp"
 #include "quota/rules/message_log.hpp"
 
@@ -14,6 +16,12 @@ namespace {
 
 using tessel::map_pos;
 using tessel::position;
+
+// ": press K to WHAT" with the key the configuration gives the command; "" when none does.
+std::string press(const game& g, int command, const char* what) {
+  const std::string key = first_readable_key(g.config().mKeys, command);
+  return key.empty() ? "" : ": press " + key + " to " + what;
+}
 
 // Whether the doorway has a side on the level.
 bool touches(const game_map::doorway& d, unsigned level) {
@@ -83,8 +91,9 @@ bool explore(game& g) {
     return true;
   }
   const bool deepest = g.mPlayer->mPosition.level() + 1 >= map.mGrids.size();
-  g.stop_travel(deepest ? "Nothing is left unseen on this level."
-                        : "Nothing is left unseen on this level: press > to go down.");
+  const std::string said = "Nothing is left unseen on this level" +
+                           (deepest ? std::string() : press(g, CMD_DESCEND, "go down")) + ".";
+  g.stop_travel(said.c_str());
   return false;
 }
 
@@ -104,9 +113,8 @@ void start_doorway_walk(game& g, int step) {
     walk_to(g, goal);
     return;
   }
-  add_message(g.mMessages, g.config(),
-              step > 0 ? "No way down seen yet: press X to explore."
-                       : "No way up seen yet: press X to explore.");
+  add_message(g.mMessages, g.config(), "No way %s seen yet%s.", step > 0 ? "down" : "up",
+              press(g, CMD_EXPLORE, "explore").c_str());
 }
 
 }  // namespace quota

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -144,15 +145,19 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
   }
   mLitBefore.swap(mLitNow);
 
-  // Only a creature that the map window shows and did not show at the last pass is news: one
-  // that stays in view, or stands in sight beyond the window's edge, does not stop a walk.
+  // Only a creature that the map window shows, and has not shown for more than a few rounds,
+  // is news: one that stays in view, stands in sight beyond the window's edge, or steps in and
+  // out at that edge does not stop a walk again and again.
   const configuration& c = config();
   const auto in_window = [&c](tessel::vec cell) {
     return cell.x >= c.FOV_SPARE && cell.x < c.FOV_SPARE + c.FOV_WIDTH && cell.y >= c.FOV_SPARE &&
            cell.y < c.FOV_SPARE + c.FOV_HEIGHT;
   };
-  std::vector<std::int32_t> was_in_window;
-  was_in_window.swap(mInWindow);
+  const auto forgotten = [this](std::int32_t last_shown) {
+    return mRound - last_shown - 1 > REMEMBERED_ROUNDS;
+  };
+  for (auto shown = mLastInWindow.begin(); shown != mLastInWindow.end();)
+    shown = forgotten(shown->second) ? mLastInWindow.erase(shown) : std::next(shown);
   const bool walking = viewer->mTravelling;
   const bool only_news = c.mPresentation.news == travel_news::new_in_the_window;
   for (const lit_cell& shown : mLitBefore) {
@@ -163,9 +168,9 @@ void game::field_of_view(const std::shared_ptr<actor>& viewer) {
     if (!seen || seen == viewer) continue;
     if (hostile(seen->mAllegiance, viewer->mAllegiance) &&
         (!only_news || in_window(in_range.cell))) {
-      if (only_news) mInWindow.push_back(seen->mId);
-      const bool news = !only_news || std::find(was_in_window.begin(), was_in_window.end(),
-                                                seen->mId) == was_in_window.end();
+      // Those not shown lately have been dropped above.
+      const bool news = !only_news || mLastInWindow.count(seen->mId) == 0;
+      if (only_news) mLastInWindow[seen->mId] = mRound;
       if (news && walking && viewer == mPlayer) {
         const std::string why = "You see " + with_article(seen->mStats.name) + ".";
         stop_travel(why.c_str());

@@ -122,9 +122,11 @@ class game {
   // one goes on, on arrival or once its goal is seen, to the nearest cell still unseen.
   enum class walk_kind { chosen_cell, exploring, through_doorway };
   walk_kind mWalk = walk_kind::chosen_cell;
-  // Ids of the hostile actors that the last field-of-view pass showed in the map window: only
-  // one that is not among them stops a walk.
-  std::vector<std::int32_t> mInWindow;
+  // The hostile actors that the map window has shown lately, by id, with the last round that
+  // showed each: one that the window shows again after at most REMEMBERED_ROUNDS rounds away
+  // is no news and does not stop a walk.
+  static constexpr std::int32_t REMEMBERED_ROUNDS = 5;
+  std::map<std::int32_t, std::int32_t> mLastInWindow;
 };
 
 }  // namespace quota

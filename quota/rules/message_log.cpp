@@ -5,6 +5,7 @@
 
 #include "quota/common/failure.hpp"
 #include "quota/data/config.hpp"
+#include "quota/data/key_words.hpp"
 
 namespace quota {
 
@@ -36,6 +37,19 @@ std::string with_article(const std::string& name) {
   return (vowel ? "an " : "a ") + name;
 }
 
+std::string first_steps(const key_map& keys, bool with_help) {
+  std::string said;
+  const auto part = [&](int command, const char* what) {
+    const std::string key = first_readable_key(keys, command);
+    if (key.empty()) return;
+    said += (said.empty() ? "" : ", ") + key + what;
+  };
+  part(CMD_EXPLORE, " to explore");
+  part(CMD_DESCEND, " to go down");
+  if (with_help) part(CMD_HELP, " for help");
+  return said;
+}
+
 message_log welcome_notice(const std::tm& today, const configuration& settings) {
   message_log log{"Welcome to the dungeon.", "",
                   "Please follow all instructions given to you by the dungeon rangers.", ""};
@@ -45,6 +59,11 @@ message_log welcome_notice(const std::tm& today, const configuration& settings) 
   log.emplace_back(
       "Critically endangered species such as dragons may not be slain under "
       "[color=red]any[color=white] circumstances.");
+  // The newest line, so the first frame shows it; appended whole, as the messages wrap.
+  if (settings.mPresentation.first_steps) {
+    if (const std::string keys = first_steps(settings.mKeys, true); !keys.empty())
+      log.push_back("Press " + keys + ".");
+  }
   return log;
 }
 

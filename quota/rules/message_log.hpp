@@ -20,6 +20,7 @@ namespace quota {
 using message_log = std::vector<std::string>;
 
 class configuration;
+class key_map;
 
 // The longest wrapped message add_message keeps: far more than any line the game says, so that
 // the view shows every one whole, yet a bound on what one line may hold.
@@ -46,8 +47,13 @@ std::tm local_date();
 // The name with "a" or "an" before it, as a line of text reads it ("a Kobold", "an Owl").
 std::string with_article(const std::string& name);
 
+// "X to explore, > to go down, F1 for help" (the last only `with_help`), with the keys the map
+// gives those commands (a command without a key is left out); "" when none has one.
+std::string first_steps(const key_map& keys, bool with_help);
+
 // The notice of a game started on `today` (its date line shows day/month/year − 1900 + 500),
-// its lines cut as add_message cuts them for `settings`.
+// its lines cut as add_message cuts them for `settings`; where the presentation says so, the
+// first steps come last.
 message_log welcome_notice(const std::tm& today, const configuration& settings);
 
 // The notice dated with the machine's current local date.

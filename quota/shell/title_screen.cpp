@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "quota/data/config.hpp"
+#include "quota/rules/message_log.hpp"
 #include "quota/view/fixed_keys.hpp"
 #include "quota/view/options_page.hpp"
 #include "quota/view/page_drawing.hpp"
@@ -33,13 +34,18 @@ constexpr int RESUME_KEY = 'R';
 // The key that opens the options page, besides a key the configuration gives the options command.
 constexpr int OPTIONS_KEY = 'O';
 
-// The first row of the list of best games, below the title's own rows.
-constexpr int BEST_GAMES_ROW = 15;
+// The row of the first steps in the dungeon, under the help row, and of the options; the first
+// row of the notes of a saved game and the list of best games, below the title's own rows. The
+// list is cut at the window's last row.
+constexpr int FIRST_STEPS_ROW = 13;
+constexpr int OPTIONS_ROW = 14;
+constexpr int BEST_GAMES_ROW = 16;
 
-// The title's rows; with its help page, the rows that tell of it too; then the notes of a saved
-// game and the best games.
-void draw_title(bool with_help, const std::vector<std::string>& best_games,
-                const std::string& default_mode, const std::vector<std::string>& notes) {
+// The title's rows; with its help page, the rows that tell of it too; the first steps (none
+// when empty); then the notes of a saved game and the best games.
+void draw_title(bool with_help, const std::string& first_steps,
+                const std::vector<std::string>& best_games, const std::string& default_mode,
+                const std::vector<std::string>& notes, int rows) {
   terminal_clear();
   if (with_help)
     terminal_print8(0, 0, "Quota: a wizard hunts in a dungeon on a licence of 20 kills.");
@@ -53,33 +59,45 @@ void draw_title(bool with_help, const std::vector<std::string>& best_games,
   terminal_print8(0, 8, "Press ESC to quit the game.");
   if (with_help) {
     terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");
-    terminal_print8(0, 12, "Press F1 for help: keys, mouse, markers and the licence.");
-    terminal_print8(0, 13, "Press O for options: font size, scale, default mode and keys.");
+    terminal_print8(0, 12, "Press F1 for help: keys, mouse, map, panel and the licence.");
   }
+  if (!first_steps.empty()) terminal_print8(0, FIRST_STEPS_ROW, first_steps.c_str());
+  if (with_help)
+    terminal_print8(0, OPTIONS_ROW,
+                    "Press O for options: font size, scale, default mode and keys.");
   int row = BEST_GAMES_ROW;
   for (const std::string& line : notes) terminal_print8(0, row++, line.c_str());
   if (!notes.empty()) ++row;
-  if (!best_games.empty()) {
+  if (!best_games.empty() && row < rows - 1) {
     terminal_print8(0, row, "Best games");
-    for (const std::string& line : best_games) terminal_print8(0, ++row, line.c_str());
+    for (const std::string& line : best_games) {
+      if (++row >= rows) break;
+      terminal_print8(0, row, line.c_str());
+    }
   }
   terminal_refresh();
 }
 
-// The game's help page until a key closes it; false when the window was closed meanwhile.
+// The game's help pages until a key closes them; false when the window was closed meanwhile.
 bool show_help(const configuration& settings) {
   const key_map& keys = settings.mKeys;
-  const page_text help = help_page(keys, text_width(window_box(settings)));
-  const page_size size{static_cast<int>(help.lines.size()), text_rows(window_box(settings))};
+  const int width = text_width(window_box(settings));
+  const auto text_of = [&](page_kind kind) {
+    return kind == page_kind::help_panel ? panel_help_page(keys, width) : help_page(keys, width);
+  };
+  const auto size_of = [&](const page_text& help) {
+    return page_size{static_cast<int>(help.lines.size()), text_rows(window_box(settings))};
+  };
   page_state page;
-  open_page(page, page_kind::help, size);
+  open_page(page, page_kind::help, size_of(text_of(page_kind::help)));
   while (page.open != page_kind::none) {
+    const page_text help = text_of(page.open);
     terminal_clear();
     draw_page_text(help, page.top, window_box(settings), settings);
     terminal_refresh();
     const int code = terminal_read();
     if (code == terminal_keys::CLOSE) return false;
-    page_key(page, code, keys.command_for(code), size);
+    page_key(page, code, keys.command_for(code), size_of(help));
   }
   return true;
 }
@@ -109,7 +127,12 @@ game_mode title_screen(const configuration& settings, const std::vector<std::str
 title_choice title_choose(const configuration& settings, const std::vector<std::string>& best_games,
                           const title_notes& notes, const std::filesystem::path& settings_file) {
   const bool with_help = settings.mPresentation.title_help;
-  draw_title(with_help, best_games, settings.DEFAULT_MODE, notes.lines);
+  const std::string keys =
+      settings.mPresentation.first_steps ? first_steps(settings.mKeys, false) : "";
+  // The row above names the help key of the title.
+  const std::string steps = keys.empty() ? "" : "In the dungeon, press " + keys + ".";
+  const int rows = window_box(settings).height;
+  draw_title(with_help, steps, best_games, settings.DEFAULT_MODE, notes.lines, rows);
   for (;;) {
     const int code = terminal_read();
     // The title's own keys come first, whatever the configuration binds them to.
@@ -121,12 +144,12 @@ title_choice title_choose(const configuration& settings, const std::vector<std::
     // Then F1, and whatever key the configuration gives the help command.
     if (with_help && (code == F1 || settings.mKeys.command_for(code) == CMD_HELP)) {
       if (!show_help(settings)) return {game_mode::QUIT, false};
-      draw_title(with_help, best_games, settings.DEFAULT_MODE, notes.lines);
+      draw_title(with_help, steps, best_games, settings.DEFAULT_MODE, notes.lines, rows);
     }
     // What the options page writes is read when the game starts again.
     if (with_help && (code == OPTIONS_KEY || settings.mKeys.command_for(code) == CMD_OPTIONS)) {
       if (!show_options(settings, settings_file)) return {game_mode::QUIT, false};
-      draw_title(with_help, best_games, settings.DEFAULT_MODE, notes.lines);
+      draw_title(with_help, steps, best_games, settings.DEFAULT_MODE, notes.lines, rows);
     }
   }
 }

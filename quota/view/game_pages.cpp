@@ -15,6 +15,7 @@ page_text page_content(const game& g, page_kind kind) {
   const int width = text_width(window_box(g.config()));
   switch (kind) {
     case page_kind::help: return help_page(keys, width);
+    case page_kind::help_panel: return panel_help_page(keys, width);
     case page_kind::messages: return history_page(g.mMessages, keys, width);
     case page_kind::inventory: return inventory_page(*g.mPlayer, keys, width);
     case page_kind::none: break;

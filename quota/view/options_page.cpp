@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "quota/data/key_words.hpp"
 #include "quota/view/fixed_keys.hpp"
 #include "quota/view/panel_colours.hpp"
 #include "terminal/key_codes.hpp"
@@ -155,7 +156,7 @@ page_text options_text(const options_state& page, const key_map& names, int widt
   text.footer = page.awaiting_key
                     ? "Press the new key; Esc keeps the old one."
                     : "Up, Down: choose. Left, Right: change. Enter: new key. Close: Esc, " +
-                          readable_key_list(names, CMD_OPTIONS) + ".";
+                          keys_named(names, CMD_OPTIONS, key_naming::readable) + ".";
   return text;
 }
 

@@ -16,7 +16,8 @@ int last_top(page_size size) { return std::max(0, size.lines - size.rows); }
 
 int command_of(page_kind kind) {
   switch (kind) {
-    case page_kind::help: return CMD_HELP;
+    case page_kind::help:
+    case page_kind::help_panel: return CMD_HELP;
     case page_kind::messages: return CMD_MESSAGES;
     case page_kind::inventory: return CMD_INVENTORY;
     case page_kind::none: break;
@@ -57,8 +58,13 @@ void open_page(page_state& page, page_kind kind, page_size size) {
 
 void page_key(page_state& page, int code, int command, page_size size) {
   if (code == terminal_keys::MOUSE_MOVE_CODE) return;
+  const bool help = page.open == page_kind::help || page.open == page_kind::help_panel;
+  if (help && (code == ARROW_LEFT || code == ARROW_RIGHT)) {
+    const page_kind turned_to = code == ARROW_RIGHT ? page_kind::help_panel : page_kind::help;
+    if (turned_to != page.open) page = {turned_to, 0};
+    return;
+  }
   const int step = scroll_step(code, size);
-  const bool help = page.open == page_kind::help;
   if (step != 0 && (!help || size.lines > size.rows)) {
     page.top = std::clamp(page.top + step, 0, last_top(size));
   } else if (help || code == ESCAPE || command == command_of(page.open)) {

@@ -1,5 +1,7 @@
 // quota/view/page_state.hpp — the full-window page shown over the game (help, message history,
-// inventory): which one is open, how far it is scrolled, and what the keys do to it.
+// inventory): which one is open, how far it is scrolled, and what the keys do to it. Help has
+// two pages, the keys and the side panel explained, and the Left and Right arrows turn between
+// them.
 //
 // Pages belong to the view: opening, scrolling and closing one never uses a turn. A page's top
 // line is kept within 0 .. lines − rows, so that the last row of text never rises above the
@@ -8,7 +10,13 @@
 
 namespace quota {
 
-enum class page_kind { none, help, messages, inventory };
+enum class page_kind {
+  none,
+  help,        // the keys
+  help_panel,  // the side panel explained
+  messages,
+  inventory
+};
 
 // How much a page holds and shows.
 struct page_size {
@@ -28,9 +36,11 @@ page_kind page_for_command(int command);
 void open_page(page_state& page, page_kind kind, page_size size);
 
 // A key read while a page is open. The arrows, Page Up / Page Down and the mouse wheel (three
-// lines a notch) scroll; the history and
-// the inventory close on ESCAPE or their own command. Help closes on any key, scrolling keys
-// included, unless the window is too small to show it whole. Mouse movement does nothing.
+// lines a notch) scroll; the history and the inventory close on ESCAPE or their own command.
+// On help, Right turns to the side panel and Left back to the keys, each at its first
+// line (on the page already open they do nothing); any other key closes help, scrolling keys
+// included, unless the window is too small to show that page whole. Mouse movement does
+// nothing.
 void page_key(page_state& page, int code, int command, page_size size);
 
 }  // namespace quota

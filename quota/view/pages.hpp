@@ -24,18 +24,13 @@ struct page_text {
   std::string overflow_footer;
 };
 
-// A key's name as a player reads it: "Page Up" for PRIOR, "left button" for LBUTTON, "/" for
-// SLASH, "Keypad 8" for NUMPAD8; letters, digits and F-keys as they are named.
-std::string readable_key_name(const std::string& name);
-
 // The names of the keys that give the command, joined by ", "; "no key" when none does.
 std::string key_list(const key_map& keys, int command);
-// The same as a player reads the keys (readable_key_name). The configuration files keep the names
-// that key_list gives.
-std::string readable_key_list(const key_map& keys, int command);
 
-// Every command with its keys, the mouse, the panel's colours, the map's markers, the licence.
+// Help's first page: every command with its keys, the mouse, the map's markers, the licence.
 page_text help_page(const key_map& keys, int width);
+// Help's second page: what the side panel's lines and numbers mean.
+page_text panel_help_page(const key_map& keys, int width);
 
 // The whole log, oldest first; a run of equal lines is shown once with its count.
 page_text history_page(const message_log& log, const key_map& keys, int width);

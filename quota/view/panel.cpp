@@ -55,9 +55,15 @@ class panel_printer {
   const panel_rows& mRows;
 };
 
-std::string position_text(const char* what, const tessel::map_pos& p) {
-  return std::string(what) + std::to_string(p.cell().x) + "," + std::to_string(p.cell().y) +
-         ", level " + std::to_string(p.level());
+// "Location: 12,7, level 0"; fitted, the level is named the dungeon's where that fits, so that
+// it is not read as the wizard's own level.
+void print_position(const panel_printer& out, int row, const char* what, const tessel::map_pos& p) {
+  const std::string cell =
+      std::string(what) + std::to_string(p.cell().x) + "," + std::to_string(p.cell().y) + ", ";
+  const std::string level = std::to_string(p.level());
+  if (!out.rows().fitted) return out.line(row, cell + "level " + level);
+  out.first_fitting(
+      row, {cell + "dungeon level " + level, cell + "dungeon " + level, cell + "level " + level});
 }
 
 // "Here: Spark Ring, Sandals" for the items lying at the cell, as many names as fit the width
@@ -105,9 +111,13 @@ void print_statistics(const panel_printer& out, const actor& shown) {
                                    " MP: " + n(shown.mMana) + " / " + n(s.max_mana));
   out.line(r.row(ATTACK_LINE), "ATT: " + n(s.attack) + " DEF: " + n(s.defence));
   out.line(r.row(DAMAGE_LINE), "DAM: " + n(s.damage) + " RES: " + n(s.resistance));
-  if (shown.mIsPlayer)
-    out.line(r.row(LEVEL_LINE),
-             "Level: " + n(shown.mLevel) + " CP: " + n(shown.mCP) + " XP: " + n(shown.mXP));
+  if (!shown.mIsPlayer) return;
+  const std::string points = " CP: " + n(shown.mCP) + " XP: " + n(shown.mXP);
+  // Fitted, the level is named the character's, apart from the dungeon's.
+  if (!r.fitted) return out.line(r.row(LEVEL_LINE), "Level: " + n(shown.mLevel) + points);
+  out.first_fitting(r.row(LEVEL_LINE), {"Character level: " + n(shown.mLevel) + points,
+                                        "Char. level: " + n(shown.mLevel) + points,
+                                        "Char. lvl " + n(shown.mLevel) + points});
 }
 
 // One line of the specials list: the player's usable specials show which button uses them
@@ -152,14 +162,14 @@ void game_view::draw_panel() {
   const panel_rows rows(c);
   const panel_printer out(rows);
   if (auto here = mGame.mMap.mChart->member_or_none(mGame.mPlayer->mPosition); !here.none)
-    out.line(rows.row(LOCATION_LINE), position_text("Location: ", here.value()));
+    print_position(out, rows.row(LOCATION_LINE), "Location: ", here.value());
 
   std::shared_ptr<actor> shown = mGame.mPlayer;
   tessel::position<tessel::map_pos> looked_at = mGame.mPlayer->mPosition;
   if (mouse_in_map()) {
     looked_at = mGame.mMap.mChart->member_or_none(look_target());
     if (!looked_at.none) {
-      out.line(rows.row(LOOKING_LINE), position_text("Looking: ", looked_at.value()));
+      print_position(out, rows.row(LOOKING_LINE), "Looking: ", looked_at.value());
       if (std::shared_ptr<actor> there = mGame.mMap.mActors->at(looked_at)) shown = there;
     }
   }

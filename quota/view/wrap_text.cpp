@@ -40,7 +40,8 @@ std::vector<piece> pieces_of(const std::string& text) {
   return pieces;
 }
 
-// The code points of the text outside colour tags: the room the whole line takes in a row.
+}  // namespace
+
 std::size_t visible_length(const std::string& text) {
   std::size_t count = 0;
   for (std::size_t at = 0; at < text.size();) {
@@ -55,8 +56,6 @@ std::size_t visible_length(const std::string& text) {
   }
   return count;
 }
-
-}  // namespace
 
 std::vector<std::string> wrap_text(const std::string& text, int width) {
   const std::size_t room = static_cast<std::size_t>(std::max(width, 1));

@@ -6,11 +6,15 @@
 // below 1 count as 1. Width is counted in code points, as the terminal gives each one cell.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace quota {
 
 std::vector<std::string> wrap_text(const std::string& text, int width);
+
+// The code points of the text outside colour tags: the cells the whole line takes in a row.
+std::size_t visible_length(const std::string& text);
 
 }  // namespace quota

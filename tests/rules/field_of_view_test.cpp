@@ -155,6 +155,30 @@ TEST_F(Sight, OnlyAnEnemyInViewStopsAutoTravel) {
   }
 }
 
+TEST_F(Sight, AnEnemyBackInViewWithinAFewRoundsDoesNotStopTheWalkAgain) {
+  std::shared_ptr<actor> kobold = room.spawn("KOBOLD", allegiance::WILDLIFE, 'K');
+  // Each round the kobold stands in view (K) or behind the wall (H), the wizard walking.
+  const auto walk_a_round = [&](char where) {
+    g.mRound += 1;
+    room.put(kobold, where);
+    g.mPlayer->mTravelling = true;
+    g.field_of_view(g.mPlayer);
+    return g.mPlayer->mTravelling;
+  };
+  EXPECT_FALSE(walk_a_round('K')) << "first seen";
+  EXPECT_EQ(g.mMessages.back(), "You see a Kobold.");
+  // In and out of sight every other round, as at the edge of the window: one stop only.
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(walk_a_round('H')) << i;
+    EXPECT_TRUE(walk_a_round('K')) << i;
+  }
+  // Out of sight for five rounds it is still remembered; for six it is news again.
+  for (int away : {5, 6}) {
+    for (int i = 0; i < away; ++i) walk_a_round('H');
+    EXPECT_EQ(walk_a_round('K'), away == 5) << away;
+  }
+}
+
 // Each view cell's line, walked on its own with the sight rules written out plainly: what the
 // pass must show there (the pass shares the walks of lines that begin alike).
 position<map_pos> seen_along_its_own_line(const game& g, const position<map_pos>& origin, int dx,

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "quota/data/config.hpp"
 #include "quota/data/content.hpp"
+#include "quota/data/key_map.hpp"
 #include "quota/rules/message_log.hpp"
 #include "rules_fixture.hpp"
 
@@ -62,8 +65,36 @@ TEST(MessageLog, TheWelcomeNoticeCarriesTheDungeonDateAndWholeLongLines) {
                              "",
                              "Additional notices (17/12/624):",
                              "Critically endangered species such as dragons may not be slain under "
-                             "[color=red]any[color=white] circumstances."};
+                             "[color=red]any[color=white] circumstances.",
+                             "Press X to explore, > to go down, F1 for help."};
   EXPECT_EQ(notice, expected);
+}
+
+TEST(MessageLog, TheFirstStepsNameTheKeysAsBound) {
+  struct case_t {
+    std::vector<std::pair<const char*, int>> bindings;
+    bool with_help;
+    const char* said;
+  };
+  const case_t cases[] = {
+      {{{"X", CMD_EXPLORE}, {">", CMD_DESCEND}, {"F1", CMD_HELP}},
+       true,
+       "X to explore, > to go down, F1 for help"},
+      {{{"X", CMD_EXPLORE}, {">", CMD_DESCEND}, {"F1", CMD_HELP}},
+       false,
+       "X to explore, > to go down"},
+      {{{"Z", CMD_EXPLORE}, {"PERIOD", CMD_DESCEND}, {"SLASH", CMD_HELP}},
+       true,
+       "Z to explore, . to go down, / for help"},
+      {{{"F1", CMD_HELP}}, true, "F1 for help"},
+      {{}, true, ""},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.said);
+    key_map keys;
+    for (const auto& [name, command] : test.bindings) keys.bind(keys.key_codes().at(name), command);
+    EXPECT_EQ(first_steps(keys, test.with_help), test.said);
+  }
 }
 
 TEST(MessageLog, TheCurrentNoticeIsDatedToday) {

@@ -130,7 +130,7 @@ start = game.screen.display[before[1]]
 game.send(b"\x1b[C")  # one step east, or a strike; either way the turn passes
 game.pump(1.0)
 game.send(b"\x1bOP")  # F1 in its SS3 form: the help page
-game.wait_for("Help:", "the help page")
+game.wait_for("Help 1/2:", "the help page")
 game.send(b"\x1b")  # a lone Esc closes the page
 game.wait_for("Location:", "back from the help page")
 # The mouse over the map: the panel says what it looks at.

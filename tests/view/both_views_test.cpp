@@ -110,6 +110,9 @@ const char* const NOTICE_END =
     "Critically endangered species such as dragons may not be slain under "
     "[color=red]any[color=white] circumstances.";
 
+// The welcome notice's last line in the extended view.
+const std::string FIRST_STEPS = "Press X to explore, > to go down, F1 for help.";
+
 struct view_case {
   const char* name;
   std::function<std::string(bool extended)> observe;
@@ -128,7 +131,7 @@ const view_case CASES[] = {
        for (const frame_item& item : a.game.dumped("title")) rows += std::to_string(item.y) + " ";
        return "mode " + std::to_string(mode) + ", rows " + rows;
      },
-     "mode 1, rows 1 2 3 5 6 8 ", "mode 2, rows 0 1 2 3 5 6 8 10 12 13 "},
+     "mode 1, rows 1 2 3 5 6 8 ", "mode 2, rows 0 1 2 3 5 6 8 10 12 13 14 "},
     {"title_keys_come_before_a_key_bound_to_help",
      [](bool extended) {
        played_game game("1\n", 11,
@@ -164,14 +167,26 @@ const view_case CASES[] = {
        return rows;
      },
      std::string("2:") + NOTICE_END + "|1:Additional notices (#/#/#):|",
-     "2:under [color=red]any[color=white] circumstances.|"
-     "1:Critically endangered species such as dragons may not be slain|"
-     "0:Additional notices (#/#/#):|"},
+     "2:Press X to explore, > to go down, F# for help.|"
+     "1:under [color=red]any[color=white] circumstances.|"
+     "0:Critically endangered species such as dragons may not be slain|"},
+    {"levels_in_the_panel",
+     [](bool extended) {
+       alone a(extended, "WAIT 1\nSNAPSHOT panel\n");
+       a.game.play(3);
+       a.game.finish();
+       const quota::panel_rows rows(a.game.config());
+       const frame f = a.game.dumped("panel");
+       return printed_at(f, rows.column, rows.row(quota::LOCATION_LINE)) + "|" +
+              printed_at(f, rows.column, rows.row(quota::LEVEL_LINE));
+     },
+     "Location: 5,7, level 0|Level: 0 CP: 30 XP: 0",
+     "Location: 5,7, dungeon 0|Char. lvl 0 CP: 30 XP: 0"},
     {"panel_layout", panel_layout_seen,
      "Loca@0 Wiza@2 Trav@8:ffff0000 Stri@9:ffffffff Pick@12:ff4040ff items no",
      "Loca@3 Wiza@6 Trav@12:ffff4040 Stri@13:ff8a8a8a Pick@16:ff6a8cff items yes"},
     {"click_on_a_usable_special", [](bool extended) { return click_on_special(extended, 4); },
-     std::string("left {0,4}, ") + NOTICE_END, std::string("left {0,4}, ") + NOTICE_END},
+     std::string("left {0,4}, ") + NOTICE_END, "left {0,4}, " + FIRST_STEPS},
     {"click_on_a_passive_special", [](bool extended) { return click_on_special(extended, 1); },
      std::string("left {0,0}, ") + NOTICE_END,
      "left {0,0}, Strike works by itself; it cannot be chosen."},
@@ -211,6 +226,24 @@ const view_case CASES[] = {
        return "travelling " + yes_no(a.player().mTravelling) + ", " + newest(a.game);
      },
      std::string("travelling no, ") + NOTICE_END, "travelling no, You see a Kobold."},
+    {"an_enemy_back_in_view_two_rounds_later",
+     [](bool extended) {
+       // The kobold steps behind the wall of the east room for a round and comes back.
+       alone a(extended);
+       travel_to(a.game, 9, 7);
+       const std::shared_ptr<actor> kobold = a.game.add_monster("KOBOLD", 8, 9);
+       quota::game& g = a.game.g();
+       std::string seen;
+       for (const int x : {15, 8}) {
+         g.mRound += 1;
+         g.mMap.mActors->move(kobold, cell(x, 9));
+         a.player().mTravelling = true;
+         g.field_of_view(g.mPlayer);
+         seen += kobold->mViewCell.none ? "hidden, " : "seen, ";
+       }
+       return seen + "travelling " + yes_no(a.player().mTravelling);
+     },
+     "hidden, seen, travelling no", "hidden, seen, travelling yes"},
     {"picking_up",
      [](bool extended) {
        alone a(extended);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "played_game.hpp"
+#include "quota/rules/exploring.hpp"
 
 namespace quota_test {
 namespace {
@@ -46,7 +47,7 @@ TEST(Doorways, ASeenDoorwayHasItsOwnTileAndThePanelNamesWhereItLeads) {
   EXPECT_EQ(printed_at(game.dumped("looked"), COLUMN, ITEMS_ROW), "Doorway down to level 1");
   // Standing in it he is on level 1, and it leads back up.
   const frame standing = game.dumped("standing");
-  EXPECT_THAT(printed_at(standing, COLUMN, LOCATION_ROW), testing::EndsWith("level 1"));
+  EXPECT_THAT(printed_at(standing, COLUMN, LOCATION_ROW), testing::EndsWith(" 1"));
   EXPECT_EQ(printed_at(standing, COLUMN, ITEMS_ROW), "Doorway up to level 0");
 }
 
@@ -62,11 +63,11 @@ TEST(Doorways, DescendAndAscendWalkThroughTheNearestDoorwaySeen) {
   EXPECT_EQ(printed_at(game.dumped("unknown"), 2, NEWEST_ROW),
             "No way down seen yet: press X to explore.");
   const frame below = game.dumped("below");
-  EXPECT_THAT(printed_at(below, COLUMN, LOCATION_ROW), testing::EndsWith("level 1"));
+  EXPECT_THAT(printed_at(below, COLUMN, LOCATION_ROW), testing::EndsWith(" 1"));
   EXPECT_EQ(printed_at(below, 2, NEWEST_ROW), "You go down to level 1.");
   // Up goes through the doorway onto the level above, not only into it.
   const frame above = game.dumped("above");
-  EXPECT_THAT(printed_at(above, COLUMN, LOCATION_ROW), testing::EndsWith("level 0"));
+  EXPECT_THAT(printed_at(above, COLUMN, LOCATION_ROW), testing::EndsWith(" 0"));
   EXPECT_EQ(printed_at(above, 2, NEWEST_ROW), "You climb back up to level 0.");
 }
 
@@ -90,6 +91,35 @@ TEST(Doorways, ExploreWalksUntilNothingOnTheLevelIsUnseen) {
     if (p.level() == 0 && !map.doorway_at(tessel::position<tessel::map_pos>(p))) {
       EXPECT_TRUE(game.g().mSeen[static_cast<std::size_t>(i)]) << p.cell().x << "," << p.cell().y;
     }
+  }
+}
+
+TEST(Doorways, TheLinesThatSendTheWizardOnNameTheKeysAsBound) {
+  struct case_t {
+    const char* commands;  // the whole COMMANDS table
+    const char* down;      // descending with no way down seen
+    const char* explored;  // the line once the level is explored
+  };
+  const case_t cases[] = {
+      {R"({"Z": "explore", "PERIOD": "descend"})", "No way down seen yet: press Z to explore.",
+       "Nothing is left unseen on this level: press . to go down."},
+      {R"({"PERIOD": "descend", "RETURN": "explore"})",
+       "No way down seen yet: press Enter to explore.",
+       "Nothing is left unseen on this level: press . to go down."},
+      {R"({"PERIOD": "descend"})", "No way down seen yet.", ""},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.commands);
+    played_game game("PERIOD\nWAIT 1\nSNAPSHOT unknown\n", 11,
+                     std::string(R"({"COMMANDS": )") + test.commands + "}");
+    game.clear_level_and_place_player(20, 7);
+    game.play(10);
+    game.finish();
+    EXPECT_EQ(printed_at(game.dumped("unknown"), 2, NEWEST_ROW), test.down);
+    if (*test.explored == '\0') continue;
+    game.g().mSeen.assign(game.g().mSeen.size(), true);
+    quota::explore(game.g());
+    EXPECT_EQ(game.g().mMessages.back(), test.explored);
   }
 }
 

@@ -41,9 +41,9 @@ TEST(Input, KeysMoveRestOrDoNothingAndTheLocationLineFollows) {
     EXPECT_EQ(game.player().mPosition.cell(), test.end);
     EXPECT_EQ(game.g().mRound, test.rounds);
     game.finish();
-    EXPECT_EQ(
-        printed_at(game.dumped("last"), 42, 3),
-        "Location: " + std::to_string(test.end.x) + "," + std::to_string(test.end.y) + ", level 0");
+    EXPECT_EQ(printed_at(game.dumped("last"), 42, 3), "Location: " + std::to_string(test.end.x) +
+                                                          "," + std::to_string(test.end.y) +
+                                                          ", dungeon 0");
   }
 }
 
@@ -83,9 +83,8 @@ TEST(Input, AClickOnAPanelRowChoosesAUsableSpecialWithoutUsingTheTurn) {
   // The panel begins right of the map area: (UI_LEFT 1 + FOV_WIDTH 20) × REL_TILE_WIDTH 2.
   constexpr int FIRST_PANEL_COLUMN = 42;
   // Rows 12 + i list the wizard's specials: Travel, Strike, Vulnerable, Mortal, Pick Up, ...
-  const char* const quiet =
-      "Critically endangered species such as dragons may not be slain under "
-      "[color=red]any[color=white] circumstances.";
+  // The welcome notice's last line.
+  const char* const quiet = "Press X to explore, > to go down, F1 for help.";
   const case_t cases[] = {
       {"LBUTTON", 16, {0, 4}, {0, 0}, quiet},  // Pick Up
       {"LBUTTON", 16, {0, 4}, {0, 0}, quiet, FIRST_PANEL_COLUMN},

@@ -13,8 +13,8 @@ namespace {
 
 using namespace quota;
 
-constexpr int ESCAPE = 27, PRIOR = 33, NEXT = 34, UP = 38, DOWN = 40, A = 65, MOUSE_MOVE = 1000,
-              WHEEL_UP = 1001, WHEEL_DOWN = 1002;
+constexpr int ESCAPE = 27, PRIOR = 33, NEXT = 34, LEFT = 37, UP = 38, RIGHT = 39, DOWN = 40, A = 65,
+              MOUSE_MOVE = 1000, WHEEL_UP = 1001, WHEEL_DOWN = 1002;
 
 TEST(PageState, KeysScrollWithinThePageOrCloseIt) {
   struct case_t {
@@ -28,7 +28,7 @@ TEST(PageState, KeysScrollWithinThePageOrCloseIt) {
     int top_after;
   };
   const page_kind M = page_kind::messages, I = page_kind::inventory, H = page_kind::help,
-                  NONE = page_kind::none;
+                  HS = page_kind::help_panel, NONE = page_kind::none;
   const case_t cases[] = {
       {"up a line", M, 5, UP, CMD_NORTH, {30, 10}, M, 4},
       {"not above the first line", M, 0, UP, CMD_NORTH, {30, 10}, M, 0},
@@ -49,6 +49,13 @@ TEST(PageState, KeysScrollWithinThePageOrCloseIt) {
       {"even on a scrolling key when it fits", H, 0, DOWN, CMD_SOUTH, {10, 10}, NONE, 0},
       {"help too long for the window scrolls", H, 0, DOWN, CMD_SOUTH, {12, 10}, H, 1},
       {"and closes on other keys", H, 1, A, CMD_NONE, {12, 10}, NONE, 1},
+      {"right turns help to the panel at its top", H, 1, RIGHT, CMD_EAST, {12, 10}, HS, 0},
+      {"left turns it back to the keys", HS, 2, LEFT, CMD_WEST, {5, 10}, H, 0},
+      {"right on the panel neither turns nor closes", HS, 2, RIGHT, CMD_EAST, {12, 10}, HS, 2},
+      {"nor left on the keys", H, 0, LEFT, CMD_WEST, {5, 10}, H, 0},
+      {"the panel scrolls when too long", HS, 0, DOWN, CMD_SOUTH, {12, 10}, HS, 1},
+      {"and closes on any other key", HS, 0, ESCAPE, CMD_CANCEL, {12, 10}, NONE, 0},
+      {"arrows are no pages of the history", M, 3, RIGHT, CMD_EAST, {30, 10}, M, 3},
   };
   for (const case_t& c : cases) {
     SCOPED_TRACE(c.what);

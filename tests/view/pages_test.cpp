@@ -14,6 +14,7 @@
 #include "played_game.hpp"
 #include "quota/data/config.hpp"
 #include "quota/data/inventory.hpp"
+#include "quota/data/key_words.hpp"
 #include "quota/view/pages.hpp"
 #include "quota/view/view_layers.hpp"
 
@@ -69,7 +70,8 @@ TEST(Pages, OpenShowTheirTextAndCloseWithoutATurn) {
         "4 southeast: Page Down, N, Keypad 3 help: F1, /",
         "7 west: Left, H, Keypad 4           explore: X",
         "8 northwest: Home, Y, Keypad 7      descend: >",
-        "10 cancel: Esc                       leave_game: Q", "21 Any key closes this page."}},
+        "10 cancel: Esc                       leave_game: Q",
+        "21 Right: the panel explained. Any other key closes help."}},
       {"SLASH", "UP", {"5 south: Down, J, Keypad 2          messages: M"}},
       {"M", "M", {"0 Messages, newest at the bottom", "1 Welcome to the dungeon."}},
       {"M", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, M."}},
@@ -106,17 +108,17 @@ TEST(Pages, TheHistoryStartsAtTheNewestLineScrollsAndCountsRepeats) {
     const char* keys;
     std::vector<std::string> shown;  // rows of text, 1 to 20
   };
-  // The log: the welcome notice (8 rows once wrapped), one line three times, then "Note 1" to
-  // "Note 40": 49 rows on the page, 20 shown at once, a page step being 19 rows.
+  // The log: the welcome notice (9 rows once wrapped), one line three times, then "Note 1" to
+  // "Note 40": 50 rows on the page, 20 shown at once, a page step being 19 rows.
   const case_t cases[] = {
       {"", {"1 Note 21", "20 Note 40"}},
       {"UP\n", {"1 Note 20", "20 Note 39"}},
       {"DOWN\n", {"1 Note 21", "20 Note 40"}},  // already at the newest line
       {"PRIOR\n", {"1 Note 2", "20 Note 21"}},
       {"PRIOR\nPRIOR\n",  // stops at the top
-       {"1 Welcome to the dungeon.", "9 Wizard used Pick Up. (\u00D73)", "10 Note 1",
-        "20 Note 11"}},
-      {"PRIOR\nPRIOR\nNEXT\nDOWN\n", {"1 Note 12", "20 Note 31"}},
+       {"1 Welcome to the dungeon.", "10 Wizard used Pick Up. (\u00D73)", "11 Note 1",
+        "20 Note 10"}},
+      {"PRIOR\nPRIOR\nNEXT\nDOWN\n", {"1 Note 11", "20 Note 30"}},
       {"WHEEL UP\nWHEEL UP\nWHEEL DOWN\n", {"1 Note 18", "20 Note 37"}},
       {"MOUSE 3 3\nLBUTTON\nF1\n", {"1 Note 21", "20 Note 40"}},  // neither scrolls nor closes
   };
@@ -168,7 +170,7 @@ TEST(Pages, HelpPutsTheCommandsInTwoColumnsOfTheirOwnWidthsOnlyWhenTheyFit) {
   for (const auto& [id, name] : keys.command_names()) {
     // Commands without a key are left out.
     if (id != quota::CMD_NONE && !keys.keys_for(id).empty())
-      entries.push_back(name + ": " + quota::readable_key_list(keys, id));
+      entries.push_back(name + ": " + quota::keys_named(keys, id, quota::key_naming::readable));
   }
   // Two columns, each as wide as its longest entry, with a space between them.
   const std::size_t rows = (entries.size() + 1) / 2;
@@ -193,6 +195,36 @@ TEST(Pages, HelpPutsTheCommandsInTwoColumnsOfTheirOwnWidthsOnlyWhenTheyFit) {
     ASSERT_FALSE(page.lines.empty());
     EXPECT_EQ(page.lines[0], test.first_line);
     for (const std::string& line : page.lines) EXPECT_LE(visible_cells(line), test.width) << line;
+  }
+}
+
+TEST(Pages, ThePanelPageSetsEachLineBesideItsMeaningOrBeforeItWhenTooNarrow) {
+  played_game game("");
+  const quota::key_map& keys = game.config().mKeys;
+  // The panel lines, in their colour, take 34 cells with the gap; a meaning needs 24 more.
+  const std::string location = "[color=0xFF80E0E0]Location: 23,15, dungeon level 0[color=white]";
+  struct case_t {
+    int width;
+    std::vector<std::string> first_rows;
+  };
+  const case_t cases[] = {
+      {76,
+       {location + "  your cell and the dungeon's level: 0 is",
+        std::string(34, ' ') + "the top, the dragon is on the last"}},
+      {58, {location + "  your cell and the", std::string(34, ' ') + "dungeon's level: 0 is"}},
+      {57,
+       {location + " your cell and the",
+        "[color=white]dungeon's level: 0 is the top, the dragon is on the last"}},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.width);
+    const quota::page_text page = quota::panel_help_page(keys, test.width);
+    ASSERT_GE(page.lines.size(), test.first_rows.size());
+    for (std::size_t i = 0; i < test.first_rows.size(); ++i)
+      EXPECT_EQ(page.lines[i], test.first_rows[i]);
+    for (const std::string& line : page.lines) EXPECT_LE(visible_cells(line), test.width) << line;
+    // Keys are named as bound, and this configuration binds none to picking up.
+    EXPECT_THAT(page.lines, testing::Contains(testing::HasSubstr("(no key picks it")));
   }
 }
 

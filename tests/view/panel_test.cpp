@@ -64,12 +64,12 @@ TEST(Panel, ShowsWhereThePlayerStandsItsStatisticsAndItsKillCountOrPoaching) {
     game.view().draw_frame();
     game.finish();
     const frame last = game.dumped("last");
-    EXPECT_EQ(printed_at(last, COLUMN, LOCATION), "Location: 5,7, level 0");
+    EXPECT_EQ(printed_at(last, COLUMN, LOCATION), "Location: 5,7, dungeon 0");
     EXPECT_EQ(printed_at(last, COLUMN, LOOKING), "");  // the mouse is not over the map
     EXPECT_EQ(printed_at(last, COLUMN, NAME),
               side == quota::allegiance::POACHER ? "Wizard (POACHER)" : "Wizard (kills: 3)");
     EXPECT_EQ(panel_stat_lines(last), stat_lines(game.player()));
-    EXPECT_EQ(printed_at(last, COLUMN, LEVEL), "Level: 0 CP: 30 XP: 0");
+    EXPECT_EQ(printed_at(last, COLUMN, LEVEL), "Char. lvl 0 CP: 30 XP: 0");
     EXPECT_EQ(printed_at(last, COLUMN, GAP), "");
     const std::size_t background = on_layer(last, quota::PANEL_LAYER).size() -
                                    static_cast<std::size_t>(std::count_if(
@@ -79,6 +79,33 @@ TEST(Panel, ShowsWhereThePlayerStandsItsStatisticsAndItsKillCountOrPoaching) {
     const quota::configuration& c = game.config();  // every tile outside the map area
     EXPECT_EQ(background, static_cast<std::size_t>(c.SCREEN_WIDTH_TILES * c.SCREEN_HEIGHT_TILES -
                                                    c.FOV_WIDTH * c.FOV_HEIGHT));
+  }
+}
+
+TEST(Panel, NamesTheDungeonsLevelAndTheCharactersApartInTheWordsThatFit) {
+  struct case_t {
+    int right;  // UI_RIGHT: the panel is 2 × UI_RIGHT cells wide
+    const char* location;
+    const char* level;
+  };
+  const case_t cases[] = {
+      {17, "Location: 15,7, dungeon level 1", "Character level: 2 CP: 60 XP: 2000"},
+      {15, "Location: 15,7, dungeon 1", "Char. level: 2 CP: 60 XP: 2000"},
+      {14, "Location: 15,7, dungeon 1", "Char. lvl 2 CP: 60 XP: 2000"},
+  };
+  for (const case_t& test : cases) {
+    SCOPED_TRACE(test.right);
+    played_game game("", 11, "{\"UI_RIGHT\": " + std::to_string(test.right) + "}");
+    game.clear_level_and_place_player(5, 7);
+    game.g().mMap.mActors->move(game.g().mPlayer, cell(15, 7, 1));
+    game.player().mLevel = 2;
+    game.player().mCP = 60;
+    game.player().mXP = 2000;
+    game.view().draw_frame();
+    game.finish();
+    const frame last = game.dumped("last");
+    EXPECT_EQ(printed_at(last, COLUMN, LOCATION), test.location);
+    EXPECT_EQ(printed_at(last, COLUMN, LEVEL), test.level);
   }
 }
 
@@ -143,8 +170,8 @@ TEST(Panel, ShowsTheActorUnderTheMouseInViewOrOnlyRemembered) {
     game.finish();
 
     const frame last = game.dumped("last");
-    EXPECT_EQ(printed_at(last, COLUMN, LOCATION), "Location: 5,7, level 0");
-    EXPECT_EQ(printed_at(last, COLUMN, LOOKING), "Looking: 7,7, level 0");
+    EXPECT_EQ(printed_at(last, COLUMN, LOCATION), "Location: 5,7, dungeon 0");
+    EXPECT_EQ(printed_at(last, COLUMN, LOOKING), "Looking: 7,7, dungeon 0");
     EXPECT_EQ(printed_at(last, COLUMN, NAME), "Kobold (alert: 7)");
     EXPECT_EQ(panel_stat_lines(last), stat_lines(*kobold));
     EXPECT_EQ(printed_at(last, COLUMN, LEVEL), "");

@@ -40,7 +40,7 @@ TEST_F(ProgramRun, TheTitleLeadsIntoAGameAndClosingItLeadsBack) {
   EXPECT_TRUE(on_layer(title, quota::TERRAIN_LAYER).empty());
 }
 
-TEST_F(ProgramRun, TheWelcomeNoticeEndsOnTheRowAboveTheMapWithAnyInRed) {
+TEST_F(ProgramRun, TheWelcomeNoticeEndsWithItsFirstStepsOnTheRowAboveTheMapWithAnyInRed) {
   ASSERT_EQ(run("1\nWAIT 2\nSNAPSHOT playing\n"), 0) << errors();
   const frame shown = dumped("playing");
   std::vector<std::string> message_rows;
@@ -49,11 +49,11 @@ TEST_F(ProgramRun, TheWelcomeNoticeEndsOnTheRowAboveTheMapWithAnyInRed) {
     message_rows.push_back(std::to_string(item.y) + " " + item.text);
   }
   // Three rows above the map area (UI_TOP 3): the notice wrapped to the 64 cells from the
-  // map's left edge to the window's right edge.
+  // map's left edge to the window's right edge, the keys of the first steps last.
   ASSERT_EQ(message_rows.size(), 3u);
-  EXPECT_EQ(message_rows[0], "2 under [color=red]any[color=white] circumstances.");
-  EXPECT_EQ(message_rows[1], "1 Critically endangered species such as dragons may not be slain");
-  EXPECT_THAT(message_rows[2], testing::StartsWith("0 Additional notices ("));
+  EXPECT_EQ(message_rows[0], "2 Press X to explore, > to go down, F1 for help.");
+  EXPECT_EQ(message_rows[1], "1 under [color=red]any[color=white] circumstances.");
+  EXPECT_EQ(message_rows[2], "0 Critically endangered species such as dragons may not be slain");
 }
 
 }  // namespace
