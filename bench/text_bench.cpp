@@ -82,9 +82,9 @@ class pseudo_terminal {
 
 std::unique_ptr<quota::game> framed_game(const run_content& run, quota::random_source& random) {
   const std::time_t now = std::time(nullptr);
-  return std::make_unique<quota::game>(run.content, random, 1,
+  return std::make_unique<quota::game>(run.content, random, quota::game_mode::EASY,
                                        quota::fetch_configured_dungeon(run.config(), 1, std::cerr),
-                                       *std::localtime(&now), quota::animation_clock::by_frames());
+                                       *std::localtime(&now));
 }
 
 terminal_scope open_text_terminal(const run_content& run) {
@@ -105,7 +105,7 @@ void text_bytes_per_step(benchmark::State& state) {
   auto played = framed_game(run, random);
   const pseudo_terminal pty;
   terminal_scope terminal = open_text_terminal(run);
-  quota::game_view view(*played);
+  quota::game_view view(*played, quota::animation_clock::by_frames());
   view.show_frame();
   pty.drain();
   long bytes = 0, steps = 0;

@@ -160,7 +160,7 @@ void fov_compute_task(int calls) {
   const run_content run;
   const int range = run.config().FOV_MAX_RANGE;
   quota::seeded_random random(1);
-  const std::unique_ptr<quota::game> played = run.new_game(random, 2);
+  const std::unique_ptr<quota::game> played = run.new_game(random, quota::game_mode::NORMAL);
   quota::game& g = *played;
   const std::shared_ptr<quota::actor> player = g.mPlayer;
   const tessel::map_pos at = player->mPosition.value();
