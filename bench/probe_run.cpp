@@ -9,14 +9,17 @@
 
 double probe_result::operator[](const std::string& key) const {
   const auto found = mValues.find(key);
-  if (found == mValues.end()) throw std::runtime_error("quota_bench_probe printed no " + key);
+  if (found == mValues.end()) throw std::runtime_error("the measuring program printed no " + key);
   return found->second;
 }
 
 probe_result run_probe(const std::filesystem::path& folder, const std::string& arguments) {
   // The folder and the arguments are the benchmarks' own (a temporary folder, numbers).
-  const std::string command =
-      "cd '" + folder.string() + "' && exec " QUOTA_BINARY_DIR "/quota_bench_probe " + arguments;
+  return run_measuring("cd '" + folder.string() +
+                       "' && exec " QUOTA_BINARY_DIR "/quota_bench_probe " + arguments);
+}
+
+probe_result run_measuring(const std::string& command) {
   FILE* out = popen(command.c_str(), "r");
   if (!out) throw std::runtime_error("cannot start: " + command);
   std::string text;

@@ -2,8 +2,9 @@
 // (bench/probe/) started in a work folder, and the growth of a cost with a size.
 //
 // Contract: run_probe starts the probe with the arguments in the folder, waits for it and
-// gives its "key value" lines; a probe that fails, or a key it did not print, throws
-// std::runtime_error naming the probe's command or the key. growth_exponent is the slope of
+// gives its "key value" lines; run_measuring does the same for any shell command. A command
+// that fails, or a key it did not print, throws std::runtime_error naming the command or the
+// key. growth_exponent is the slope of
 // log(cost) over log(size) by least squares, for two or more sizes.
 #pragma once
 
@@ -22,5 +23,6 @@ class probe_result {
 };
 
 probe_result run_probe(const std::filesystem::path& folder, const std::string& arguments);
+probe_result run_measuring(const std::string& command);
 
 double growth_exponent(const std::vector<double>& sizes, const std::vector<double>& costs);

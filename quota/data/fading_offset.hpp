@@ -13,7 +13,8 @@ struct fading_offset {
   // value 0, the given half-life (milliseconds), rate ln 2 / half-life, stamped now.
   explicit fading_offset(float half_life_ms);
 
-  // Decays the value by the time since the stamp and stamps `now`.
+  // Decays the value by the time since the stamp and stamps `now`; a decaying value too small to
+  // be seen, or to change a step added to it, is left at exactly 0.
   void fade(std::int64_t now);
 
   std::int64_t stamp;

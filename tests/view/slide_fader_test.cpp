@@ -47,6 +47,21 @@ TEST_F(SlideFader, AStepAfterALongRestSlidesFromTheLastFrameAndOnlySlidesFade) {
   EXPECT_EQ(player.mOffsetX.stamp, came_to_rest);
 }
 
+// At 60 frames a second each frame keeps more than half of a slide, which no float multiplies
+// down to 0: the fader must bring it to rest, or an idle game builds every frame again.
+TEST_F(SlideFader, ASlideComesToRestAtExactlyNothingAndTheNextStepStartsFromThere) {
+  quota::slide_fader by_frames{quota::animation_clock::by_frames()};
+  quota::actor& player = game.player();
+  by_frames.fade(game.g());
+  game.g().slide(player, tessel::vec(1, -1));
+  int frames = 1;
+  while (by_frames.fade(game.g())) ASSERT_LT(++frames, 600) << "still sliding after ten seconds";
+  EXPECT_EQ(player.mOffsetX.value, 0.0f);
+  EXPECT_EQ(player.mOffsetY.value, 0.0f);
+  game.g().slide(player, tessel::vec(-1, 0));
+  EXPECT_EQ(player.mOffsetX.value, static_cast<float>(-game.config().TILE_PIXEL_WIDTH));
+}
+
 TEST_F(SlideFader, AnOffsetThatStartsDuringASlideFadesFromTheLastFrameToo) {
   quota::actor& player = game.player();
   fader.fade(game.g());

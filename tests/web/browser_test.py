@@ -29,6 +29,10 @@ BROWSER_KEYS = {
 }
 WALK = ["RIGHT", "RIGHT", "DOWN", "NUMPAD3", "L", "UP", "LEFT", "NUMPAD7", "DOWN"]
 LOOKED_AT = (12, 9)  # a cell of the map area
+# The saved game's tape in the page's memory (the program's HOME), and how often the kept-game
+# test opens and closes the help page.
+TAPE = "return FS.readFile('/home/web_user/.local/state/quota/game.rec', {encoding: 'utf8'})"
+HELP_VISITS = 150
 # Seconds for the page to show what the desktop showed, generous for a loaded machine; not a
 # speed check.
 PATIENCE = 60.0
@@ -198,20 +202,26 @@ class BrowserGame(unittest.TestCase):
         for i, key in enumerate(["1"] + walk):
             location = line_of(desktop[f"step{i}"], "Location:")
             self.press(key)
-            before = self.shows(lambda text: line_of(text, "Location:") == location,
-                                f"'{location}' after {key}")
-        deadline = time.time() + PATIENCE
-        while not self.browser.execute_script("return window.quota.stored()"):
-            self.assertLess(time.time(), deadline, "the game never reached the browser's storage")
-            time.sleep(0.02)
+            self.shows(lambda text: line_of(text, "Location:") == location,
+                       f"'{location}' after {key}")
+        # Many more keys, each stored as the bytes it added to the tape (more of them than a
+        # file keeps as chunks before it is stored whole again); the help page costs no turn.
+        ActionChains(self.browser).send_keys(
+            *[BROWSER_KEYS[key] for key in ["F1", "ESCAPE"] * HELP_VISITS]).perform()
+        before = self.shows(lambda text: line_of(text, "Location:") == location and
+                            self.browser.execute_script("return window.quota.stored()"),
+                            "the game stored with its help page closed")
+        tape = self.browser.execute_script(TAPE)
+        self.assertEqual(tape.count("\nF1\n"), HELP_VISITS, "the help keys on the tape")
 
         self.browser.refresh()
         self.shows(lambda text: "Press R to resume your saved game" in text,
                    "the title offering to resume the game")
+        self.assertEqual(self.browser.execute_script(TAPE), tape, "the tape read back")
         self.press("R")
-        after = self.shows(lambda text: line_of(text, "Location:") == location,
-                           f"'{location}' in the resumed game")
-        self.assertEqual(printed(after), printed(before), "the resumed game's text")
+        after = self.shows(lambda text: printed(text) == printed(before),
+                           "the resumed game's text as before the reload")
+        self.assertEqual(line_of(after, "Location:"), location)
 
     def test_without_the_browsers_storage_saving_is_off_and_play_goes_on(self):
         refusal = self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {
