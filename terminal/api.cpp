@@ -109,14 +109,22 @@ void terminal_tape_record(const std::string& file, const std::vector<std::string
   if (auto* session = open_session()) session->tape().record(file, header, session->frame_count());
 }
 
-void terminal_tape_replay(const std::string& file, bool shown) {
-  if (auto* session = open_session()) session->tape().replay(file, shown);
+void terminal_tape_replay(const std::string& file) {
+  if (auto* session = open_session()) session->tape().replay(file, false);
 }
 
-int terminal_tape_replaying() { return open_session() && open_session()->tape().replaying(); }
+void terminal_tape_watch(const std::string& file, bool fast) {
+  if (auto* session = open_session()) session->watch_tape(file, fast);
+}
+
+void terminal_tape_watch_ending(const std::string& line) {
+  if (auto* session = open_session()) session->end_watch_with(line);
+}
+
+int terminal_tape_replaying() { return open_session() && open_session()->tape_replaying(); }
 
 void terminal_tape_stop() {
-  if (auto* session = open_session()) session->tape().stop();
+  if (auto* session = open_session()) session->stop_tape();
 }
 
 int terminal_state(int slot) { return open_session() ? open_session()->mouse_state(slot) : 0; }

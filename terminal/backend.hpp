@@ -2,7 +2,8 @@
 //
 // Contract: the session owns the drawing state, the assets and the grid geometry, and hands a
 // backend references to the last two, which outlive it. present() is called at every refresh
-// with the frame and its number (counted from 1); poll() never blocks; wait() blocks until an
+// with the frame (the session's own, the same object every time) and its number (counted from
+// 1); poll() never blocks; wait() blocks until an
 // event comes; finish() is called once at terminal_close. Mouse movement is reported with
 // terminal_keys::MOUSE_MOVE_CODE and the new cell.
 #pragma once

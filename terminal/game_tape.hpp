@@ -8,7 +8,8 @@
 // game goes on, so a game that is killed loses at most the event it was taking. replay()
 // makes the tape's events the input, ahead of the backend's, while it lasts; meanwhile the
 // frames are counted and checked, and shown only when the replay was asked to show them (a game
-// watched again rather than brought back). A CHECK whose picture
+// watched again, headless without a spectator's script; elsewhere a watch plays over the backend
+// as a recording's replay does, terminal/replay_backend.hpp). A CHECK whose picture
 // differs throws std::runtime_error "FILE:LINE: ..." out of the read that met it, and the replay
 // is dropped so that the terminal goes on from the backend. stop() ends both.
 #pragma once

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "terminal/key_codes.hpp"
 
@@ -35,18 +36,22 @@ int last_frame_of(const std::vector<script_event>& events) {
 
 }  // namespace
 
-replay_backend::replay_backend(std::unique_ptr<backend> window, const std::string& script_file,
-                               const grid_geometry& grid, replay_watch watch)
-    : mWindow(std::move(window)), mLastFrame(last_frame_of(read_script_file(script_file))),
-      mScript(script_file, read_script_file(script_file), [](const std::string&) {}), mGrid(grid),
-      mWatch(watch), mSkipping(watch.fast) {}
+replay_backend::replay_backend(std::unique_ptr<backend> window, const std::string& source,
+                               std::vector<script_event> events, const grid_geometry& grid,
+                               replay_watch watch)
+    : mWindow(std::move(window)), mLastFrame(last_frame_of(events)),
+      mScript(source, std::move(events), [](const std::string&) {}), mGrid(grid), mWatch(watch),
+      mSkipping(watch.fast) {}
 
 void replay_backend::configure(const std::optional<std::string>& title) {
   mWindow->configure(title);
 }
 
-std::string replay_backend::playing_line(int frame_number) const {
-  const std::string where = std::to_string(frame_number) + "/" + std::to_string(mLastFrame);
+std::string replay_backend::playing_line() const {
+  // The script's own count: a game's tape starts after frames the run showed before it. The
+  // frame after the last event is shown before a read finds the end: it is the last one too.
+  const std::string where = std::to_string(std::min(mScript.presented_count(), mLastFrame)) + "/" +
+                            std::to_string(mLastFrame);
   if (mPaused)
     return "Replay paused at frame " + where + ", " + SPEEDS[mSpeed].label +
            ". Space: go on, +/-: speed, Esc: skip";
@@ -76,22 +81,22 @@ void replay_backend::show(const frame_model& frame, int frame_number, const std:
   mLastShown = std::chrono::steady_clock::now();
 }
 
-bool replay_backend::shown_at_speed(int frame_number) {
+bool replay_backend::shown_at_speed() {
   const speed& chosen = SPEEDS[mSpeed];
   if (chosen.frames_a_step == 0) return std::chrono::steady_clock::now() - mLastShown >= FRAME_TIME;
   if (chosen.slower > 1) std::this_thread::sleep_for(FRAME_TIME * (chosen.slower - 1));
-  return frame_number % chosen.frames_a_step == 0;
+  return mScript.presented_count() % chosen.frames_a_step == 0;
 }
 
 void replay_backend::present(const frame_model& frame, int frame_number) {
   // The script moves on only where input is asked for, as it always did.
   mScript.presented(frame);
-  const bool playing = !mOver;
-  if (!playing || !mWatch.watched) {
-    if (playing && mSkipping) return;
-    if (!playing && mWatch.watched && !mAbandoned && mHandingOver)
-      return show(frame, frame_number, "The recording has ended: you are in control now.");
-    return mWindow->present(frame, frame_number);
+  mPresented = &frame;
+  mPresentedNumber = frame_number;
+  if (mOver) return present_over(frame, frame_number);
+  if (!mWatch.watched) {
+    if (!mSkipping) mWindow->present(frame, frame_number);
+    return;
   }
   if (mSkipping) {
     if (!mSkipNoticed)
@@ -99,8 +104,8 @@ void replay_backend::present(const frame_model& frame, int frame_number) {
     mSkipNoticed = true;
     return;
   }
-  if (!mPaused && !shown_at_speed(frame_number)) return;
-  show(frame, frame_number, playing_line(frame_number));
+  if (!mPaused && !shown_at_speed()) return;
+  show(frame, frame_number, playing_line());
   // Paused, nothing goes on until the spectator says so; the line follows each key.
   while (mPaused && !mAbandoned) {
     const input_event event = mWindow->wait();
@@ -111,10 +116,15 @@ void replay_backend::present(const frame_model& frame, int frame_number) {
       spectator_key(event.code);
     }
     show(frame, frame_number,
-         mSkipping ? "Skipping to the end of the recording, undrawn..."
-                   : playing_line(frame_number));
+         mSkipping ? "Skipping to the end of the recording, undrawn..." : playing_line());
     mSkipNoticed = mSkipping;
   }
+}
+
+void replay_backend::present_over(const frame_model& frame, int frame_number) {
+  mOverShown = true;
+  if (mWatch.watched && !mAbandoned && mHandingOver) return show(frame, frame_number, mEnding);
+  mWindow->present(frame, frame_number);
 }
 
 void replay_backend::spectator_key(int code) {
@@ -177,7 +187,17 @@ input_event replay_backend::wait() {
     mCloseOwed = false;
     return {terminal_keys::CLOSE};
   }
+  // A game that waits for a key draws no frame first: the one it stands on, which the speed or
+  // a skip may have left unshown, is shown with the end's line before the wait.
+  if (!mOverShown && mPresented != nullptr) present_over(*mPresented, mPresentedNumber);
   return handed_over(mWindow->wait());
+}
+
+void replay_backend::end_with(std::string line) { mEnding = std::move(line); }
+
+void replay_backend::stop() {
+  mOver = true;
+  mHandingOver = false;
 }
 
 void replay_backend::finish() { mWindow->finish(); }

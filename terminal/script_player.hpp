@@ -39,6 +39,8 @@ class script_player {
   std::optional<input_event> poll();
   input_event wait();
   bool ended();
+  // The frames presented since the player was made.
+  int presented_count() const { return mShownNumber; }
 
  private:
   void run_directives();

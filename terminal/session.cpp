@@ -48,19 +48,24 @@ backend_kind chosen_backend(const std::string& asked) {
 terminal_session::terminal_session(const terminal_options& options)
     : mKind(chosen_backend(options.backend)),
       mMedia(options.open_media ? options.open_media(mKind == backend_kind::window)
-                                : plain_media()) {
-  const replay_watch watch{options.watched_replay, options.fast_replay};
-  if (mKind == backend_kind::headless && !(watch.watched && set("TERMINAL_SCRIPT"))) {
+                                : plain_media()),
+      mWatched(options.watched_replay),
+      // Headless, a watched replay takes the spectator's keys from TERMINAL_SCRIPT.
+      mReplaysOverBackend(mKind != backend_kind::headless ||
+                          (options.watched_replay && set("TERMINAL_SCRIPT"))) {
+  if (!mReplaysOverBackend) {
     mBackend = std::make_unique<headless_backend>(mGrid, *mMedia, options.replay_file);
   } else {
-    // Headless, a watched replay takes the spectator's keys from TERMINAL_SCRIPT.
     const bool replaying = !options.replay_file.empty();
+    std::vector<script_event> replayed;
+    if (replaying) replayed = read_script_file(options.replay_file);
     std::unique_ptr<backend> live =
         mKind == backend_kind::headless ? std::make_unique<headless_backend>(mGrid, *mMedia)
         : mKind == backend_kind::text   ? std::make_unique<text_backend>(mGrid, mGlyphs, replaying)
                                         : mMedia->open_window(mGrid);
-    mBackend = replaying ? std::make_unique<replay_backend>(std::move(live), options.replay_file,
-                                                            mGrid, watch)
+    mBackend = replaying ? std::make_unique<replay_backend>(
+                               std::move(live), options.replay_file, std::move(replayed), mGrid,
+                               replay_watch{mWatched, options.fast_replay})
                          : std::move(live);
   }
   if (!options.record_file.empty())
@@ -102,6 +107,30 @@ void terminal_session::refresh() {
   mTape.refreshed(mFrame);
   // A game brought back from its tape is shown from where the tape ends.
   if (!replaying || mTape.shown()) mBackend->present(mFrame, mFrameCount);
+}
+
+void terminal_session::watch_tape(const std::string& file, bool fast) {
+  if (!mReplaysOverBackend) return mTape.replay(file, !fast);
+  // Read first: a tape that cannot be read leaves the backend as it was.
+  std::vector<script_event> events = read_script_file(file);
+  auto watch = std::make_unique<replay_backend>(std::move(mBackend), file, std::move(events), mGrid,
+                                                replay_watch{mWatched, fast});
+  mWatch = watch.get();
+  mBackend = std::move(watch);
+}
+
+void terminal_session::end_watch_with(const std::string& line) {
+  if (mWatch != nullptr) mWatch->end_with(line);
+}
+
+bool terminal_session::tape_replaying() const {
+  return mTape.replaying() || (mWatch != nullptr && mWatch->replaying_now());
+}
+
+void terminal_session::stop_tape() {
+  mTape.stop();
+  if (mWatch != nullptr) mWatch->stop();
+  mWatch = nullptr;
 }
 
 input_event terminal_session::delivered(const input_event& event) {

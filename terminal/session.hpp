@@ -12,13 +12,15 @@
 // movement event is read (or dropped by the filter). With sticky-close=true, every read after the
 // close event gives it again. A replay file is played as the headless backend's script, or over the
 // window (replay_backend.hpp), as the options' watch asks; headless, a watched replay is played
-// over the headless backend too when TERMINAL_SCRIPT names the spectator's keys; a record file
+// over the headless backend too when TERMINAL_SCRIPT names the spectator's keys. A game's tape
+// watched later in the run is played over the backend the same way; a record file
 // receives every event the backend delivers, before the filter, so that a replay meets the filter
 // with the same events.
 #pragma once
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "terminal/backend.hpp"
 #include "terminal/frame_model.hpp"
@@ -26,6 +28,7 @@
 #include "terminal/grid_geometry.hpp"
 #include "terminal/media.hpp"
 #include "terminal/recorder.hpp"
+#include "terminal/replay_backend.hpp"
 #include "terminal/terminal.hpp"
 #include "terminal/text_cells.hpp"
 
@@ -48,6 +51,13 @@ class terminal_session {
   void close();
   // The tape of the game being played (terminal/game_tape.hpp).
   game_tape& tape() { return mTape; }
+  // A game's tape shown as a replay is (terminal_tape_watch): over the backend when replays
+  // are, else as the tape's own shown replay.
+  void watch_tape(const std::string& file, bool fast);
+  void end_watch_with(const std::string& line);
+  // Whether the tape, or the tape watched, still gives the input.
+  bool tape_replaying() const;
+  void stop_tape();
   int frame_count() const { return mFrameCount; }
 
  private:
@@ -71,7 +81,10 @@ class terminal_session {
   bool mClosed = false;                 // the close event was read
   std::optional<input_event> mPending;  // polled by has_input, not read yet
   int mMouseX = 0, mMouseY = 0;
+  const bool mWatched;             // replays show themselves to a spectator
+  const bool mReplaysOverBackend;  // else headless, a replay is the backend's script
   std::unique_ptr<backend> mBackend;
+  replay_backend* mWatch = nullptr;  // in mBackend: the game's tape being watched
   std::unique_ptr<recorder> mRecorder;
   game_tape mTape;
   std::uint64_t mShownDigest = 0;  // of the last refreshed frame, kept only when recording

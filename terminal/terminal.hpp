@@ -103,13 +103,20 @@ int terminal_state(int slot);      // TK_MOUSE_X (208) and TK_MOUSE_Y (209): the
 // One game's own tape (terminal/game_tape.hpp), its frames counted from the call on.
 // terminal_tape_record writes the events delivered from now on to `file`, below `header` as
 // comment lines, and throws std::runtime_error "FILE: ..." when the file cannot be written.
-// terminal_tape_replay makes the tape `file` the input until it ends, showing its frames only
-// when `shown` (else the frame it ends on is shown once a read finds its end); it throws when the
-// file cannot be read, and a later read throws "FILE:LINE: ..." where the game no longer shows the
-// tape's picture. terminal_tape_replaying is non-zero until a read has found the tape's end;
-// terminal_tape_stop ends recording and replay.
+// terminal_tape_replay makes the tape `file` the input until it ends, unshown (the frame it ends
+// on is shown once a read finds its end); it throws when the file cannot be read, and a later
+// read throws "FILE:LINE: ..." where the game no longer shows the tape's picture.
+// terminal_tape_watch plays it the same way but shown to a spectator, as a recording's replay
+// is (terminal/replay_backend.hpp: its line, keys and pacing; when `fast`, undrawn to its end);
+// headless without the spectator's TERMINAL_SCRIPT it is simply shown, or not when `fast`.
+// terminal_tape_watch_ending gives the line the watched tape's end shows instead of the one
+// that hands control over. terminal_tape_replaying is non-zero until a read has found the
+// tape's end (or the window was closed during a watch); terminal_tape_stop ends recording,
+// replay and watch.
 void terminal_tape_record(const std::string& file, const std::vector<std::string>& header);
-void terminal_tape_replay(const std::string& file, bool shown = false);
+void terminal_tape_replay(const std::string& file);
+void terminal_tape_watch(const std::string& file, bool fast);
+void terminal_tape_watch_ending(const std::string& line);
 int terminal_tape_replaying();
 void terminal_tape_stop();
 

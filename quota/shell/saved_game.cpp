@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* TITLE_LINE = "Quota saved game: the title resumes it with R";
+constexpr const char* WATCHED_DEATH_END =
+    "The recording has ended in the wizard's death: Esc brings back the title.";
 
 // The save of the game in progress, the copy a resumed game records while its tape is replayed,
 // and the title's line of level and turn.
@@ -259,7 +261,7 @@ std::unique_ptr<game> saved_games::watch(const fs::path& tape, bool fast, const 
   } catch (const std::runtime_error& failure) {
     throw fatal_error("quota: cannot watch \"" + tape.string() + "\": " + failure.what());
   }
-  terminal_tape_replay(tape.string(), !fast);
+  terminal_tape_watch(tape.string(), fast);
   return play(std::move(played), clock, tape_use::watched);
 }
 
@@ -303,6 +305,9 @@ std::unique_ptr<game> saved_games::play(std::unique_ptr<game> played, animation_
       replaying = false;
       if (saved) fs::rename(copy, save, ignored);
     }
+    // A death's tape ends on the summary, where only Esc (or closing) goes on.
+    if (use == tape_use::watched && !played->mPlayer->mAlive)
+      terminal_tape_watch_ending(WATCHED_DEATH_END);
     if (!saved) continue;
     if (!played->mPlayer->mAlive) {
       terminal_tape_stop();

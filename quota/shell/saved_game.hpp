@@ -68,9 +68,10 @@ class saved_games {
   // Brings the saved game back and plays it to its end; null when the save had to be set aside.
   std::unique_ptr<game> resume(const content& data, seeded_random& random,
                                const dungeon_maker& dungeon, animation_clock clock);
-  // Plays the game of `tape` back, shown (when `fast`, undrawn until its end), and hands it to
-  // the player where the tape ends; nothing is saved. A tape that cannot be read or replayed
-  // stops the program (fatal_error, or the tape's mismatch report).
+  // Plays the game of `tape` back to a spectator as a recording's replay is (terminal_tape_watch;
+  // when `fast`, undrawn until its end), and hands it to the player where the tape ends; a
+  // death's tape ends saying that Esc brings back the title. Nothing is saved. A tape that
+  // cannot be read or replayed stops the program (fatal_error, or the tape's mismatch report).
   std::unique_ptr<game> watch(const std::filesystem::path& tape, bool fast, const content& data,
                               seeded_random& random, const dungeon_maker& dungeon,
                               animation_clock clock);

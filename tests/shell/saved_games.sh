@@ -3,7 +3,8 @@
 # offered with its mode, level and turn, R brings it back on the very picture it was left on and
 # its save goes on holding the same tape; a save whose last line a crash cut short still
 # resumes; a death turns the save into a tape beside the morgue entry, watched again with
-# --replay (undrawn to its end with --fast), and a death's tape that a stopped run left behind is
+# --replay as a recording's replay is (its line, Esc, the close, undrawn with --fast; a tape
+# that ends alive hands its game over), and a death's tape that a stopped run left behind is
 # set aside; a save that is no save, or that the build no longer replays
 # to its end, is set aside under a name of its own with one title line saying why. The plain
 # view saves nothing.
@@ -131,30 +132,55 @@ grep -q "^print .* You died\." died/left.txt || fail "the wizard of the deadly w
 grep -q "killed by" "$HOME"/.local/share/quota/morgue/*.txt || fail "the death went to no morgue"
 [[ ! -e "$saves/game.rec" && ! -e "$saves/game.txt" && ! -e "$saves/died.rec" ]] ||
   fail "a death left its save behind"
-# The morgue keeps the game's tape beside its entry, and --replay watches that game again.
+# The morgue keeps the game's tape beside its entry, and --replay shows that game again as a
+# recording's replay is shown: frame by frame with the line that counts them, Esc skipping undrawn
+# to the end, where a line says that Esc brings back the title (and it does); --fast goes there
+# at once, and closing the window mid-way brings the title back at once.
 entry=$(ls "$HOME"/.local/share/quota/morgue/*.txt)
 tape="${entry%.txt}.rec"
 [[ -s "$tape" ]] || fail "the morgue entry $entry has no tape beside it"
-# A few frames past the tape's last event the watched game shows its end.
-printf 'WAIT %d\nSNAPSHOT dead\n' $(($(grep '^FRAME' "$tape" | tail -n 1 | cut -d' ' -f2) + 3)) >watch.txt
-play watched watch.txt --replay "$tape"
-grep -q "^print .* You died\." watched/dead.txt || fail "watching $tape does not show the death"
-grep -q "Press 1 for easy mode" watched/last.txt || fail "the title did not come back after $tape"
-# With --fast the tape plays undrawn: the death is the first game picture shown.
-echo "SNAPSHOT dead" >watch-fast.txt
-play watched-fast watch-fast.txt --replay "$tape" --fast
-grep -q "^print .* You died\." watched-fast/dead.txt || fail "--fast does not show $tape's end"
-grep -q "Press 1 for easy mode" watched-fast/last.txt || fail "the title did not come back after --fast"
-# A spectator's FRAME counts the frames shown: drawn, the whole tape has passed by then; undrawn,
-# only the loading frame and the tape's last, so the same picture comes that many frames later.
-shown_frame() { head -n 1 "$1" | cut -d' ' -f2; }
-printf 'FRAME 20\nSNAPSHOT end\n' >frame-20.txt
-play watched-mid frame-20.txt --replay tape-21.rec
-play watched-mid-fast frame-20.txt --replay tape-21.rec --fast
-diff <(cells watched-mid/end.txt) <(cells watched-mid-fast/end.txt) >/dev/null ||
+last=$(grep '^FRAME' "$tape" | tail -n 1 | cut -d' ' -f2)
+says() {  # SNAPSHOT EXTENDED_REGEX: a line the frame prints
+  grep -Eq "^print [0-9]+ [0-9]+ 0x[0-9a-f]+ $2" "$1" ||
+    { grep '^print' "$1" >&2; fail "$1 does not say /$2/"; }
+}
+died_end="The recording has ended in the wizard's death: Esc brings back the title\."
+watch() {  # NAME SPECTATOR_SCRIPT [ARGUMENTS]: the death's tape watched with those keys
+  local name=$1
+  echo -e "$2" >"$name-keys.txt"
+  shift 2
+  play "$name" "$name-keys.txt" --replay "$tape" "$@"
+}
+watch watched "WAIT 5\nSNAPSHOT playing\nWAIT $last\nSNAPSHOT dead\nESCAPE\nWAIT 1\nSNAPSHOT title"
+# Five frames in, the tape shows one of its first frames: it goes at the pace it was played.
+says watched/playing.txt "Replay frame ([1-9]|1[0-9])/$last, 1x\. Space: pause, \+/-: speed, Esc: skip to the end$"
+says watched/dead.txt "You died\."
+says watched/dead.txt "$died_end$"
+says watched/title.txt "Press 1 for easy mode\."
+watch skipped "WAIT 3\nESCAPE\nWAIT 1\nSNAPSHOT skipping\nWAIT 1\nSNAPSHOT dead"
+says skipped/skipping.txt "Skipping to the end of the recording, undrawn\.\.\.$"
+says skipped/dead.txt "You died\."
+says skipped/dead.txt "$died_end$"
+# With --fast the frame after the notice is the death.
+watch fast "WAIT 1\nSNAPSHOT dead" --fast
+says fast/dead.txt "You died\."
+says fast/dead.txt "$died_end$"
+says fast/last.txt "Press 1 for easy mode\."
+# A close mid-way ends the watched game at once; the title comes back, and the run ends.
+watch closed "WAIT 10\nCLOSE\nWAIT 1\nSNAPSHOT closed"
+says closed/closed.txt "Press 1 for easy mode\."
+[[ $(head -n 1 closed/closed.txt | cut -d' ' -f2) -lt 20 ]] ||
+  fail "the watched tape played on after the window was closed"
+# A game's tape that ends alive hands the game over, and --fast ends on the same picture.
+last21=$(grep '^FRAME' tape-21.rec | tail -n 1 | cut -d' ' -f2)
+printf 'WAIT %d\nSNAPSHOT end\n' $((last21 + 3)) >alive.txt
+play alive alive.txt --replay tape-21.rec
+printf 'WAIT 1\nSNAPSHOT end\n' >alive-fast.txt
+play alive-fast alive-fast.txt --replay tape-21.rec --fast
+says alive/end.txt "The recording has ended: you are in control now\.$"
+says alive/end.txt "HP: "
+diff <(cells alive/end.txt) <(cells alive-fast/end.txt) >/dev/null ||
   fail "--fast ends tape-21.rec on another picture"
-[[ $(shown_frame watched-mid-fast/end.txt) -ge $(($(shown_frame watched-mid/end.txt) + 15)) ]] ||
-  fail "--fast drew the frames of tape-21.rec"
 
 # A run that stopped between a death and its morgue entry left "died.rec": the next run sets it
 # aside with its reason, where it still plays back, and the next death leaves it as it is.
@@ -167,7 +193,7 @@ title_line stray "A death's tape kept as aside-1.rec: its morgue entry was never
 cmp -s "$tape" "$saves/aside-1.rec" || fail "the stray died.rec was not kept as aside-1.rec"
 grep -q "before its morgue entry was written" "$saves/aside-1.rec.why" ||
   fail "aside-1.rec.why does not say why the death's tape was set aside"
-play stray-watched watch-fast.txt --replay "$saves/aside-1.rec" --fast
+play stray-watched fast-keys.txt --replay "$saves/aside-1.rec" --fast
 grep -q "^print .* You died\." stray-watched/dead.txt || fail "the death's tape set aside does not play"
 play died-again deadly.txt --seed 22
 cmp -s "$tape" "$saves/aside-1.rec" || fail "the next death changed the death's tape set aside"

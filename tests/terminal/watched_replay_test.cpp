@@ -1,9 +1,12 @@
 // A watched replay, headless with the spectator's keys as TERMINAL_SCRIPT: the bottom row says
 // that it plays and at which frame, the arrow stands where the recording moved the mouse, Space
 // pauses and goes on, + and - change the speed, Esc skips undrawn to the end, and at the end the
-// row hands over to the player until a key. The recording's own checks still hold throughout.
+// row hands over to the player until a key, also to a program that then waits for one. The
+// recording's own checks still hold throughout. A game's tape started later in the run is
+// watched the same way, counted from its start, with the end line the game gives.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "tests/terminal/headless_fixture.hpp"
@@ -13,11 +16,16 @@ namespace {
 constexpr int FRAMES = 80;
 
 // A program that prints what it has read on row 0 and runs for FRAMES frames unless closed;
-// the window is 60 x 10 cells. Returns what it read.
-std::string play(const terminal_options& options) {
+// the window is 60 x 10 cells. With `game`, five frames of a title come first, then `game` is
+// called as a game starts. Returns what it read.
+std::string play(const terminal_options& options, const std::function<void()>& game = {}) {
   terminal_scope terminal = terminal_open(options);
   terminal_set8("window: size=60x10");
   terminal_set8("input: events=keypress+mousemove");
+  if (game) {
+    for (int frame = 0; frame < 5; ++frame) terminal_refresh();
+    game();
+  }
   std::string read;
   for (int frame = 0; frame < FRAMES; ++frame) {
     terminal_clear();
@@ -108,6 +116,60 @@ TEST_F(WatchedReplay, EscapeAndAFastReplaySkipUndrawnToTheEnd) {
     EXPECT_EQ(read_file("ended.txt").rfind("frame 20\nlayer 0\nprint 0 0 0xffffffff A+B\n", 0), 0u)
         << read_file("ended.txt");
   }
+}
+
+TEST_F(WatchedReplay, AGameTapeIsWatchedLikeARecordingCountedFromItsStart) {
+  use_script("WAIT 2\nA\nWAIT 3\nMOUSE 7 4\nWAIT 3\nB\nWAIT 10\n");
+  const std::string tape = path_of("tape.rec");
+  play({}, [&] { terminal_tape_record(tape, {"a tape"}); });
+  // Past the title's frames, the line counts the tape's; the end says what the game gives it.
+  use_script(
+      "WAIT 1\nSNAPSHOT start\nWAIT 6\nSNAPSHOT moved\nWAIT 10\nSNAPSHOT ended\nC\nWAIT 1\n"
+      "SNAPSHOT mine\n");
+  terminal_options options;
+  options.watched_replay = true;
+  bool replaying = false;
+  EXPECT_EQ(play(options,
+                 [&] {
+                   terminal_tape_watch(tape, false);
+                   terminal_tape_watch_ending("The game is over: any key goes on.");
+                   replaying = terminal_tape_replaying() != 0;
+                 }),
+            "A+BC");
+  EXPECT_TRUE(replaying);
+  EXPECT_EQ(bottom_row("start"),
+            "Replay frame 2/9, 1x. Space: pause, +/-: speed, Esc: skip to the end");
+  EXPECT_TRUE(pointer_shown("moved"));
+  EXPECT_EQ(bottom_row("ended"), "The game is over: any key goes on.");
+  EXPECT_EQ(bottom_row("mine"), "(none)");
+  // A close mid-way is the game's at once: the tape plays no further.
+  use_script("WAIT 3\nCLOSE\nX\n");
+  EXPECT_EQ(play(options, [&] { terminal_tape_watch(tape, false); }), "A");
+}
+
+TEST_F(WatchedReplay, AGameWaitingForAKeyAtTheEndShowsItsLastFrameWithTheLine) {
+  // Checks would fail: this program draws otherwise than the one the recording was made by.
+  const std::string recording = path_of("recording.txt");
+  std::ofstream(recording) << "FRAME 2\nA\nFRAME 5\nMOUSE 7 4\nFRAME 8\nB\n";
+  // A fast replay shows nothing after its notice; a game that then waits for a key (a death's
+  // summary) draws no more frames, and its last must still be shown, with the line.
+  use_script("WAIT 1\nSNAPSHOT ended\nC\n");
+  terminal_options options{"", {}, recording, {}, ""};
+  options.watched_replay = options.fast_replay = true;
+  terminal_scope terminal = terminal_open(options);
+  terminal_set8("window: size=60x10");
+  std::string read;
+  do {
+    terminal_clear();
+    terminal_print8(0, 0, read.c_str());
+    terminal_refresh();
+    const int code = terminal_read();
+    read += code >= 1000 ? '+' : static_cast<char>(code);
+  } while (read.back() != 'C' && read.back() != 3);
+  EXPECT_EQ(read, "ABC");
+  EXPECT_EQ(bottom_row("ended"), "The recording has ended: you are in control now.");
+  EXPECT_NE(read_file("ended.txt").find("print 0 0 0xffffffff AB\n"), std::string::npos)
+      << read_file("ended.txt");
 }
 
 TEST_F(WatchedReplay, UnwatchedHeadlessReplaysPlayTheRecordingAsTheirScript) {
