@@ -9,6 +9,9 @@ namespace terminal_core {
 namespace {
 
 constexpr char32_t MISSING_GLYPH = '?';
+// A full block fills its cell with its colour: in a text terminal, that is the cell's background,
+// so that text over it reads as on a solid bar and not between block characters.
+constexpr int FULL_BLOCK = 0x2588;
 constexpr long long FAR_AWAY = 1 << 24;
 
 bool private_tile(int code) { return code >= 0xE000 && code <= 0xF8FF; }
@@ -44,6 +47,9 @@ class composer {
   void put(long long x, long long y, int code, std::uint32_t argb) {
     if (const glyph_setting* glyph = glyph_of(code)) {
       put_glyph(x, y, *glyph, argb);
+    } else if (code == FULL_BLOCK) {
+      const std::uint32_t background = tinted(0xFFFFFFFF, argb);
+      write(x, y, ' ', background, &background);
     } else if (private_tile(code)) {
       write(x, y, MISSING_GLYPH, tinted(0xFFFFFFFF, argb), nullptr);
     } else if (code > ' ' && code <= 0x10FFFF && code != 0x7F) {
@@ -54,8 +60,10 @@ class composer {
   void print(long long x, long long y, const std::string& text, std::uint32_t argb) {
     for (const text_run& run : parse_markup(text, argb)) {
       for (char32_t code_point : run.code_points) {
+        // Text keeps the background below it, as it does over a bar in the window.
         if (code_point > ' ' && code_point != 0x7F)
-          write(x, y, code_point, tinted(0xFFFFFFFF, run.color), nullptr);
+          if (const text_cell* cell = cell_at(x, y))
+            write(x, y, code_point, tinted(0xFFFFFFFF, run.color), &cell->background);
         ++x;
       }
     }
@@ -90,9 +98,10 @@ class composer {
              const std::uint32_t* background) {
     text_cell* cell = cell_at(x, y);
     if (cell == nullptr) return;
+    const std::uint32_t under = background ? *background : 0xFF000000;
     cell->character = character;
     cell->color = color;
-    cell->background = background ? *background : 0xFF000000;
+    cell->background = under;
   }
 
   text_cell* cell_at(long long x, long long y) {

@@ -112,6 +112,20 @@ TEST_F(Cells, ColoursAreTintedDimmedAndMarkersColourTheBackground) {
   EXPECT_EQ(picture.at(0, 1).color, 0xFF0000FFu);  // markup over the print's colour
 }
 
+// A bar of full blocks under a line of text: the words and the gaps between them lie on the
+// bar's colour, with no block characters showing through the spaces.
+TEST_F(Cells, FullBlocksBecomeTheBackgroundOfTheTextOverThem) {
+  mFrame.set_composition(true);
+  mFrame.set_color(0xFF203040);
+  for (int x = 0; x < 8; ++x) mFrame.put(x, 1, 0, 0, 0x2588);
+  mFrame.set_layer(1);
+  mFrame.set_color(0xFFFFFF60);
+  mFrame.print(0, 1, "a b");
+  const text_picture picture = compose();
+  EXPECT_EQ(row(picture, 1), U"a b     ");
+  for (int x : {0, 1, 2, 7}) EXPECT_EQ(picture.at(x, 1).background, 0xFF203040u) << x;
+}
+
 TEST(AnsiScreen, SendsOnlyTheCellsThatChanged) {
   text_picture picture{4, 2, std::vector<text_cell>(8)};
   picture.cells[1].character = 'a';
