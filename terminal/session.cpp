@@ -104,6 +104,18 @@ void terminal_session::refresh() {
   if (!replaying || mTape.shown()) mBackend->present(mFrame, mFrameCount);
 }
 
+void terminal_session::record_tape(const std::string& file,
+                                   const std::vector<std::string>& header) {
+  mTape.record(file, header, mFrameCount, {terminal_keys::MOUSE_MOVE_CODE, mMouseX, mMouseY});
+}
+
+void terminal_session::replay_tape(const std::string& file, bool shown) {
+  if (const std::optional<input_event> start = mTape.replay(file, shown)) {
+    mMouseX = start->mouse_x;
+    mMouseY = start->mouse_y;
+  }
+}
+
 input_event terminal_session::delivered(const input_event& event) {
   if (mRecorder) mRecorder->record(event, mFrameCount, mShownDigest);
   mTape.delivered(event, mFrameCount, mShownDigest);

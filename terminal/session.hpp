@@ -46,9 +46,11 @@ class terminal_session {
   int read();
   int mouse_state(int slot) const;  // 208: column, 209: row; other slots 0
   void close();
-  // The tape of the game being played (terminal/game_tape.hpp).
+  // The tape of the game being played (terminal/game_tape.hpp); recorded from, and replayed
+  // onto, the mouse cell of the game's start.
   game_tape& tape() { return mTape; }
-  int frame_count() const { return mFrameCount; }
+  void record_tape(const std::string& file, const std::vector<std::string>& header);
+  void replay_tape(const std::string& file, bool shown);
 
  private:
   // The next event: the tape's while it replays, else the backend's.

@@ -237,7 +237,6 @@ std::unique_ptr<game> saved_games::resume(const content& data, seeded_random& ra
     return nullptr;
   }
   mLastStart = header.start;
-  terminal_tape_record(copy_file(mFolder).string(), header.lines);
   try {
     terminal_tape_replay(save_file(mFolder).string());
   } catch (const std::runtime_error& failure) {
@@ -245,6 +244,8 @@ std::unique_ptr<game> saved_games::resume(const content& data, seeded_random& ra
     set_aside(failure.what());
     return nullptr;
   }
+  // Once the replay has put the mouse where the game started, so that the copy starts there too.
+  terminal_tape_record(copy_file(mFolder).string(), header.lines);
   return play(std::move(played), clock, tape_use::resumed);
 }
 

@@ -95,6 +95,19 @@ printf 'WAIT 2\nR\nWAIT 5\nRIGHT\nWAIT 5\nSNAPSHOT resumed\n' >resume-left.txt
 play resumed-left resume-left.txt
 grep -q "^print .* HP: " resumed-left/resumed.txt || fail "a game left with Q does not resume"
 
+# The mouse's cell shows in a game's pictures from its start (the panel's "Looking" line): a game
+# begun with the mouse on the map comes back in a run whose mouse stands elsewhere.
+rm -rf "$saves"
+{ echo "MOUSE 30 10"; walk_script 21 1 20; } >pointed.txt
+play pointed pointed.txt --seed 21
+grep -q "^print .* Looking: " pointed/left.txt || fail "the mouse of pointed.txt is on no map cell"
+printf 'MOUSE 4 20\nWAIT 2\nR\nWAIT 5\nSNAPSHOT resumed\n' >resume-pointed.txt
+play resumed-pointed resume-pointed.txt
+[[ ! -e "$saves/aside-1.rec" ]] ||
+  fail "a game begun with the mouse on the map was set aside: $(cat "$saves"/aside-1.rec.why)"
+diff <(cells pointed/left.txt) <(cells resumed-pointed/resumed.txt) >/dev/null ||
+  fail "a game begun with the mouse on the map resumes on another picture"
+
 # A save whose last line was cut short (the game was killed while writing it) resumes without it.
 head -c -3 "tape-23.rec" >"$saves/game.rec"
 play cut resume.txt
