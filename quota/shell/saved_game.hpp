@@ -15,11 +15,10 @@
 // stays the save until the replay has written its copy, which then takes its place. A save that
 // cannot be read, or that no longer replays to its end (its own mismatch report), is renamed to
 // "aside-N.rec", its reason in "aside-N.rec.why", and the title says in one line that the saved
-// game could not be restored; nothing is dropped unsaid. A state folder
-// that outlives no run (platform_keep_folders' reason) is told in one line too, and play goes on.
-// The saves belong to one running game (a save_lock held for the whole run): a game started
-// while another runs saves nothing, reads and moves none of the other's files, and its title
-// says so in one line.
+// game could not be restored; nothing is dropped unsaid. A state folder that outlives no run
+// (platform_keep_folders' reason) is told in one line too, and play goes on. The saves belong
+// to one running game (a save_lock held for the whole run): a game started while another runs
+// saves nothing, reads and moves none of the other's files, and its title says so in one line.
 #pragma once
 
 #include <ctime>
