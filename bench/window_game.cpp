@@ -40,6 +40,11 @@ pid_t start_game(const std::string& display, const std::filesystem::path& folder
     setenv("DISPLAY", display.c_str(), 1);
     unsetenv("TERMINAL_BACKEND");
     unsetenv("SDL_VIDEODRIVER");
+    // The game saves and keeps its morgue under the folder's HOME, never the user's: the user's
+    // own saved game would otherwise be replaced.
+    setenv("HOME", (folder / "home").c_str(), 1);
+    for (const char* variable : {"XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+      unsetenv(variable);
     if (chdir(folder.c_str()) != 0) _exit(126);
     execl(QUOTA_BINARY_DIR "/quota", "quota", "--seed", std::to_string(dungeon_seed).c_str(),
           static_cast<char*>(nullptr));

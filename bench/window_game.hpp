@@ -5,11 +5,12 @@
 // says why it did not ("" when it did), name() is its DISPLAY value. A window_game starts the
 // game of this build on such a display (the fixed dungeon seed) and enters an easy game with the
 // key 1; failure() says what failed. The game runs in the given folder (a bench/work_folder, so
-// that it reads that folder's configuration). Both kill and reap their process when destroyed (the
-// game's window would take a polite signal for a close of its window and carry on at its title
-// screen). cpu_nanoseconds() is the time every thread of the game has run, -1 once the game has
-// gone; peak_rss_mib() its peak resident memory so far, -1 likewise. press() has xdotool press the
-// keys in turn, `delay_ms` apart, and returns when the last is pressed.
+// that it reads that folder's configuration), with the folder's "home" as its HOME. Both kill and
+// reap their process when destroyed (the game's window would take a polite signal for a close of
+// its window and carry on at its title screen). cpu_nanoseconds() is the time every thread of the
+// game has run, -1 once the game has gone; peak_rss_mib() its peak resident memory so far, -1
+// likewise. press() has xdotool press the keys in turn, `delay_ms` apart, and returns when the last
+// is pressed.
 #pragma once
 
 #include <sys/types.h>

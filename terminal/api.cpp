@@ -106,11 +106,11 @@ int terminal_read() { return open_session() ? open_session()->read() : terminal_
 int terminal_read_ext(int) { return terminal_read(); }
 
 void terminal_tape_record(const std::string& file, const std::vector<std::string>& header) {
-  if (auto* session = open_session()) session->tape().record(file, header, session->frame_count());
+  if (auto* session = open_session()) session->record_tape(file, header);
 }
 
 void terminal_tape_replay(const std::string& file) {
-  if (auto* session = open_session()) session->tape().replay(file, false);
+  if (auto* session = open_session()) session->replay_tape(file, false);
 }
 
 void terminal_tape_watch(const std::string& file, bool fast) {

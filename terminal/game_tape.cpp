@@ -5,15 +5,26 @@
 namespace terminal_core {
 
 void game_tape::record(const std::string& file, const std::vector<std::string>& header,
-                       int frame_count) {
+                       int frame_count, const input_event& mouse) {
   mRecorder = std::make_unique<recorder>(file, header);
+  mRecorder->record_start(mouse);
   mFirstFrame = frame_count;
 }
 
-void game_tape::replay(const std::string& file, bool shown) {
+std::optional<input_event> take_tape_start(std::vector<script_event>& events) {
+  // A recorded event always follows a CHECK: a first line that moves the mouse is the start.
+  if (events.empty() || events.front().what != script_event::kind::mouse) return std::nullopt;
+  const input_event start{terminal_keys::MOUSE_MOVE_CODE, events.front().x, events.front().y};
+  events.erase(events.begin());
+  return start;
+}
+
+std::optional<input_event> game_tape::replay(const std::string& file, bool shown) {
+  std::vector<script_event> events = read_script_file(file);
+  const std::optional<input_event> start = take_tape_start(events);
   mShown = shown;
-  mPlayer =
-      std::make_unique<script_player>(file, read_script_file(file), [](const std::string&) {});
+  mPlayer = std::make_unique<script_player>(file, std::move(events), [](const std::string&) {});
+  return start;
 }
 
 void game_tape::stop() {

@@ -12,6 +12,10 @@
 // as a recording's replay does, terminal/replay_backend.hpp). A CHECK whose picture
 // differs throws std::runtime_error "FILE:LINE: ..." out of the read that met it, and the replay
 // is dropped so that the terminal goes on from the backend. stop() ends both.
+// The mouse cell when record() is called is part of what the game shows (the cell it looks
+// at, where a click lands) but no event of the tape: it is the tape's first line ("MOUSE X Y"
+// before any FRAME or CHECK), and replay() hands it back for the terminal to put the mouse
+// there before the first frame, so that the replay starts from the picture the game did.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +31,18 @@
 
 namespace terminal_core {
 
+// The mouse's movement to the cell a tape started on, taken off the front of its events; none
+// from a tape that does not say.
+std::optional<input_event> take_tape_start(std::vector<script_event>& events);
+
 class game_tape {
  public:
-  // Throws as the recorder and read_script_file do.
-  void record(const std::string& file, const std::vector<std::string>& header, int frame_count);
-  void replay(const std::string& file, bool shown);
+  // Throws as the recorder and read_script_file do. `mouse`: the mouse's movement to the cell
+  // it stands on.
+  void record(const std::string& file, const std::vector<std::string>& header, int frame_count,
+              const input_event& mouse);
+  // The mouse's movement to the cell the tape started on; none from a tape that does not say.
+  std::optional<input_event> replay(const std::string& file, bool shown);
   void stop();
 
   bool recording() const { return mRecorder != nullptr; }

@@ -116,6 +116,8 @@ void recorder::record(const input_event& event, int frame_number, std::uint64_t 
   write(event_line(event));
 }
 
+void recorder::record_start(const input_event& state) { write(event_line(state)); }
+
 void recorder::sync() {
   if (mDescriptor >= 0) ::fsync(mDescriptor);
 }

@@ -35,6 +35,9 @@ class recorder {
   // One event, delivered after `frame_number` frames were presented, the last of which had the
   // digest given.
   void record(const input_event& event, int frame_number, std::uint64_t shown_digest);
+  // The state the recording starts from, as an event line before any "FRAME" or "CHECK" (e.g.
+  // where the mouse stands); only before the first record().
+  void record_start(const input_event& state);
   // Forces what was written so far to the disk, so that it outlives a crash of the system.
   void sync();
 

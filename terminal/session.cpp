@@ -110,9 +110,10 @@ void terminal_session::refresh() {
 }
 
 void terminal_session::watch_tape(const std::string& file, bool fast) {
-  if (!mReplaysOverBackend) return mTape.replay(file, !fast);
+  if (!mReplaysOverBackend) return replay_tape(file, !fast);
   // Read first: a tape that cannot be read leaves the backend as it was.
   std::vector<script_event> events = read_script_file(file);
+  set_tape_start(take_tape_start(events));
   auto watch = std::make_unique<replay_backend>(std::move(mBackend), file, std::move(events), mGrid,
                                                 replay_watch{mWatched, fast});
   mWatch = watch.get();
@@ -131,6 +132,21 @@ void terminal_session::stop_tape() {
   mTape.stop();
   if (mWatch != nullptr) mWatch->stop();
   mWatch = nullptr;
+}
+
+void terminal_session::record_tape(const std::string& file,
+                                   const std::vector<std::string>& header) {
+  mTape.record(file, header, mFrameCount, {terminal_keys::MOUSE_MOVE_CODE, mMouseX, mMouseY});
+}
+
+void terminal_session::replay_tape(const std::string& file, bool shown) {
+  set_tape_start(mTape.replay(file, shown));
+}
+
+void terminal_session::set_tape_start(const std::optional<input_event>& start) {
+  if (!start) return;
+  mMouseX = start->mouse_x;
+  mMouseY = start->mouse_y;
 }
 
 input_event terminal_session::delivered(const input_event& event) {

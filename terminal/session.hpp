@@ -49,8 +49,11 @@ class terminal_session {
   int read();
   int mouse_state(int slot) const;  // 208: column, 209: row; other slots 0
   void close();
-  // The tape of the game being played (terminal/game_tape.hpp).
+  // The tape of the game being played (terminal/game_tape.hpp); recorded from, and replayed
+  // onto, the mouse cell of the game's start.
   game_tape& tape() { return mTape; }
+  void record_tape(const std::string& file, const std::vector<std::string>& header);
+  void replay_tape(const std::string& file, bool shown);
   // A game's tape shown as a replay is (terminal_tape_watch): over the backend when replays
   // are, else as the tape's own shown replay.
   void watch_tape(const std::string& file, bool fast);
@@ -61,6 +64,8 @@ class terminal_session {
   int frame_count() const { return mFrameCount; }
 
  private:
+  // The mouse stands where the tape's game started, before its first frame.
+  void set_tape_start(const std::optional<input_event>& start);
   // The next event: the tape's while it replays, else the backend's.
   std::optional<input_event> next_polled();
   input_event next_waited();

@@ -102,7 +102,8 @@ int terminal_state(int slot);      // TK_MOUSE_X (208) and TK_MOUSE_Y (209): the
 
 // One game's own tape (terminal/game_tape.hpp), its frames counted from the call on.
 // terminal_tape_record writes the events delivered from now on to `file`, below `header` as
-// comment lines, and throws std::runtime_error "FILE: ..." when the file cannot be written.
+// comment lines, and throws std::runtime_error "FILE: ..." when the file cannot be written;
+// the tape starts with the mouse cell as it is, and replaying it puts the mouse back there.
 // terminal_tape_replay makes the tape `file` the input until it ends, unshown (the frame it ends
 // on is shown once a read finds its end); it throws when the file cannot be read, and a later
 // read throws "FILE:LINE: ..." where the game no longer shows the tape's picture.

@@ -165,6 +165,12 @@ saved_games::saved_games(const presentation& view, fs::path state, run_kind kind
       mUnkept(std::move(unkept)) {
   std::error_code ignored;
   if (!mSaves) return;
+  mLock.emplace(mFolder);
+  if (!mLock->held()) {
+    mSaves = false;
+    mLockedOut = true;
+    return;
+  }
   // A run that stopped between a death and its morgue entry left the death's tape; it is kept
   // aside before any new death could take its name.
   if (fs::exists(death_file(mFolder), ignored)) {
@@ -207,6 +213,10 @@ title_notes saved_games::notes() const {
   for (const std::string* note : {&mAsideNote, &mDeathNote})
     if (!note->empty()) notes.lines.push_back(*note);
   if (mSaves && !mUnkept.empty()) notes.lines.push_back("Saving is off: " + mUnkept + ".");
+  if (mLockedOut)
+    notes.lines.push_back(
+        "Another Quota game is running and keeps the saved game: this one is "
+        "not saved.");
   return notes;
 }
 
@@ -239,7 +249,6 @@ std::unique_ptr<game> saved_games::resume(const content& data, seeded_random& ra
     return nullptr;
   }
   mLastStart = header.start;
-  terminal_tape_record(copy_file(mFolder).string(), header.lines);
   try {
     terminal_tape_replay(save_file(mFolder).string());
   } catch (const std::runtime_error& failure) {
@@ -247,6 +256,8 @@ std::unique_ptr<game> saved_games::resume(const content& data, seeded_random& ra
     set_aside(failure.what());
     return nullptr;
   }
+  // Once the replay has put the mouse where the game started, so that the copy starts there too.
+  terminal_tape_record(copy_file(mFolder).string(), header.lines);
   return play(std::move(played), clock, tape_use::resumed);
 }
 
@@ -267,7 +278,8 @@ std::unique_ptr<game> saved_games::watch(const fs::path& tape, bool fast, const 
 
 void saved_games::keep_death_tape(const fs::path& entry) const {
   std::error_code failed;
-  if (!fs::exists(death_file(mFolder), failed)) return;
+  // A death's tape of another running game is that game's to keep.
+  if (!mSaves || !fs::exists(death_file(mFolder), failed)) return;
   fs::path beside = entry;
   beside.replace_extension(".rec");
   fs::rename(death_file(mFolder), beside, failed);
@@ -331,16 +343,15 @@ std::unique_ptr<game> saved_games::play(std::unique_ptr<game> played, animation_
 }
 
 void saved_games::set_aside(const std::string& why) {
-  const fs::path aside = keep_aside(mFolder, save_file(mFolder), why);
+  // Every reason names the save, as a mismatch report does with its line.
+  const std::string named = save_file(mFolder).string();
+  const fs::path aside =
+      keep_aside(mFolder, save_file(mFolder), why.rfind(named, 0) == 0 ? why : named + ": " + why);
   std::error_code ignored;
   fs::remove(info_file(mFolder), ignored);
-  // The whole reason is kept beside the save; the title's line has to fit the window.
-  std::string reason = why;
-  const std::string named = save_file(mFolder).string() + ":";
-  if (reason.rfind(named, 0) == 0 && reason.find("no longer matches") != std::string::npos)
-    reason = "this build replays it otherwise (line " +
-             reason.substr(named.size(), reason.find(':', named.size()) - named.size()) + ")";
-  mAsideNote = "Saved game kept as " + aside.filename().string() + ": " + reason + ".";
+  // The reason is for whoever looks into the file; the player is told what became of the game.
+  mAsideNote =
+      "Your saved game could not be restored; it is kept as " + aside.filename().string() + ".";
 }
 
 }  // namespace quota

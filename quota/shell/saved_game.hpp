@@ -14,8 +14,11 @@
 // without showing it and hands the game to the player where the tape ends; the tape being replayed
 // stays the save until the replay has written its copy, which then takes its place. A save that
 // cannot be read, or that no longer replays to its end (its own mismatch report), is renamed to
-// "aside-N.rec" and the title tells why in one line; nothing is dropped unsaid. A state folder
-// that outlives no run (platform_keep_folders' reason) is told in one line too, and play goes on.
+// "aside-N.rec", its reason in "aside-N.rec.why", and the title says in one line that the saved
+// game could not be restored; nothing is dropped unsaid. A state folder that outlives no run
+// (platform_keep_folders' reason) is told in one line too, and play goes on. The saves belong
+// to one running game (a save_lock held for the whole run): a game started while another runs
+// saves nothing, reads and moves none of the other's files, and its title says so in one line.
 #pragma once
 
 #include <ctime>
@@ -32,6 +35,7 @@
 #include "quota/rules/game.hpp"
 #include "quota/rules/game_mode.hpp"
 #include "quota/shell/kept_games.hpp"
+#include "quota/shell/save_lock.hpp"
 #include "quota/shell/title_screen.hpp"
 
 namespace quota {
@@ -88,9 +92,11 @@ class saved_games {
 
   bool mSaves;
   std::filesystem::path mFolder;
-  std::string mAsideNote;  // the line about the last save set aside in this run
-  std::string mUnkept;     // why the state folder outlives no run, if it does not
-  std::string mDeathNote;  // the line about a death's tape found at the start and set aside
+  std::optional<save_lock> mLock;  // taken by a run that would save
+  bool mLockedOut = false;         // another running game holds the saves
+  std::string mAsideNote;          // the line about the last save set aside in this run
+  std::string mUnkept;             // why the state folder outlives no run, if it does not
+  std::string mDeathNote;          // the line about a death's tape found at the start and set aside
   game_start mLastStart;
 };
 

@@ -1,7 +1,8 @@
 // A game (start, a few moves, close) writes and deletes nothing in its working and data folder:
 // every file keeps its name, size, time and contents. Its dungeon file comes and goes in the
 // user's own folder (home/, inside it here), deleted after reading as configured; the game,
-// closed mid-way, stays saved in the user's state folder, and nothing else is new.
+// closed mid-way, stays saved in the user's state folder beside the lock that kept it its own, and
+// nothing else is new.
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -52,7 +53,8 @@ TEST(UntouchedFiles, AGameChangesNothingInItsFolder) {
     EXPECT_TRUE(after.count(name) == 1 && after.at(name) == state) << name << " changed or went";
   const std::string saves = "home/.local/state/quota/";
   for (const auto& [name, state] : after) {
-    if (name == saves + "game.rec" || name == saves + "game.txt") continue;
+    if (name == saves + "game.rec" || name == saves + "game.txt" || name == saves + "game.lock")
+      continue;
     EXPECT_EQ(before.count(name), 1u) << name << " is new";
   }
   EXPECT_EQ(after.count(saves + "game.rec"), 1u) << "the game closed mid-way was not saved";

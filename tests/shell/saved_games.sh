@@ -6,7 +6,9 @@
 # --replay as a recording's replay is (its line, Esc, the close, undrawn with --fast; a tape
 # that ends alive hands its game over), and a death's tape that a stopped run left behind is
 # set aside; a save that is no save, or that the build no longer replays
-# to its end, is set aside under a name of its own with one title line saying why. The plain
+# to its end, is set aside under a name of its own, its reason beside it, and the title says in
+# player words that it could not be restored; a resumed game's log answers the question that
+# left it; a game started while another holds the saves plays unsaved and says so. The plain
 # view saves nothing.
 # Usage: bash tests/shell/saved_games.sh BUILD_DIR (from the repository root).
 set -euo pipefail
@@ -92,9 +94,37 @@ rm -rf "$saves"
 { walk_script 21 1 20 | head -n -2; printf 'Q\nWAIT 2\nY\nWAIT 2\nSNAPSHOT title\n'; } >leave.txt
 play left leave.txt --seed 21
 grep -q "Press R to resume your saved game" left/title.txt || fail "a game left with Q was not kept"
-printf 'WAIT 2\nR\nWAIT 5\nRIGHT\nWAIT 5\nSNAPSHOT resumed\n' >resume-left.txt
+printf 'WAIT 2\nR\nWAIT 5\nSNAPSHOT back\nRIGHT\nWAIT 5\nSNAPSHOT resumed\n' >resume-left.txt
 play resumed-left resume-left.txt
 grep -q "^print .* HP: " resumed-left/resumed.txt || fail "a game left with Q does not resume"
+# The question that left the game is answered in the log, not shown as if it were asked again.
+last_message() { awk '$1 == "layer" { layer = $2 } layer == 51 && $1 == "print"' "$1" | sort -k3n | tail -n 1; }
+last_message resumed-left/back.txt | grep -q "You are back in your saved game\.$" ||
+  fail "the resumed log ends with: $(last_message resumed-left/back.txt)"
+
+# The saves belong to one running game: one started while another holds them plays unsaved,
+# says so on its title, and leaves the other's save as it is.
+cp "$saves/game.rec" held.rec
+{ printf 'WAIT 2\nSNAPSHOT title\n'; walk_script 25 1 10 | tail -n +2; } >second.txt
+TERMINAL_SCRIPT=second.txt TERMINAL_DUMP=second flock -o "$saves/game.lock" \
+  "$build_dir/quota" --seed 25 || fail "the second game failed"
+title_line second "Another Quota game is running and keeps the saved game: this one is not saved\\."
+! grep -q "Press R to resume" second/title.txt || fail "the second game offers the other's save"
+cmp -s held.rec "$saves/game.rec" || fail "the second game changed the other's save"
+[[ ! -e "$saves/aside-1.rec" ]] || fail "the second game set the other's save aside"
+
+# The mouse's cell shows in a game's pictures from its start (the panel's "Looking" line): a game
+# begun with the mouse on the map comes back in a run whose mouse stands elsewhere.
+rm -rf "$saves"
+{ echo "MOUSE 30 10"; walk_script 21 1 20; } >pointed.txt
+play pointed pointed.txt --seed 21
+grep -q "^print .* Looking: " pointed/left.txt || fail "the mouse of pointed.txt is on no map cell"
+printf 'MOUSE 4 20\nWAIT 2\nR\nWAIT 5\nSNAPSHOT resumed\n' >resume-pointed.txt
+play resumed-pointed resume-pointed.txt
+[[ ! -e "$saves/aside-1.rec" ]] ||
+  fail "a game begun with the mouse on the map was set aside: $(cat "$saves"/aside-1.rec.why)"
+diff <(cells pointed/left.txt) <(cells resumed-pointed/resumed.txt) >/dev/null ||
+  fail "a game begun with the mouse on the map resumes on another picture"
 
 # A save whose last line was cut short (the game was killed while writing it) resumes without it.
 head -c -3 "tape-23.rec" >"$saves/game.rec"
@@ -113,15 +143,17 @@ while IFS='|' read -r name make expected; do
   # A save that is none is set aside at the start; a mismatch is only met by replaying.
   printf 'WAIT 2\nR\nWAIT 2\nSNAPSHOT title\n' >aside.txt
   play "aside-$name" aside.txt
-  [[ $(grep -c 'Saved game kept as' "aside-$name/title.txt") == 1 ]] ||
+  [[ $(grep -c 'could not be restored' "aside-$name/title.txt") == 1 ]] ||
     fail "the title does not tell once of the save \"$name\" set aside"
-  title_line "aside-$name" "Saved game kept as aside-1.rec: $expected\\."
+  title_line "aside-$name" "Your saved game could not be restored; it is kept as aside-1.rec\\."
   [[ -e "$saves/aside-1.rec" && ! -e "$saves/game.rec" ]] || fail "the save \"$name\" was not set aside"
+  grep -qF "$saves/game.rec:" "$saves/aside-1.rec.why" && grep -qF "$expected" "$saves/aside-1.rec.why" ||
+    fail "aside-1.rec.why of the save \"$name\" does not say \"$expected\": $(cat "$saves/aside-1.rec.why")"
 done <<CASES
 empty|: >"\$saves/game.rec"|its header gives no title
 header cut|head -n 3 "tape-23.rec" >"\$saves/game.rec"|its header gives no date
 random state|sed 's/^# random .*/# random 1 2 3/' "tape-23.rec" >"\$saves/game.rec"|its random state is unreadable
-another build|sed '${check_line}s/^CHECK .*/CHECK 0123456789abcdef/' "tape-23.rec" >"\$saves/game.rec"|this build replays it otherwise (line ${check_line})
+another build|sed '${check_line}s/^CHECK .*/CHECK 0123456789abcdef/' "tape-23.rec" >"\$saves/game.rec"|game.rec:${check_line}: the game no longer matches the recording here
 CASES
 
 # A death ends the save: this walk meets a rat that kills the wizard.

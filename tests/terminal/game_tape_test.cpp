@@ -1,5 +1,6 @@
 // A game's tape counts its frames from where it starts, leaves out the window's close, and
-// replays into a terminal that has shown any number of frames before; a tape whose pictures
+// replays into a terminal that has shown any number of frames before, the mouse back on the cell
+// it stood on when the tape began, wherever it stands now; a tape whose pictures
 // differ stops the replay at the check that differs and hands the input back; a tape replayed
 // undrawn shows the picture it ends on, even to a game that then waits for a key.
 #include <gtest/gtest.h>
@@ -44,11 +45,45 @@ TEST_F(GameTape, CountsItsOwnFramesAndReplaysAfterAnyTitle) {
   const std::string text = read_file("tape.rec");
   // The script's pauses start at the game's first frame, the fourth the terminal showed: A comes
   // at the run's frame 8, the game's 5, and B three frames later.
-  EXPECT_EQ(text.rfind("# a tape\nFRAME 5\nCHECK ", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("# a tape\nMOUSE 0 0\nFRAME 5\nCHECK ", 0), 0u) << text;
   EXPECT_NE(text.find("\nA\nFRAME 7\nCHECK "), std::string::npos) << text;
   EXPECT_EQ(text.find("CLOSE"), std::string::npos) << text;
   unsetenv("TERMINAL_SCRIPT");  // past the tape, the backend's own input: the close
   for (int before : {0, 7}) EXPECT_EQ(play(before, true, tape), "AB") << before;
+}
+
+// A title that reads the script's first events (the mouse moves there), then a game that draws
+// the mouse cell and what it has read, taped to or replayed from `tape`. Returns what it read.
+std::string play_pointing(bool replay, const std::string& tape) {
+  terminal_scope terminal = terminal_open();
+  while (terminal_has_input()) terminal_read();
+  if (replay)
+    terminal_tape_replay(tape);
+  else
+    terminal_tape_record(tape, {"a tape"});
+  std::string read;
+  for (int frame = 0; frame < 12; ++frame) {
+    terminal_clear();
+    const std::string shown = std::to_string(terminal_state(TK_MOUSE_X)) + "," +
+                              std::to_string(terminal_state(TK_MOUSE_Y)) + " " + read;
+    terminal_print8(0, 0, shown.c_str());
+    terminal_refresh();
+    while (terminal_has_input()) {
+      const int code = terminal_read();
+      if (code == 3) return read;
+      read += static_cast<char>(code);
+    }
+  }
+  return read;
+}
+
+TEST_F(GameTape, ReplaysFromTheMouseCellItStartedOn) {
+  use_script("MOUSE 4 7\nWAIT 1\nA\nWAIT 1\nB\nCLOSE\n");
+  const std::string tape = path_of("tape.rec");
+  EXPECT_EQ(play_pointing(false, tape), "AB");
+  // The mouse now stands elsewhere: the tape's pictures show it where the game began.
+  use_script("MOUSE 9 2\nWAIT 100\n");
+  EXPECT_EQ(play_pointing(true, tape), "AB");
 }
 
 TEST_F(GameTape, AMismatchStopsTheReplayAndTheBackendTakesOver) {
