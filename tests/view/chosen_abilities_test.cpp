@@ -151,7 +151,10 @@ TEST(ChosenAbilities, SelfFallsBackToAHealWhenHurtElseStudyWhenTheRightOneIsAime
   std::size_t old = a.game.g().mMessages.size();
   EXPECT_TRUE(a.press(quota::CMD_ON_SELF));
   EXPECT_EQ(player.mHealth, player.mStats.stats.max_health);
-  EXPECT_EQ(a.lines_since(old), std::vector<std::string>{"Wizard used Snack."});
+  EXPECT_EQ(a.lines_since(old),
+            (std::vector<std::string>{
+                "Wizard used Snack.",
+                "You recover " + std::to_string(player.mHealth - 3) + " HP and 0 MP."}));
 
   // Unhurt: Study, then (Study spent) nothing, and no turn.
   old = a.game.g().mMessages.size();
