@@ -115,9 +115,10 @@ bool game_view::use_on_self(const std::shared_ptr<actor>& player) {
       }
     }
     if (!used) {
+      const std::string name =
+          right ? name_apart(specials, *right) : std::string("The right-click ability");
       add_message(mGame.mMessages, config(),
-                  "%s is not for yourself, and no heal or Study is ready.",
-                  right ? right->name.c_str() : "The right-click ability");
+                  "%s is not for yourself, and no heal or Study is ready.", name.c_str());
       return false;
     }
   }
@@ -156,7 +157,8 @@ bool game_view::use_at_nearest(const std::shared_ptr<actor>& player) {
     }
   }
   if (!used) {
-    const std::string name = left ? left->name : "The left-click ability";
+    const std::string name =
+        left ? name_apart(panel_specials(), *left) : std::string("The left-click ability");
     if (left && aimed_at_creatures(*left))
       add_message(mGame.mMessages, config(),
                   "Not enough charge or mana for %s, and no other missile is charged.",

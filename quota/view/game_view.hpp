@@ -3,9 +3,9 @@
 // The view draws the game's frames (the four map layers, the messages, the side panel and the
 // page over them), reads the player's input at the player's turn and turns it into the game's
 // events; it is the game's player controller. It holds its own state, which no rule reads: the
-// open page, the side panel's order and page of the player's specials, the clock of the slides,
-// which of the game's changes its last frame showed and a question waiting for its answer. A
-// view is made for one game, which must outlive it.
+// open page, the side panel's order and page of the player's specials, the special chosen for
+// each mouse button, the clock of the slides, which of the game's changes its last frame showed
+// and a question waiting for its answer. A view is made for one game, which must outlive it.
 #pragma once
 
 #include <cstdint>
