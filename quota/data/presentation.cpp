@@ -17,6 +17,7 @@ presentation presentation_for(bool extended) {
   chosen.swaps_places = extended;
   chosen.keeps_games = extended;
   chosen.watched_replays = extended;
+  chosen.tells_abilities_apart = extended;
   return chosen;
 }
 

@@ -69,6 +69,11 @@ struct presentation {
   // A replay says that it plays and at which frame, shows the recorded mouse and takes the
   // spectator's keys (pause, speed, skip); at its end it says the player is in control.
   bool watched_replays;
+  // Each mouse button means one special object: the panel marks exactly one per button and
+  // numbers specials that share a name, and a use tries only that object. Without it a button
+  // means an identity, which the items of one slot share, and a use takes the first of them
+  // that can be paid for.
+  bool tells_abilities_apart;
 };
 
 // The plain view, or the extended one.

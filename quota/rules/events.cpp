@@ -98,30 +98,35 @@ bool event_die::apply(game& g) {
 event_activate::event_activate(std::shared_ptr<actor> user, special_identity special_id)
     : game_event(KIND), user(std::move(user)), special_id(special_id) {}
 
+use_price price_of_use(const actor& user, const special& s) {
+  use_price price;
+  price.charge = s.current_charge - s.use_cost;
+  price.mana = user.mMana;
+  if (price.charge >= 0) {
+    price.affordable = true;
+  } else if (s.channellable && user.mMana >= -price.charge) {
+    price.mana = user.mMana + price.charge;
+    price.charge = 0;
+    price.affordable = true;
+  }
+  return price;
+}
+
 bool event_activate::apply(game& g) {
-  // The first special of the identity that the user can pay for, from its charge or, when
-  // channellable, with the shortfall taken from mana.
-  int new_charge = 0;
-  int new_mana = 0;
-  bool affordable = false;
+  // The first special of the identity that the user can pay for.
+  use_price price;
   for (const std::shared_ptr<quota::special>& s : user->mStats.specials) {
-    if (s->identity() != special_id) continue;
+    if (s->identity() != special_id || (only && s != only)) continue;
     special = s;
-    new_charge = s->current_charge - s->use_cost;
-    new_mana = user->mMana;
-    if (new_charge >= 0) {
-      affordable = true;
-    } else if (s->channellable && user->mMana >= -new_charge) {
-      new_mana = user->mMana + new_charge;
-      new_charge = 0;
-      affordable = true;
-    } else if (user == g.mPlayer) {
+    price = price_of_use(*user, *s);
+    if (price.affordable) break;
+    if (user == g.mPlayer)
       add_message(g.mMessages, g.config(), "Insufficient charge or mana to use %s.",
                   s->name.c_str());
-    }
-    if (affordable) break;
   }
-  if (!affordable) return false;
+  if (!price.affordable) return false;
+  const int new_charge = price.charge;
+  const int new_mana = price.mana;
 
   // Only the used special's own kind is asked, never the user's other specials.
   const std::shared_ptr<quota::special> used = special;

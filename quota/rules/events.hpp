@@ -125,7 +125,19 @@ struct event_activate : game_event {
   std::shared_ptr<quota::special> special;
   special_identity special_id;
   bool performed = false;
+  // Set by a raiser that means one special object, not the first of the identity that can be
+  // paid for (the items of one slot share an identity); only that object is then tried.
+  std::shared_ptr<quota::special> only;
 };
+
+// What one use of `s` would leave its user with: affordable from the charge alone, or, when the
+// special is channellable, with the shortfall paid from the user's mana.
+struct use_price {
+  bool affordable = false;
+  int charge = 0;  // the special's charge after the use
+  int mana = 0;    // the user's mana after the use
+};
+use_price price_of_use(const actor& user, const special& s);
 
 struct event_los : game_event {
   static constexpr event_kind KIND = event_kind::LOS;

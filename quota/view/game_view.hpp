@@ -3,9 +3,9 @@
 // The view draws the game's frames (the four map layers, the messages, the side panel and the
 // page over them), reads the player's input at the player's turn and turns it into the game's
 // events; it is the game's player controller. It holds its own state, which no rule reads: the
-// open page, the side panel's order and page of the player's specials, the clock of the slides,
-// which of the game's changes its last frame showed and a question waiting for its answer. A
-// view is made for one game, which must outlive it.
+// open page, the side panel's order and page of the player's specials, the special chosen for
+// each mouse button, the clock of the slides, which of the game's changes its last frame showed
+// and a question waiting for its answer. A view is made for one game, which must outlive it.
 #pragma once
 
 #include <cstdint>
@@ -64,15 +64,28 @@ class game_view final : public player_controller {
   // A key for the options page: it opens it, or changes and writes the settings, or closes it.
   void options_input(int code, int command);
   bool use_ability(const std::shared_ptr<actor>& player, bool primary);
-  // The player's "Inventory" special, or the ability, used at his own cell on himself: true
-  // when it was performed (else one line says it did nothing).
+  // The player's "Inventory" special used at his own cell: true when it was performed (else
+  // one line says it did nothing).
   bool pick_up(const std::shared_ptr<actor>& player);
-  // The usable special after the left-click ability, in the specials' order, takes its place.
-  void next_left_click(actor& player);
-  bool use_on_self(const std::shared_ptr<actor>& player, special_identity ability);
-  // The left-click ability used at the nearest hostile creature the last view showed: true when
-  // performed; with none in view one line says so.
+  // The usable special after the left-click ability, in the panel's order, takes its place.
+  void next_left_click();
+  // The right-click ability on the wizard himself; where abilities are told apart, one that is
+  // aimed elsewhere (Travel, an attack) gives way to the first heal when he is hurt or short of
+  // mana, else to Study. True when a special was performed; else one line says why not.
+  bool use_on_self(const std::shared_ptr<actor>& player);
+  // The left-click ability used at the nearest hostile creature the last view showed; one that
+  // is not an attack, or cannot be paid for, gives way to the first charged missile in the
+  // panel's order. True when performed; when nothing is used one line says why.
   bool use_at_nearest(const std::shared_ptr<actor>& player);
+  // The player's specials in the order of the panel's rows.
+  std::vector<std::shared_ptr<special>> panel_specials();
+  // The special a button means: the one chosen for it while the player still has it under the
+  // button's identity, else the first usable special of that identity in the panel's order;
+  // null when there is none. (Where abilities are not told apart, a click on the map still
+  // takes the first of the identity that can be paid for.)
+  std::shared_ptr<special> ability(bool primary);
+  // `s` becomes the button's ability.
+  void choose(bool primary, const std::shared_ptr<special>& s);
   bool mouse_in_map() const;
   tessel::position<tessel::map_pos> look_target() const;
 
@@ -86,6 +99,9 @@ class game_view final : public player_controller {
   // The side panel's rows of the player's specials (in row order) and its page.
   std::vector<std::weak_ptr<special>> mPanelOrder;
   int mPanelPage = 0;
+  // The specials chosen for the left and the right button, where abilities are told apart.
+  std::weak_ptr<special> mLeftChoice;
+  std::weak_ptr<special> mRightChoice;
   // Fades the slides frame by frame.
   slide_fader mSlides;
   // The game's change count when the frame shown was built; a frame is built first of all.

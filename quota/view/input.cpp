@@ -11,7 +11,6 @@
 #include "quota/rules/exploring.hpp"
 #include "quota/rules/hooks.hpp"
 #include "quota/rules/message_log.hpp"
-#include "quota/rules/view_geometry.hpp"
 #include "quota/view/fixed_keys.hpp"
 #include "quota/view/game_view.hpp"
 #include "quota/view/panel_rows.hpp"
@@ -39,10 +38,9 @@ bool in_map_area(mouse_cell m, const configuration& c) {
 // A click on the panel's specials list: the special on the row becomes the chosen ability if it
 // can be used (fitted, a passive one is explained instead, and the last row of a paged list
 // turns the page). The rows are the ones the panel drew last.
-void choose_ability(game_view& view, actor& player, int mouse_row, bool primary) {
+void choose_ability(game_view& view, int mouse_row, bool primary) {
   const panel_rows rows(view.config());
-  const auto specials = rows.fitted ? in_kept_order(view.mPanelOrder, player.mStats.specials)
-                                    : player.mStats.specials;
+  const auto specials = view.panel_specials();
   const specials_page page = page_of(specials.size(), rows.special_rows, view.mPanelPage);
   const int i = mouse_row - rows.first_special;
   if (i < 0 || i >= rows.special_rows) return;
@@ -51,14 +49,14 @@ void choose_ability(game_view& view, actor& player, int mouse_row, bool primary)
     return;
   }
   if (static_cast<std::size_t>(i) >= page.shown) return;
-  const special& s = *specials[page.first + static_cast<std::size_t>(i)];
-  if (s.kind->handler(hook_id::USE_CHECK) == nullptr) {
+  const std::shared_ptr<special>& s = specials[page.first + static_cast<std::size_t>(i)];
+  if (s->kind->handler(hook_id::USE_CHECK) == nullptr) {
     if (!rows.fitted) return;
     add_message(view.mGame.mMessages, view.config(), "%s works by itself; it cannot be chosen.",
-                s.name.c_str());
+                s->name.c_str());
     return;
   }
-  (primary ? player.mLeftClick : player.mRightClick) = s.identity();
+  view.choose(primary, s);
 }
 
 }  // namespace
@@ -112,73 +110,11 @@ bool game_view::obey(const std::shared_ptr<actor>& player, int command) {
   if (command == CMD_DESCEND || command == CMD_ASCEND)
     start_doorway_walk(mGame, command == CMD_DESCEND ? 1 : -1);
   if (command == CMD_PICKUP) return pick_up(player);
-  if (command == CMD_NEXT_LEFT_CLICK) next_left_click(*player);
-  if (command == CMD_ON_SELF) return use_on_self(player, player->mRightClick);
+  if (command == CMD_NEXT_LEFT_CLICK) next_left_click();
+  if (command == CMD_ON_SELF) return use_on_self(player);
   if (command == CMD_LEAVE_GAME) ask_to_leave();
   if (command == CMD_AT_NEAREST) return use_at_nearest(player);
   return false;
-}
-
-bool game_view::use_at_nearest(const std::shared_ptr<actor>& player) {
-  std::shared_ptr<actor> nearest;
-  int nearest_distance = 0;
-  for (const std::shared_ptr<actor>& seen : mGame.mInView) {
-    if (seen == player || seen->mViewCell.none || !hostile(seen->mAllegiance, player->mAllegiance))
-      continue;
-    const int distance = view_distance(*config().mViewGrid, seen->mViewCell.value());
-    if (!nearest || distance < nearest_distance) {
-      nearest = seen;
-      nearest_distance = distance;
-    }
-  }
-  if (!nearest) {
-    add_message(mGame.mMessages, config(), "No enemy in sight.");
-    return false;
-  }
-  event_activate activation(player, player->mLeftClick);
-  activation.target_position = nearest->mPosition;
-  activation.target = nearest;
-  activation.apply(mGame);
-  return activation.performed;
-}
-
-void game_view::next_left_click(actor& player) {
-  std::vector<const special*> usable;
-  for (const auto& s : player.mStats.specials)
-    if (s->kind->handler(hook_id::USE_CHECK) != nullptr) usable.push_back(s.get());
-  if (usable.empty()) return;
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < usable.size(); ++i)
-    if (usable[i]->identity() == player.mLeftClick) next = (i + 1) % usable.size();
-  player.mLeftClick = usable[next]->identity();
-  add_message(mGame.mMessages, config(), "Left click: %s.", usable[next]->name.c_str());
-}
-
-bool game_view::pick_up(const std::shared_ptr<actor>& player) {
-  for (const auto& s : player->mStats.specials) {
-    if (s->kind->mName == "Inventory") return use_on_self(player, s->identity());
-  }
-  add_message(mGame.mMessages, config(), "You cannot pick anything up.");
-  return false;
-}
-
-bool game_view::use_on_self(const std::shared_ptr<actor>& player, special_identity ability) {
-  // A heal at full health and mana would spend its charge for nothing.
-  for (const auto& s : player->mStats.specials) {
-    if (s->identity() == ability && s->kind->mName == "Free Heal" &&
-        player->mHealth >= player->mStats.stats.max_health &&
-        player->mMana >= player->mStats.stats.max_mana) {
-      add_message(mGame.mMessages, config(), "You are already at full health.");
-      return false;
-    }
-  }
-  event_activate activation(player, ability);
-  activation.target_position = player->mPosition;
-  activation.target = player;
-  activation.apply(mGame);
-  // An ability that would do nothing here spends nothing, and the player is told so.
-  if (!activation.performed) add_message(mGame.mMessages, config(), "That does nothing here.");
-  return activation.performed;
 }
 
 void game_view::handle_input_after_death() {
@@ -197,10 +133,11 @@ void game_view::handle_input_after_death() {
 bool game_view::use_ability(const std::shared_ptr<actor>& player, bool primary) {
   const mouse_cell mouse = read_mouse();
   if (!in_map_area(mouse, config())) {
-    choose_ability(*this, *player, mouse.row, primary);
+    choose_ability(*this, mouse.row, primary);
     return false;
   }
   event_activate activation(player, primary ? player->mLeftClick : player->mRightClick);
+  if (config().mPresentation.tells_abilities_apart) activation.only = ability(primary);
   activation.target_position = mGame.mMap.mChart->member_or_none(look_target());
   if (!activation.target_position.none)
     activation.target = mGame.mMap.mActors->at(activation.target_position);

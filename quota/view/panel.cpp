@@ -120,25 +120,27 @@ void print_statistics(const panel_printer& out, const actor& shown) {
                                         "Char. lvl " + n(shown.mLevel) + points});
 }
 
+// Which of the player's buttons a special of the list is marked for.
+struct button_marks {
+  bool left = false;
+  bool right = false;
+};
+
 // One line of the specials list: the player's usable specials show which button uses them
 // (fitted, shorter words when the full ones do not fit, and the player's passive ones dimmed).
-void print_special(const panel_printer& out, int row, const special& s, bool player_shown,
-                   const actor& shown) {
+void print_special(const panel_printer& out, int row, const special& s, const std::string& label,
+                   bool player_shown, button_marks marks) {
   const bool fitted = out.rows().fitted;
-  const std::string label = s.label();
   const bool usable = s.kind->handler(hook_id::USE_CHECK) != nullptr;
   if (player_shown && usable) {
-    const special_identity id = s.identity();
-    const bool left = id == shown.mLeftClick;
-    const bool right = id == shown.mRightClick;
-    if (left && right) {
+    if (marks.left && marks.right) {
       terminal_color(BOTH_ABILITIES);
       out.first_fitting(row,
                         {label + ": Left/Right click", label + ": Left/Right", label + " L/R"});
-    } else if (left) {
+    } else if (marks.left) {
       terminal_color(fitted ? LEFT_ABILITY : STATED_LEFT_ABILITY);
       out.first_fitting(row, {label + ": Left click", label + ": Left", label + " L"});
-    } else if (right) {
+    } else if (marks.right) {
       terminal_color(fitted ? RIGHT_ABILITY : STATED_RIGHT_ABILITY);
       out.first_fitting(row, {label + ": Right click", label + ": Right", label + " R"});
     } else {
@@ -189,15 +191,23 @@ void game_view::draw_panel() {
   print_statistics(out, *shown);
 
   const bool player_shown = shown == mGame.mPlayer;
-  const auto specials = player_shown && rows.fitted
-                            ? in_kept_order(mPanelOrder, shown->mStats.specials)
-                            : shown->mStats.specials;
+  const auto specials = player_shown ? panel_specials() : shown->mStats.specials;
+  // Told apart, each button marks the one special it uses; else every special of its identity.
+  const bool apart = player_shown && c.mPresentation.tells_abilities_apart;
+  const std::shared_ptr<special> left = apart ? ability(true) : nullptr;
+  const std::shared_ptr<special> right = apart ? ability(false) : nullptr;
+  const auto marks_of = [&](const std::shared_ptr<special>& s) {
+    if (apart) return button_marks{s == left, s == right};
+    return button_marks{s->identity() == shown->mLeftClick, s->identity() == shown->mRightClick};
+  };
   const specials_page page =
       page_of(specials.size(), rows.special_rows, player_shown ? mPanelPage : 0);
   if (player_shown) mPanelPage = page.page;
-  for (std::size_t i = 0; i < page.shown; ++i)
-    print_special(out, rows.first_special + static_cast<int>(i), *specials[page.first + i],
-                  player_shown, *shown);
+  for (std::size_t i = 0; i < page.shown; ++i) {
+    const std::shared_ptr<special>& s = specials[page.first + i];
+    print_special(out, rows.first_special + static_cast<int>(i), *s,
+                  apart ? label_apart(specials, *s) : s->label(), player_shown, marks_of(s));
+  }
   if (page.more()) {
     terminal_color(PASSIVE);
     out.line(

@@ -38,6 +38,21 @@ std::vector<std::shared_ptr<special>> in_kept_order(
   return result;
 }
 
+std::string name_apart(const std::vector<std::shared_ptr<special>>& list, const special& s) {
+  int same = 0;
+  int place = 0;
+  for (const std::shared_ptr<special>& other : list) {
+    if (other->name != s.name) continue;
+    ++same;
+    if (other.get() == &s) place = same;
+  }
+  return same < 2 || place == 0 ? s.name : s.name + " #" + std::to_string(place);
+}
+
+std::string label_apart(const std::vector<std::shared_ptr<special>>& list, const special& s) {
+  return name_apart(list, s) + s.label().substr(s.name.size());
+}
+
 specials_page page_of(std::size_t count, int rows, int page) {
   specials_page p;
   const auto room = static_cast<std::size_t>(std::max(rows, 1));

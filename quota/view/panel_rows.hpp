@@ -61,6 +61,11 @@ using panel_order = std::vector<std::weak_ptr<special>>;
 std::vector<std::shared_ptr<special>> in_kept_order(
     panel_order& order, const std::vector<std::shared_ptr<special>>& list);
 
+// The special's name as the panel tells it apart: with " #n" when other specials of the list
+// share its name, n counting them in list order from 1; `label_apart` is its label so named.
+std::string name_apart(const std::vector<std::shared_ptr<special>>& list, const special& s);
+std::string label_apart(const std::vector<std::shared_ptr<special>>& list, const special& s);
+
 // One page of a specials list of `count` entries in `rows` rows.
 struct specials_page {
   std::size_t first = 0;  // index of the first special shown

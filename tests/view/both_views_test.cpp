@@ -106,6 +106,38 @@ std::string click_on_special(bool extended, int index) {
          newest(a.game);
 }
 
+// The specials the panel marks for the left button after the wizard picks up a Spark Ring,
+// whose Spark shares its identity with the wand's Missile, and chooses it for that button by
+// the identity; then what a use of the left button at a kobold tries with Spark uncharged.
+std::string one_identity_twice(bool extended) {
+  vec south;  // the view cell two steps south of the wizard
+  {
+    alone probe(extended);
+    south = probe.game.view_cell_of(cell(5, 9)).value();
+  }
+  const auto [x, y] = played_game::mouse_over(south);
+  alone a(extended, "MOUSE 0 0\nWAIT 1\nSNAPSHOT panel\nMOUSE " + std::to_string(x) + " " +
+                        std::to_string(y) + "\nLBUTTON\n");
+  a.game.add_item("SPARK_RING", 5, 7);
+  quota::event_activate(a.game.g().mPlayer, {0, 4}).apply(a.game.g());
+  a.game.add_monster("KOBOLD", 5, 9);
+  std::string left;
+  for (const auto& s : a.player().mStats.specials) {
+    if (s->name == "Spark") {
+      a.player().mLeftClick = s->identity();
+      s->current_charge = 0;
+    }
+  }
+  a.game.play(4);
+  a.game.finish();
+  for (const frame_item& item : on_layer(a.game.dumped("panel"), quota::PANEL_LAYER)) {
+    if (item.put || item.x != 42) continue;
+    if (item.colour == 0xFF4040FF || item.colour == 0xFF6A8CFF)
+      left += item.text.substr(0, item.text.find(':')) + " ";
+  }
+  return left + "| " + line_with(a.game, "Missile");
+}
+
 const char* const NOTICE_END =
     "Critically endangered species such as dragons may not be slain under "
     "[color=red]any[color=white] circumstances.";
@@ -190,6 +222,8 @@ const view_case CASES[] = {
     {"click_on_a_passive_special", [](bool extended) { return click_on_special(extended, 1); },
      std::string("left {0,0}, ") + NOTICE_END,
      "left {0,0}, Strike works by itself; it cannot be chosen."},
+    {"one_identity_on_two_specials", one_identity_twice, "Spark Missile | Wizard used Missile.",
+     "Spark | (none)"},
     {"a_missed_blow",
      [](bool extended) {
        alone a(extended, "RIGHT\n");

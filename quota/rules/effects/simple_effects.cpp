@@ -1,19 +1,28 @@
 // The usable kinds that need no map: "Free Heal", "Bite Tongue", "Instakill" and
 // "Missile Attack".
+#include <algorithm>
+
 #include "quota/data/actor.hpp"
 #include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_handlers.hpp"
 #include "quota/rules/events.hpp"
 #include "quota/rules/game.hpp"
+#include "quota/rules/message_log.hpp"
 
 namespace quota {
 
 void always_performed(event_activate& use, game&) { use.performed = true; }
 
-void free_heal(event_activate& use, game&) {
+void free_heal(event_activate& use, game& world) {
   actor& user = *use.user;
+  const int health = user.mStats.stats.max_health - user.mHealth;
+  const int mana = user.mStats.stats.max_mana - user.mMana;
   user.mHealth = user.mStats.stats.max_health;
   user.mMana = user.mStats.stats.max_mana;
+  // After the use's own line, what it gave the player.
+  if (use.user != world.mPlayer || !world.config().mPresentation.tells_progress) return;
+  add_message(world.mMessages, world.config(), "You recover %d HP and %d MP.", std::max(health, 0),
+              std::max(mana, 0));
 }
 
 void bite_tongue(event_activate& use, game& world) {
