@@ -266,7 +266,7 @@ const view_case CASES[] = {
        a.game.play(2);
        return "level " + std::to_string(a.player().mPosition.level()) + ", " + newest(a.game);
      },
-     std::string("level 1, ") + NOTICE_END, "level 1, You go down to level 1."},
+     std::string("level 1, ") + NOTICE_END, "level 1, You go down to dungeon level 1."},
     {"a_page_key_in_play",
      [](bool extended) {
        alone a(extended, "M\n");
