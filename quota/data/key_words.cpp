@@ -49,12 +49,25 @@ std::string readable_key_name(const std::string& name) {
   return name;
 }
 
-std::string keys_named(const key_map& keys, int command, key_naming naming) {
+std::string readable_command_name(const std::string& name) {
+  static const std::map<std::string, std::string> words = {{"ability1", "left-click ability"},
+                                                           {"ability2", "right-click ability"},
+                                                           {"descend", "go down"},
+                                                           {"ascend", "go up"},
+                                                           {"pickup", "pick up"},
+                                                           {"self", "use on yourself"},
+                                                           {"leave_game", "leave the game"},
+                                                           {"nextability", "next ability"},
+                                                           {"nearest", "at the nearest enemy"}};
+  const auto word = words.find(name);
+  return word == words.end() ? name : word->second;
+}
+
+std::string keys_named(const key_map& keys, int command) {
   std::string list;
   for (int code : keys.keys_for(command)) {
     if (!list.empty()) list += ", ";
-    const std::string& name = keys.key_names().at(code);
-    list += naming == key_naming::readable ? readable_key_name(name) : name;
+    list += readable_key_name(keys.key_names().at(code));
   }
   return list.empty() ? "no key" : list;
 }

@@ -12,9 +12,9 @@ void game::note_level_change() {
   mPlayerLevel = level;
   if (before < 0 || level == before || !config().mPresentation.tells_progress) return;
   if (level > before)
-    add_message(mMessages, config(), "You go down to level %d.", level);
+    add_message(mMessages, config(), "You go down to dungeon level %d.", level);
   else
-    add_message(mMessages, config(), "You climb back up to level %d.", level);
+    add_message(mMessages, config(), "You climb back up to dungeon level %d.", level);
 }
 
 }  // namespace quota

@@ -195,7 +195,9 @@ title_notes saved_games::notes() const {
   std::error_code ignored;
   if (mSaves && fs::exists(save_file(mFolder), ignored)) {
     notes.resumable = true;
-    std::string line = "Press R to resume your saved game";
+    // Back from a game left or closed in this run, the title says the game was kept.
+    std::string line =
+        mKeptJustNow ? "Your game was kept: R resumes it" : "Press R to resume your saved game";
     const std::optional<std::string> text = file_text(save_file(mFolder));
     try {
       line += std::string(" (") + mode_name(read_header(text.value_or("")).start.mode) + " mode";
@@ -203,7 +205,7 @@ title_notes saved_games::notes() const {
       int level = 0, turn = 0;
       std::string word;
       if (info >> word >> level >> word >> turn)
-        line += ", level " + std::to_string(level) + ", turn " + std::to_string(turn);
+        line += ", dungeon level " + std::to_string(level) + ", turn " + std::to_string(turn);
       line += ")";
     } catch (const std::runtime_error&) {
       // The header is checked when the run starts; a save changed since shows no details.
@@ -339,6 +341,7 @@ std::unique_ptr<game> saved_games::play(std::unique_ptr<game> played, animation_
   terminal_tape_stop();
   // A game over before its tape had replayed keeps the save it came from.
   if (saved && replaying) fs::remove(copy, ignored);
+  mKeptJustNow = saved;
   return played;
 }
 

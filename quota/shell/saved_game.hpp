@@ -61,8 +61,9 @@ class saved_games {
 
   // Whether this run saves its games at all.
   bool saves() const { return mSaves; }
-  // "Press R to resume ..." when a save is there, the line about a save set aside and the one
-  // that says saving is off.
+  // "Press R to resume ..." when a save is there ("Your game was kept: R resumes it ..." when
+  // the game this run last played left it), the line about a save set aside and the one that
+  // says saving is off.
   title_notes notes() const;
 
   // Plays a new game of `start` to its end, saved as it goes.
@@ -98,6 +99,7 @@ class saved_games {
   std::string mUnkept;             // why the state folder outlives no run, if it does not
   std::string mDeathNote;          // the line about a death's tape found at the start and set aside
   game_start mLastStart;
+  bool mKeptJustNow = false;  // the last game played in this run ended with its save kept
 };
 
 }  // namespace quota

@@ -1,5 +1,6 @@
 // The summary shown over the map once the wizard has died.
 #include "quota/data/actor.hpp"
+#include "quota/data/key_words.hpp"
 #include "quota/view/pages.hpp"
 
 namespace quota {
@@ -9,15 +10,15 @@ page_text death_summary(const actor& player, int turns, const key_map& keys, int
   page.title = "You died.";
   page.lines = wrapped(
       {"Killed by: " + (player.mKilledBy.empty() ? std::string("unknown") : player.mKilledBy),
-       "Deepest level reached: " + std::to_string(player.mDeepestLevel),
+       "Deepest dungeon level: " + std::to_string(player.mDeepestLevel),
        "Kills: " + std::to_string(player.mKills) + " registered, " +
            std::to_string(player.mUnregisteredKills) + " unregistered",
        "Experience: " + std::to_string(player.mXP) + " (character level " +
            std::to_string(player.mLevel) + ")",
        "Turns taken: " + std::to_string(turns), "",
-       key_list(keys, CMD_MESSAGES) + ": messages, " + key_list(keys, CMD_HELP) + ": help"},
+       keys_named(keys, CMD_MESSAGES) + ": messages, " + keys_named(keys, CMD_HELP) + ": help"},
       width);
-  page.footer = "ESCAPE or close window: back to title";
+  page.footer = "Esc or close window: back to title";
   return page;
 }
 

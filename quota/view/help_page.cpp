@@ -24,13 +24,13 @@ std::string key_of(const key_map& keys, int command) {
   return key.empty() ? "no key" : key;
 }
 
-// "name: KEY, KEY" for every command that a key gives, in command order: one without a key is
+// "command: KEY, KEY" for every command that a key gives, in command order: one without a key is
 // nothing a player can do.
 std::vector<std::string> command_entries(const key_map& keys) {
   std::vector<std::string> entries;
   for (const auto& [id, name] : keys.command_names()) {
     if (id != CMD_NONE && !keys.keys_for(id).empty())
-      entries.push_back(name + ": " + keys_named(keys, id, key_naming::readable));
+      entries.push_back(readable_command_name(name) + ": " + keys_named(keys, id));
   }
   return entries;
 }
@@ -56,8 +56,8 @@ std::vector<std::string> in_columns(const std::vector<std::string>& entries, int
 // The mouse, the map's markers, the doorways and the licence, under the keys.
 std::vector<std::string> explanations(const key_map& keys) {
   return {term("Mouse:") +
-              " point at a cell to see it in the panel; ability1/2 act on it. Click a special "
-              "in the panel to choose it.",
+              " point at a cell to see it in the panel; the left- and right-click abilities act "
+              "on it. Click a special in the panel to choose it.",
           term("Map:") +
               " heart = friendly, [color=red]![color=white] = alert enemy, bar = health, dimmed "
               "cells = remembered, out of sight.",

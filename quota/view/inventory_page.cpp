@@ -1,4 +1,5 @@
-// The inventory page: every place of every slot, and what the item there gives its bearer.
+// The inventory page: for every slot, how many of its places are used, and what the item in each
+// used place gives its bearer.
 #include <map>
 #include <memory>
 
@@ -40,38 +41,45 @@ std::string what_it_gives(const item_template& thing) {
   return gives.empty() ? "nothing" : gives;
 }
 
-// "Head slot 1 of 5: ...": a bare "Head 1" left the player guessing what the word and the
-// number stand for.
-std::string place_line(const inventory_table& slots, slot_t slot, unsigned place, int places,
-                       const inventory_item* thing) {
-  std::string line = slot_name(slots, slot) + " slot " + std::to_string(place + 1) + " of " +
-                     std::to_string(places) + ": ";
-  if (thing == nullptr) return line + "-";
-  const item_template& record = *thing->mTemplate;
-  line += record.name + " - ";
+// "Roast Chicken - HP +2, Snack: ..." for an item in a place of `slot`.
+std::string item_line(const inventory_table& slots, slot_t slot, const inventory_item& thing) {
+  const item_template& record = *thing.mTemplate;
+  const std::string line = "  " + record.name + " - ";
   // An item counts only in its own slot, as the bearer's record is built.
   if (record.slot == slot) return line + what_it_gives(record);
   return line + "gives nothing here (it belongs in the " + slot_name(slots, record.slot) + " slot)";
 }
 
+// One slot's places.
+struct slot_places {
+  slot_t slot;
+  int places = 0;
+  std::vector<std::string> items;
+};
+
 }  // namespace
 
 page_text inventory_page(const actor& player, const key_map& keys, int width) {
-  // Grouped by slot: the inventory's order runs through the places first.
-  std::map<int, std::vector<std::string>> by_slot;
+  // Grouped by slot: the inventory's order runs through the places first. Each slot says how
+  // many of its places hold something and lists only those, so that empty places take no row.
+  std::map<int, slot_places> by_slot;
   const inventory_table& slots = player.mContent.mInventory;
-  std::map<int, int> places;
-  for (const inventory_pos& place : *slots.mPositions) ++places[place.first.number];
   int index = 0;
   for (const inventory_pos& place : *slots.mPositions) {
-    const std::shared_ptr<inventory_item>& thing = player.mInventory.at_index(index++);
-    by_slot[place.first.number].push_back(
-        place_line(slots, place.first, place.second, places[place.first.number], thing.get()));
+    slot_places& shown = by_slot[place.first.number];
+    shown.slot = place.first;
+    ++shown.places;
+    if (const std::shared_ptr<inventory_item>& thing = player.mInventory.at_index(index++))
+      shown.items.push_back(item_line(slots, place.first, *thing));
   }
   page_text page;
   page.title = "Inventory: what you carry, by slot";
-  for (const auto& [slot, places] : by_slot) {
-    const std::vector<std::string> lines = wrapped(places, width);
+  for (const auto& [number, shown] : by_slot) {
+    std::vector<std::string> paragraphs = {slot_name(slots, shown.slot) + ": " +
+                                           std::to_string(shown.items.size()) + " of " +
+                                           std::to_string(shown.places) + " used"};
+    paragraphs.insert(paragraphs.end(), shown.items.begin(), shown.items.end());
+    const std::vector<std::string> lines = wrapped(paragraphs, width);
     page.lines.insert(page.lines.end(), lines.begin(), lines.end());
   }
   page.footer = scrolling_footer(keys, CMD_INVENTORY);

@@ -67,6 +67,13 @@ std::string key_name(const options_state& page, const key_map& names, int comman
   return key == page.keys.end() ? "no key" : readable_key_name(names.key_names().at(key->second));
 }
 
+// The command in words, with the name the configuration gives it where the two differ: the
+// player who edits config.json finds it there.
+std::string command_words(const std::string& name) {
+  const std::string words = readable_command_name(name);
+  return words == name ? name : words + " (" + name + ")";
+}
+
 }  // namespace
 
 int options_rows(const key_map& names) {
@@ -142,7 +149,8 @@ page_text options_text(const options_state& page, const key_map& names, int widt
       "Tileset scale: " + std::to_string(page.tileset_scale),
       "Mode on Enter at the title: " + (page.default_mode.empty() ? "none" : page.default_mode)};
   for (int command : listed_commands(names))
-    rows.push_back(names.command_names().at(command) + ": " + key_name(page, names, command));
+    rows.push_back(command_words(names.command_names().at(command)) + ": " +
+                   key_name(page, names, command));
   for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
     const std::string& line = rows[static_cast<std::size_t>(row)];
     if (row != page.row) {
@@ -156,7 +164,7 @@ page_text options_text(const options_state& page, const key_map& names, int widt
   text.footer = page.awaiting_key
                     ? "Press the new key; Esc keeps the old one."
                     : "Up, Down: choose. Left, Right: change. Enter: new key. Close: Esc, " +
-                          keys_named(names, CMD_OPTIONS, key_naming::readable) + ".";
+                          keys_named(names, CMD_OPTIONS) + ".";
   return text;
 }
 

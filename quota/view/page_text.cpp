@@ -6,12 +6,8 @@
 
 namespace quota {
 
-std::string key_list(const key_map& keys, int command) {
-  return keys_named(keys, command, key_naming::configured);
-}
-
 std::string scrolling_footer(const key_map& keys, int command) {
-  return "Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, " + key_list(keys, command) + ".";
+  return "Scroll: Up, Down, Page Up, Page Down. Close: Esc, " + keys_named(keys, command) + ".";
 }
 
 std::vector<std::string> wrapped(const std::vector<std::string>& paragraphs, int width) {

@@ -1,8 +1,8 @@
 // quota/view/pages.hpp — what the full-window pages and the death summary say.
 //
 // Each builder returns its text already wrapped to `width` cells (colour tags take no room),
-// so a drawer only has to place the lines. Key names are those of the loaded key map, the names
-// a player writes in config.json, so rebinding a key shows up here.
+// so a drawer only has to place the lines. The keys are those of the loaded key map, so rebinding
+// a key shows up here, named as a player reads them ("Page Up", not PRIOR).
 #pragma once
 
 #include <string>
@@ -24,9 +24,6 @@ struct page_text {
   std::string overflow_footer;
 };
 
-// The names of the keys that give the command, joined by ", "; "no key" when none does.
-std::string key_list(const key_map& keys, int command);
-
 // Help's first page: every command with its keys, the mouse, the map's markers, the licence.
 page_text help_page(const key_map& keys, int width);
 // Help's second page: what the side panel's lines and numbers mean.
@@ -35,7 +32,7 @@ page_text panel_help_page(const key_map& keys, int width);
 // The whole log, oldest first; a run of equal lines is shown once with its count.
 page_text history_page(const message_log& log, const key_map& keys, int width);
 
-// Every place of every slot, with what the item there gives.
+// Every slot with the count of its places in use, and what the item in each gives.
 page_text inventory_page(const actor& player, const key_map& keys, int width);
 
 // How the game ended: the killer, the deepest level, the kills, experience and turns, and

@@ -45,7 +45,8 @@ TEST(Registration, DecidesKillCountAndExperience) {
        true,
        1,
        160,
-       {"Your kill of a Hill Giant has been noted: 160 XP.", "You reach level 1: +15 CP."}},
+       {"Your kill of a Hill Giant has been noted: 160 XP.",
+        "Your character reaches level 1: +15 CP."}},
       {"unwatched", false, false, true, 0, 0, {"No experience awarded for unregistered kills."}},
       {"easy mode",
        true,
@@ -53,7 +54,7 @@ TEST(Registration, DecidesKillCountAndExperience) {
        true,
        0,
        160,
-       {"Your kill of a Hill Giant earns 160 XP.", "You reach level 1: +15 CP."}},
+       {"Your kill of a Hill Giant earns 160 XP.", "Your character reaches level 1: +15 CP."}},
       {"watched creature", false, true, false, 1, 0, {"Your kill of a Hill Giant has been noted."}},
   };
   for (const row& r : table) {
@@ -76,15 +77,15 @@ TEST(Registration, DecidesKillCountAndExperience) {
   }
 }
 
-TEST(Registration, AKillOfLevelZeroSaysWhyItEarnsNothing) {
+TEST(Registration, AKillOfALevelZeroCreatureSaysWhyItEarnsNothing) {
   scenario s({ROOM});
   s.witness(true);
   const auto kobold = s.spawn("KOBOLD", quota::allegiance::WILDLIFE, 'V');  // depth 0
   event_die(kobold, s.player()).apply(*s.world);
   EXPECT_EQ(s.player()->mXP, 0);
   EXPECT_EQ(s.news(), std::vector<std::string>{
-                          "Your kill of a Kobold has been noted: 0 XP, kills on level 0 earn "
-                          "nothing."});
+                          "Your kill of a Kobold has been noted: 0 XP (a level 0 creature gives "
+                          "none)."});
 }
 
 TEST(Levels, FiveLevelThresholds) {

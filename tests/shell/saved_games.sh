@@ -74,7 +74,11 @@ for game in "21 1 60" "23 2 40"; do
   mode=$([[ $2 == 1 ]] && echo easy || echo normal)
   resume_script >resume.txt
   play "resumed-$1" resume.txt
-  title_line "resumed-$1" "Press R to resume your saved game ($mode mode, level $level, turn $turn)."
+  # Closing the window went back to the title, which says the game was kept; a later run
+  # offers it as a saved game.
+  grep -q "^print 0 [0-9]* 0x[0-9a-f]* Your game was kept: R resumes it ($mode mode, dungeon level $level, turn $turn)\.$" "walked-$1/last.txt" ||
+    fail "the title after closing game $1 does not say it was kept"
+  title_line "resumed-$1" "Press R to resume your saved game ($mode mode, dungeon level $level, turn $turn)."
   diff <(cells "walked-$1/left.txt") <(cells "resumed-$1/resumed.txt") >/dev/null ||
     fail "game $1 resumes on another picture than it was left on"
   cmp -s "tape-$1.rec" "$saves/game.rec" || fail "the resumed game $1 holds another tape"
@@ -93,7 +97,7 @@ done
 rm -rf "$saves"
 { walk_script 21 1 20 | head -n -2; printf 'Q\nWAIT 2\nY\nWAIT 2\nSNAPSHOT title\n'; } >leave.txt
 play left leave.txt --seed 21
-grep -q "Press R to resume your saved game" left/title.txt || fail "a game left with Q was not kept"
+title_line left "Your game was kept: R resumes it (easy mode, dungeon level [0-9]*, turn [0-9]*)\."
 printf 'WAIT 2\nR\nWAIT 5\nSNAPSHOT back\nRIGHT\nWAIT 5\nSNAPSHOT resumed\n' >resume-left.txt
 play resumed-left resume-left.txt
 grep -q "^print .* HP: " resumed-left/resumed.txt || fail "a game left with Q does not resume"

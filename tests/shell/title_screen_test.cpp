@@ -183,7 +183,7 @@ TEST_F(HeadlessRun, TheShippedHelpPagesFitTheWindowAndAShorterWindowScrollsThem)
        ""},
       {"a window of 17 rows: the pages scroll, Left and Right turn them, Space closes",
        {{R"("FOV_HEIGHT": 15)", R"("FOV_HEIGHT": 10)"}},
-       {"1 north: Up, K, Keypad 8            ability2: right button",
+       {"1 north: Up, K, Keypad 8            right-click ability: right button",
         "16 Up, Down scroll. Right: the panel explained. Other keys close. (1-15 of 20)"},
        {"1 northeast: Page Up, U, Keypad 9   help: F1, /",
         "16 Up, Down scroll. Right: the panel explained. Other keys close. (2-16 of 20)"},

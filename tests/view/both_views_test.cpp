@@ -185,7 +185,7 @@ const view_case CASES[] = {
        quota::add_message(log, c, "%s", std::string(50, 'x').c_str());
        return quota::welcome_notice(day, c).at(4) + " " + std::to_string(log.at(0).size());
      },
-     "Additional notices ( 20", "Additional notices (17/12/624): 50"},
+     "Additional notices ( 20", "Additional notices (17/12/2024): 50"},
     {"message_rows",
      [](bool extended) {
        alone a(extended, "WAIT 1\nSNAPSHOT start\n");
@@ -300,7 +300,7 @@ const view_case CASES[] = {
        a.game.play(2);
        return "level " + std::to_string(a.player().mPosition.level()) + ", " + newest(a.game);
      },
-     std::string("level 1, ") + NOTICE_END, "level 1, You go down to level 1."},
+     std::string("level 1, ") + NOTICE_END, "level 1, You go down to dungeon level 1."},
     {"a_page_key_in_play",
      [](bool extended) {
        alone a(extended, "M\n");

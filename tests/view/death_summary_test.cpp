@@ -72,12 +72,11 @@ TEST(DeathSummary, TellsHowTheGameWentAndEscapeEndsItAfterThePagesClose) {
   EXPECT_TRUE(g.mOver);
   game.finish();
   const frame dead = game.dumped("dead");
-  EXPECT_THAT(texts(dead), testing::ElementsAre("You died.", "Killed by: Goblin Hexer",
-                                                "Deepest level reached: 1",
-                                                "Kills: 1 registered, 2 unregistered",
-                                                "Experience: 20 (character level 1)",
-                                                "Turns taken: 1", "M: messages, F1, SLASH: help",
-                                                "ESCAPE or close window: back to title"));
+  EXPECT_THAT(texts(dead), testing::ElementsAre(
+                               "You died.", "Killed by: Goblin Hexer", "Deepest dungeon level: 1",
+                               "Kills: 1 registered, 2 unregistered",
+                               "Experience: 20 (character level 1)", "Turns taken: 1",
+                               "M: messages, F1, /: help", "Esc or close window: back to title"));
   // Over the map area, which stays drawn beneath it.
   const quota::configuration& c = game.config();
   for (const frame_item& item : on_layer(dead, quota::PAGE_BACKGROUND_LAYER)) {

@@ -64,11 +64,11 @@ TEST(Doorways, DescendAndAscendWalkThroughTheNearestDoorwaySeen) {
             "No way down seen yet: press X to explore.");
   const frame below = game.dumped("below");
   EXPECT_THAT(printed_at(below, COLUMN, LOCATION_ROW), testing::EndsWith(" 1"));
-  EXPECT_EQ(printed_at(below, 2, NEWEST_ROW), "You go down to level 1.");
+  EXPECT_EQ(printed_at(below, 2, NEWEST_ROW), "You go down to dungeon level 1.");
   // Up goes through the doorway onto the level above, not only into it.
   const frame above = game.dumped("above");
   EXPECT_THAT(printed_at(above, COLUMN, LOCATION_ROW), testing::EndsWith(" 0"));
-  EXPECT_EQ(printed_at(above, 2, NEWEST_ROW), "You climb back up to level 0.");
+  EXPECT_EQ(printed_at(above, 2, NEWEST_ROW), "You climb back up to dungeon level 0.");
 }
 
 TEST(Doorways, ExploreWalksUntilNothingOnTheLevelIsUnseen) {

@@ -86,10 +86,10 @@ TEST(News, GoingThroughTheDoorwayTellsTheLevelReachedBothWays) {
 
   const frame below = game.dumped("below");
   EXPECT_THAT(printed_at(below, COLUMN, 3), testing::EndsWith(" 1"));
-  EXPECT_EQ(printed_at(below, 2, NEWEST_ROW), "You go down to level 1.");
+  EXPECT_EQ(printed_at(below, 2, NEWEST_ROW), "You go down to dungeon level 1.");
   const frame above = game.dumped("above");
   EXPECT_THAT(printed_at(above, COLUMN, 3), testing::EndsWith(" 0"));
-  EXPECT_EQ(printed_at(above, 2, NEWEST_ROW), "You climb back up to level 0.");
+  EXPECT_EQ(printed_at(above, 2, NEWEST_ROW), "You climb back up to dungeon level 0.");
 }
 
 }  // namespace

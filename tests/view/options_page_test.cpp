@@ -142,12 +142,14 @@ TEST_F(OptionsPage, ShowsTheChosenRowAndWhereChangesGo) {
   for (const frame_item& item : on_layer(game.dumped("open"), PAGE_TEXT_LAYER))
     rows.push_back(std::to_string(item.y) + " " + item.text);
   EXPECT_THAT(
-      rows,
-      testing::IsSupersetOf(std::vector<std::string>{
-          "0 Options, used from the next start", "1 Written to " + settings().string() + ".",
-          "3   Font size: 20", "4   Tileset scale: 2", "5   Mode on Enter at the title: easy",
-          "6 [color=0xFFFFD040]> north: Up - press its new key[color=white]",
-          "7   northeast: Page Up", "21 Press the new key; Esc keeps the old one. (1-20 of 30)"}));
+      rows, testing::IsSupersetOf(std::vector<std::string>{
+                "0 Options, used from the next start", "1 Written to " + settings().string() + ".",
+                "3   Font size: 20", "4   Tileset scale: 2", "5   Mode on Enter at the title: easy",
+                "6 [color=0xFFFFD040]> north: Up - press its new key[color=white]",
+                "7   northeast: Page Up",
+                // Commands in words, and as the configuration names them.
+                "17   options: O", "18   left-click ability (ability1): left button",
+                "21 Press the new key; Esc keeps the old one. (1-20 of 30)"}));
 }
 
 }  // namespace

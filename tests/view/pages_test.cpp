@@ -64,22 +64,23 @@ TEST(Pages, OpenShowTheirTextAndCloseWithoutATurn) {
     std::vector<std::string> shown;  // rows that the open page prints
   };
   const case_t cases[] = {
+      // The help's commands in words; in this narrow window their columns do not fit side by
+      // side, so the page scrolls.
       {"F1",
        "A",
-       {"1 north: Up, K, Keypad 8            options: O",
-        "4 southeast: Page Down, N, Keypad 3 help: F1, /",
-        "7 west: Left, H, Keypad 4           explore: X",
-        "8 northwest: Home, Y, Keypad 7      descend: >",
-        "10 cancel: Esc                       leave_game: Q",
-        "21 Right: the panel explained. Any other key closes help."}},
-      {"SLASH", "UP", {"5 south: Down, J, Keypad 2          messages: M"}},
+       {"1 north: Up, K, Keypad 8", "4 southeast: Page Down, N, Keypad 3",
+        "12 left-click ability: left button", "18 go down: >", "20 leave the game: Q",
+        "21 Up, Down scroll. Right: the panel explained. Other keys close."}},
+      {"SLASH", "A", {"14 help: F1, /"}},
       {"M", "M", {"0 Messages, newest at the bottom", "1 Welcome to the dungeon."}},
-      {"M", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, M."}},
+      {"M", "ESCAPE", {"21 Scroll: Up, Down, Page Up, Page Down. Close: Esc, M."}},
+      // Only used places are listed, under their slot's count.
       {"I",
        "I",
-       {"6 Head slot 1 of 5: Roast Chicken - HP +2, Snack: 30 / 30 (30)",
-        "11 Hand slot 1 of 5: Magic Wand - ATT +1, Missile: 9 / 9 (3)", "7 Head slot 2 of 5: -"}},
-      {"I", "ESCAPE", {"21 Scroll: UP, DOWN, PRIOR, NEXT. Close: ESCAPE, I. (1-20 of 25)"}},
+       {"1 Body: 0 of 5 used", "2 Head: 1 of 5 used",
+        "3   Roast Chicken - HP +2, Snack: 30 / 30 (30)", "4 Hand: 1 of 5 used",
+        "5   Magic Wand - ATT +1, Missile: 9 / 9 (3)", "6 Feet: 0 of 5 used"}},
+      {"I", "ESCAPE", {"21 Scroll: Up, Down, Page Up, Page Down. Close: Esc, I."}},
   };
   for (const case_t& test : cases) {
     SCOPED_TRACE(std::string(test.open) + " then " + test.close);
@@ -141,9 +142,9 @@ TEST(Pages, TheInventoryShowsEachBonusWithItsSign) {
     const char* shown;  // the wand's line
   };
   const case_t cases[] = {
-      {-2, 0, "Hand slot 1 of 5: Magic Wand - ATT -2, Missile: 9 / 9 (3)"},
-      {-1, 3, "Hand slot 1 of 5: Magic Wand - ATT -1, DAM +3, Missile: 9 / 9 (3)"},
-      {0, -4, "Hand slot 1 of 5: Magic Wand - DAM -4, Missile: 9 / 9 (3)"},
+      {-2, 0, "  Magic Wand - ATT -2, Missile: 9 / 9 (3)"},
+      {-1, 3, "  Magic Wand - ATT -1, DAM +3, Missile: 9 / 9 (3)"},
+      {0, -4, "  Magic Wand - DAM -4, Missile: 9 / 9 (3)"},
   };
   for (const case_t& test : cases) {
     SCOPED_TRACE(test.shown);
@@ -165,12 +166,14 @@ TEST(Pages, TheInventoryShowsEachBonusWithItsSign) {
 
 TEST(Pages, HelpPutsTheCommandsInTwoColumnsOfTheirOwnWidthsOnlyWhenTheyFit) {
   played_game game("");
-  const quota::key_map& keys = game.config().mKeys;
+  // A key more for southeast widens the first column beyond the second.
+  quota::key_map keys = game.config().mKeys;
+  keys.remap(keys.key_codes().at("Z"), keys.key_codes().at("NEXT"));
   std::vector<std::string> entries;
   for (const auto& [id, name] : keys.command_names()) {
     // Commands without a key are left out.
     if (id != quota::CMD_NONE && !keys.keys_for(id).empty())
-      entries.push_back(name + ": " + quota::keys_named(keys, id, quota::key_naming::readable));
+      entries.push_back(quota::readable_command_name(name) + ": " + quota::keys_named(keys, id));
   }
   // Two columns, each as wide as its longest entry, with a space between them.
   const std::size_t rows = (entries.size() + 1) / 2;

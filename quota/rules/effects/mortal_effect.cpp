@@ -49,7 +49,8 @@ void die_resolve(event_die& death, game& world) {
   const bool earns = death.killer == world.mPlayer && (world.mEasy || registered);
   const int earned = earns ? kill_experience(victim.mBase.depth) : 0;
   const char* const name = victim.mStats.name.c_str();
-  const char* const why_none = earned == 0 ? ", kills on level 0 earn nothing" : "";
+  // The creature's own level, which is neither the dungeon's nor the wizard's.
+  const char* const why_none = earned == 0 ? " (a level 0 creature gives none)" : "";
   if (registered) {
     ++killer.mKills;
     if (tells && earns)
@@ -71,8 +72,8 @@ void die_resolve(event_die& death, game& world) {
       killer.mLevel = level_in(world.mLevels, killer.mXP);
       killer.mCP = character_points(killer.mLevel);
       if (tells && killer.mLevel > level_before)
-        add_message(world.mMessages, world.config(), "You reach level %d: +%d CP.", killer.mLevel,
-                    killer.mCP - points_before);
+        add_message(world.mMessages, world.config(), "Your character reaches level %d: +%d CP.",
+                    killer.mLevel, killer.mCP - points_before);
     } else {
       add_message(world.mMessages, world.config(), "No experience awarded for unregistered kills.");
     }
