@@ -13,7 +13,6 @@ presentation presentation_for(bool extended) {
   chosen.tells_misses = extended;
   chosen.tells_progress = extended;
   chosen.news = extended ? travel_news::new_in_the_window : travel_news::any_enemy_in_sight;
-  chosen.machine_years = extended;
   chosen.marks_doorways = extended;
   chosen.swaps_places = extended;
   chosen.keeps_games = extended;

@@ -58,9 +58,6 @@ struct presentation {
   // Lines the rules do not say themselves: pick-ups, studies, "You see ..." when an enemy
   // stops the travel, level changes.
   bool tells_progress;
-  // The welcome notice dates its notices by the machine's years (31/12/2026), as the title's
-  // best games are dated, instead of counting them from 500 where the machine counts from 1900.
-  bool machine_years;
   // A marker of their own on the doorways the player has seen or remembers.
   bool marks_doorways;
   // The player walking into a creature that is not hostile changes places with it (the turn

@@ -54,9 +54,8 @@ message_log welcome_notice(const std::tm& today, const configuration& settings) 
   message_log log{"Welcome to the dungeon.", "",
                   "Please follow all instructions given to you by the dungeon rangers.", ""};
   // The dungeon's calendar counts years from 500 where the machine's counts them from 1900.
-  const int year = today.tm_year + (settings.mPresentation.machine_years ? 1900 : 500);
   add_message(log, settings, "Additional notices (%d/%d/%d):", today.tm_mday, today.tm_mon + 1,
-              year);
+              today.tm_year + 500);
   log.emplace_back(
       "Critically endangered species such as dragons may not be slain under "
       "[color=red]any[color=white] circumstances.");

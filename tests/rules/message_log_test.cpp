@@ -53,7 +53,7 @@ TEST(MessageLog, ALimitOfOneKeepsOneCharacter) {
   EXPECT_EQ(log, message_log{"1"});
 }
 
-TEST(MessageLog, TheWelcomeNoticeCarriesTheDateAndWholeLongLines) {
+TEST(MessageLog, TheWelcomeNoticeCarriesTheDungeonDateAndWholeLongLines) {
   std::tm day{};
   day.tm_mday = 17;
   day.tm_mon = 11;    // December
@@ -63,7 +63,7 @@ TEST(MessageLog, TheWelcomeNoticeCarriesTheDateAndWholeLongLines) {
                              "",
                              "Please follow all instructions given to you by the dungeon rangers.",
                              "",
-                             "Additional notices (17/12/2024):",
+                             "Additional notices (17/12/624):",
                              "Critically endangered species such as dragons may not be slain under "
                              "[color=red]any[color=white] circumstances.",
                              "Press X to explore, > to go down, F1 for help."};

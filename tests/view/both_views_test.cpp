@@ -185,7 +185,7 @@ const view_case CASES[] = {
        quota::add_message(log, c, "%s", std::string(50, 'x').c_str());
        return quota::welcome_notice(day, c).at(4) + " " + std::to_string(log.at(0).size());
      },
-     "Additional notices ( 20", "Additional notices (17/12/2024): 50"},
+     "Additional notices ( 20", "Additional notices (17/12/624): 50"},
     {"message_rows",
      [](bool extended) {
        alone a(extended, "WAIT 1\nSNAPSHOT start\n");
