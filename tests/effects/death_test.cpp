@@ -53,7 +53,9 @@ TEST(Registration, DecidesKillCountAndExperience) {
        true,
        0,
        160,
-       {"Your kill of a Hill Giant earns 160 XP.", "You reach level 1: +15 CP."}},
+       {"Your kill of a Hill Giant earns 160 XP; no ranger saw it, so the licence does not count "
+        "it.",
+        "You reach level 1: +15 CP."}},
       {"watched creature", false, true, false, 1, 0, {"Your kill of a Hill Giant has been noted."}},
   };
   for (const row& r : table) {
@@ -76,15 +78,15 @@ TEST(Registration, DecidesKillCountAndExperience) {
   }
 }
 
-TEST(Registration, AKillOfLevelZeroSaysWhyItEarnsNothing) {
+TEST(Registration, AKillOfDepthZeroSaysWhyItEarnsNothing) {
   scenario s({ROOM});
   s.witness(true);
   const auto kobold = s.spawn("KOBOLD", quota::allegiance::WILDLIFE, 'V');  // depth 0
   event_die(kobold, s.player()).apply(*s.world);
   EXPECT_EQ(s.player()->mXP, 0);
   EXPECT_EQ(s.news(), std::vector<std::string>{
-                          "Your kill of a Kobold has been noted: 0 XP, kills on level 0 earn "
-                          "nothing."});
+                          "Your kill of a Kobold has been noted: 0 XP, creatures of depth 0 "
+                          "earn nothing."});
 }
 
 TEST(Levels, FiveLevelThresholds) {

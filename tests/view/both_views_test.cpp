@@ -319,11 +319,11 @@ const view_case CASES[] = {
      "Your kill of a Kobold has been noted.|Kobold died.|"
      "Your kill of a Kobold has been noted.|Kobold died.|"
      "Your kill of a Kobold has been noted.|You are a poacher!|Kobold died.|",
-     "Your kill of a Kobold has been noted: 0 XP, kills on level 0 earn nothing.|"
+     "Your kill of a Kobold has been noted: 0 XP, creatures of depth 0 earn nothing.|"
      "One kill is left on your licence.|Kobold died.|"
-     "Your kill of a Kobold has been noted: 0 XP, kills on level 0 earn nothing.|"
+     "Your kill of a Kobold has been noted: 0 XP, creatures of depth 0 earn nothing.|"
      "Your licence is used up: the next kill a ranger sees makes you a poacher.|Kobold died.|"
-     "Your kill of a Kobold has been noted: 0 XP, kills on level 0 earn nothing.|"
+     "Your kill of a Kobold has been noted: 0 XP, creatures of depth 0 earn nothing.|"
      "You are a poacher!|Kobold died.|"},
     {"a_walk_by_key_past_an_enemy",
      [](bool extended) { return key_walk_past(extended, "KOBOLD", quota::allegiance::WILDLIFE); },

@@ -51,13 +51,14 @@ void die_resolve(event_die& death, game& world) {
                                       [](const std::shared_ptr<actor>& ranger) {
                                         return ranger->mAlive && in_player_view(*ranger);
                                       });
-  // The extended view says what a kill brought the player: its experience, why it is none,
-  // and what a new level gives.
+  // The extended view says what a kill brought the player: its experience, why it is none
+  // (the creature's depth, not the dungeon's level), that the licence did not count it, and
+  // what a new level gives.
   const bool tells = world.config().mPresentation.tells_progress;
   const bool earns = death.killer == world.mPlayer && (world.mEasy || registered);
   const int earned = earns ? kill_experience(victim.mBase.depth) : 0;
   const char* const name = victim.mStats.name.c_str();
-  const char* const why_none = earned == 0 ? ", kills on level 0 earn nothing" : "";
+  const char* const why_none = earned == 0 ? ", creatures of depth 0 earn nothing" : "";
   if (registered) {
     ++killer.mKills;
     if (tells && earns)
@@ -66,8 +67,10 @@ void die_resolve(event_die& death, game& world) {
     else
       add_message(world.mMessages, world.config(), "Your kill of a %s has been noted.", name);
   } else if (tells && earns) {
-    add_message(world.mMessages, world.config(), "Your kill of a %s earns %d XP%s.", name, earned,
-                why_none);
+    add_message(world.mMessages, world.config(),
+                "Your kill of a %s earns %d XP%s; no ranger saw it, so the licence does not count "
+                "it.",
+                name, earned, why_none);
   }
 
   if (death.killer == world.mPlayer) {
