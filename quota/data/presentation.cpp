@@ -12,6 +12,7 @@ presentation presentation_for(bool extended) {
   chosen.pages = extended;
   chosen.tells_misses = extended;
   chosen.tells_progress = extended;
+  chosen.dragon_lines_once = extended;
   chosen.news = extended ? travel_news::new_in_the_window : travel_news::any_enemy_in_sight;
   chosen.marks_doorways = extended;
   chosen.swaps_places = extended;

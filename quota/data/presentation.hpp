@@ -21,15 +21,18 @@ enum class message_layout {
 enum class panel_layout {
   fixed_rows,  // rows 0 to 6 and 8 onwards; lines as they come, the abilities in colour
   // under the messages: a "Here:" line, lines fitted, the dungeon's level and the character's
-  // named apart, a paged specials list with grey passive specials, and a click on a passive
-  // one says why it cannot be chosen
+  // named apart, the kills counted against the licence, the dragon called so, a paged
+  // specials list with grey passive specials, and a click on a passive one says why it cannot
+  // be chosen
   fitted,
 };
 
 // What auto-travel does with a step that does not simply walk.
 enum class travel_steps {
   as_events,  // the step is a travel event: an occupant is struck, a refused step is retried
-  walk_only,  // an occupant or a refused step ends the travel
+  // an occupant or a refused step ends the travel, whatever started it (a chosen cell,
+  // exploring, a doorway's key): no walk strikes
+  walk_only,
 };
 
 // Which enemies stop auto-travel when they come into sight.
@@ -53,11 +56,14 @@ struct presentation {
   // The help, history, inventory and options pages, and the death summary; once the player is dead,
   // ESCAPE ends the game as the window closing does.
   bool pages;
-  // A line when a blow by or on the player misses.
+  // A line when a blow by or on the player misses, and one naming the special that gives the
+  // player a further blow in the same strike.
   bool tells_misses;
   // Lines the rules do not say themselves: pick-ups, studies, "You see ..." when an enemy
-  // stops the travel, level changes.
+  // stops the travel, level changes, a kill that leaves one on the licence or uses it up.
   bool tells_progress;
+  // The lines of the dragon's death come once; else again at the end of every round.
+  bool dragon_lines_once;
   // A marker of their own on the doorways the player has seen or remembers.
   bool marks_doorways;
   // The player walking into a creature that is not hostile changes places with it (the turn

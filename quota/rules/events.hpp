@@ -76,6 +76,8 @@ struct event_strike : game_event {
   std::int32_t defence = 0;
   std::int32_t damage = 0;
   bool confirmed = false;
+  // Blows struck so far: one for each of the striker's specials that resolves the strike.
+  std::int32_t blows = 0;
 };
 
 struct event_attack : game_event {

@@ -117,9 +117,12 @@ class game {
   std::uint64_t mChanges = 0;
   // Per chart index: the player has seen the cell at some time (exploring walks to the others).
   std::vector<bool> mSeen;
+  // The lines of the dragon's death have been said once.
+  bool mDragonTold = false;
   // What the player's walk is for. A walk to a chosen cell only walks; the walks a key starts
-  // (quota/rules/exploring.hpp) fight their way through an enemy in the way, and an exploring
-  // one goes on, on arrival or once its goal is seen, to the nearest cell still unseen.
+  // (quota/rules/exploring.hpp) change places with a creature in the way that is no enemy, and
+  // an exploring one goes on, on arrival or once its goal is seen, to the nearest cell still
+  // unseen.
   enum class walk_kind { chosen_cell, exploring, through_doorway };
   walk_kind mWalk = walk_kind::chosen_cell;
   // The hostile actors that the map window has shown lately, by id, with the last round that

@@ -82,11 +82,19 @@ void game::step(player_controller& player) {
   mResume = 0;
 
   if (!mBoss->mAlive) {
-    mMessages.emplace_back("The dragon Vazave has been defeated!");
-    mMessages.emplace_back("You have had your revenge!");
+    // Said again after every round, unless the view says it once: four lines a round would
+    // push every other line out of the message area.
+    const bool tell = !(mDragonTold && config().mPresentation.dragon_lines_once);
+    if (tell) {
+      mMessages.emplace_back("The dragon Vazave has been defeated!");
+      mMessages.emplace_back("You have had your revenge!");
+    }
     mPlayer->mAllegiance = allegiance::POACHER;
-    mMessages.emplace_back("You are a poacher.");
-    mMessages.emplace_back("VEVUVAD will not be pleased.");
+    if (tell) {
+      mMessages.emplace_back("You are a poacher.");
+      mMessages.emplace_back("VEVUVAD will not be pleased.");
+    }
+    mDragonTold = true;
   }
 }
 
@@ -128,9 +136,11 @@ bool game::continue_travel(const std::shared_ptr<actor>& player) {
         mMap.mTopology->neighbour(player->mPosition, tessel::dirN<8>(d));
     if (!same_cell(to, next)) continue;
     const std::shared_ptr<actor> in_the_way = walk_only ? mMap.mActors->at(to) : nullptr;
-    // A walk that a key started goes through: it strikes an enemy and changes places with
-    // anybody else, as a step by the key would.
-    if (in_the_way && mWalk == walk_kind::chosen_cell) {
+    // No walk strikes: a kill the player did not ask for may break his licence. A walk that a
+    // key started changes places with anybody he would not strike, as a step by the key would.
+    const bool stops = in_the_way && (mWalk == walk_kind::chosen_cell ||
+                                      hostile(player->mAllegiance, in_the_way->mAllegiance));
+    if (stops) {
       const std::string why =
           "The way is blocked by " + with_article(in_the_way->mStats.name) + ".";
       stop_travel(why.c_str());

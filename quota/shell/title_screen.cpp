@@ -41,9 +41,9 @@ constexpr int FIRST_STEPS_ROW = 13;
 constexpr int OPTIONS_ROW = 14;
 constexpr int BEST_GAMES_ROW = 16;
 
-// The title's rows; with its help page, the rows that tell of it too; the first steps (none
-// when empty); then the notes of a saved game and the best games.
-void draw_title(bool with_help, const std::string& first_steps,
+// The title's rows; with its help page, the rows that tell of it and of the goal too; the
+// first steps (none when empty); then the notes of a saved game and the best games.
+void draw_title(bool with_help, const std::string& goal, const std::string& first_steps,
                 const std::vector<std::string>& best_games, const std::string& default_mode,
                 const std::vector<std::string>& notes, int rows) {
   terminal_clear();
@@ -59,6 +59,7 @@ void draw_title(bool with_help, const std::string& first_steps,
   terminal_print8(0, 8, "Press ESC to quit the game.");
   if (with_help) {
     terminal_print8(0, 10, "VEVUVAD: the dungeon rangers, who register the kills they see.");
+    terminal_print8(0, 11, goal.c_str());
     terminal_print8(0, 12, "Press F1 for help: keys, mouse, map, panel and the licence.");
   }
   if (!first_steps.empty()) terminal_print8(0, FIRST_STEPS_ROW, first_steps.c_str());
@@ -131,8 +132,11 @@ title_choice title_choose(const configuration& settings, const std::vector<std::
       settings.mPresentation.first_steps ? first_steps(settings.mKeys, false) : "";
   // The row above names the help key of the title.
   const std::string steps = keys.empty() ? "" : "In the dungeon, press " + keys + ".";
+  // The levels are numbered from 0, as the panel numbers them.
+  const std::string goal = "Your goal: go down to the dragon on the last level, level " +
+                           std::to_string(settings.DUNGEON_LEVELS - 1) + ".";
   const int rows = window_box(settings).height;
-  draw_title(with_help, steps, best_games, settings.DEFAULT_MODE, notes.lines, rows);
+  draw_title(with_help, goal, steps, best_games, settings.DEFAULT_MODE, notes.lines, rows);
   for (;;) {
     const int code = terminal_read();
     // The title's own keys come first, whatever the configuration binds them to.
@@ -144,12 +148,12 @@ title_choice title_choose(const configuration& settings, const std::vector<std::
     // Then F1, and whatever key the configuration gives the help command.
     if (with_help && (code == F1 || settings.mKeys.command_for(code) == CMD_HELP)) {
       if (!show_help(settings)) return {game_mode::QUIT, false};
-      draw_title(with_help, steps, best_games, settings.DEFAULT_MODE, notes.lines, rows);
+      draw_title(with_help, goal, steps, best_games, settings.DEFAULT_MODE, notes.lines, rows);
     }
     // What the options page writes is read when the game starts again.
     if (with_help && (code == OPTIONS_KEY || settings.mKeys.command_for(code) == CMD_OPTIONS)) {
       if (!show_options(settings, settings_file)) return {game_mode::QUIT, false};
-      draw_title(with_help, steps, best_games, settings.DEFAULT_MODE, notes.lines, rows);
+      draw_title(with_help, goal, steps, best_games, settings.DEFAULT_MODE, notes.lines, rows);
     }
   }
 }

@@ -81,7 +81,7 @@ std::vector<panel_term> panel_terms(const key_map& keys) {
           {term("Looking: 25,14, dungeon level 0"), "the cell under the mouse, and who is there"},
           {term("Here: Spark Ring"),
            "what lies on that cell (" + key_of(keys, CMD_PICKUP) + " picks it up)"},
-          {term("Wizard (kills: 3)"), "kills a ranger saw; the licence allows 20"},
+          {term("Wizard (kills: 3 / 20)"), "kills a ranger saw; the licence allows 20"},
           {term("Kobold (alert: 30)"), "from alert 25 on, an enemy hunts you"},
           {term("HP: 30 / 38 MP: 10 / 10"), "health and mana: now / most"},
           {term("ATT: 5 DEF: 4"),

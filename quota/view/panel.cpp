@@ -1,7 +1,8 @@
 // The side panel: the background frame around the map area, where the player stands and looks,
 // the shown actor's statistics and its specials with the player's two abilities in colour.
 // Rows come from panel_rows; in the fitted layout every line is cut to the panel's width, the
-// items at the cell have a line, passive specials are grey and a long list pages.
+// items at the cell have a line, the kills count against the licence, passive specials are
+// grey and a long list pages.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/hooks.hpp"
+#include "quota/rules/licence.hpp"
 #include "quota/view/formatted.hpp"
 #include "quota/view/game_view.hpp"
 #include "quota/view/panel_colours.hpp"
@@ -96,11 +98,29 @@ std::string doorway_text(const game& g, const tessel::position<tessel::map_pos>&
   return "down to level " + std::to_string(lower);
 }
 
-std::string name_text(const actor& shown, const actor& player) {
+// The name line. Fitted, the dragon is called so, and the player's kills are counted against
+// the licence (the first wording that fits), or the broken licence is named.
+void print_name(const panel_printer& out, const actor& shown, const game& g) {
+  const int row = out.rows().row(NAME_LINE);
   const std::string& name = shown.mStats.name;
-  if (&shown != &player) return name + " (alert: " + std::to_string(shown.mAlert) + ")";
-  if (shown.mAllegiance == allegiance::POACHER) return name + " (POACHER)";
-  return name + " (kills: " + std::to_string(player.mKills) + ")";
+  const bool fitted = out.rows().fitted;
+  if (&shown != g.mPlayer.get()) {
+    const std::string alert = " (alert: " + std::to_string(shown.mAlert) + ")";
+    if (fitted && &shown == g.mBoss.get())
+      return out.first_fitting(row, {name + ", the dragon" + alert, name + " the dragon" + alert,
+                                     "Dragon " + name + alert});
+    return out.line(row, name + alert);
+  }
+  if (shown.mAllegiance == allegiance::POACHER) {
+    if (!fitted) return out.line(row, name + " (POACHER)");
+    return out.first_fitting(row, {name + " (POACHER: licence broken)", "POACHER (licence broken)",
+                                   name + " (POACHER)"});
+  }
+  const std::string kills = std::to_string(shown.mKills);
+  if (!fitted) return out.line(row, name + " (kills: " + kills + ")");
+  const std::string count = kills + " / " + std::to_string(KILL_QUOTA);
+  out.first_fitting(row, {name + " (registered kills: " + count + ")",
+                          name + " (kills: " + count + ")", name + " " + count});
 }
 
 void print_statistics(const panel_printer& out, const actor& shown) {
@@ -187,7 +207,7 @@ void game_view::draw_panel() {
       out.line(rows.row(ITEMS_LINE), items);
     }
   }
-  out.line(rows.row(NAME_LINE), name_text(*shown, *mGame.mPlayer));
+  print_name(out, *shown, mGame);
   print_statistics(out, *shown);
 
   const bool player_shown = shown == mGame.mPlayer;

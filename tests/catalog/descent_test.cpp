@@ -1,5 +1,6 @@
 // A newcomer's way down: on catalogued seeds, a wizard who only ever presses the keys that
-// explore (X) and go down (>) reaches level 1 and, kept alive, level 4 where the dragon lives.
+// explore (X) and go down (>), and steps into an enemy beside him (which stops any walk, as
+// walks never strike), reaches level 1 and, kept alive, level 4 where the dragon lives.
 // The keys are looked up in the shipped configuration and obeyed as the view obeys them; each
 // walk then takes its steps through the scheduler, as in play.
 #include <iostream>
@@ -22,8 +23,9 @@ namespace {
 constexpr std::int32_t ROUND_LIMIT = 20000;
 constexpr int PRESS_LIMIT = 20000;
 
-// Presses ">" whenever no walk is under way, and "X" when ">" knows no way down; heals the
-// wizard at every turn, so that only the way down is tested, not the fights on it.
+// Presses ">" whenever no walk is under way, and "X" when ">" knows no way down, once no
+// enemy stands beside him (he steps into it first); heals the wizard at every turn, so that
+// only the way down is tested, not the fights on it.
 class newcomer final : public quota::player_controller {
  public:
   explicit newcomer(quota::game& g) : mGame(g), mView(g) {}
@@ -32,6 +34,7 @@ class newcomer final : public quota::player_controller {
   bool take_turn(const std::shared_ptr<quota::actor>& player) override {
     player->mHealth = player->mStats.stats.max_health;
     if (player->mTravelling) return false;
+    if (strike_beside(player)) return true;
     const quota::key_map& keys = mGame.config().mKeys;
     ++mPresses;
     if (mView.obey(player, keys.command_for('>')) || player->mTravelling) return true;
@@ -43,6 +46,19 @@ class newcomer final : public quota::player_controller {
   int mPresses = 0;
 
  private:
+  // Presses the direction key towards the first enemy beside the wizard, if there is one.
+  bool strike_beside(const std::shared_ptr<quota::actor>& player) {
+    if (!mGame.mMap.contains(player->mPosition)) return false;
+    for (int d = 0; d < 8; ++d) {
+      const auto next = mGame.mMap.mTopology->neighbour(player->mPosition, tessel::dirN<8>(d));
+      const std::shared_ptr<quota::actor> there = mGame.mMap.mActors->at(next);
+      if (!there || !quota::hostile(player->mAllegiance, there->mAllegiance)) continue;
+      ++mPresses;
+      return mView.obey(player, quota::CMD_NORTH + d);
+    }
+    return false;
+  }
+
   quota::game& mGame;
   quota::game_view mView;
 };
@@ -56,6 +72,9 @@ TEST(Descent, PressingOnlyExploreAndDescendReachesTheDragonsLevel) {
     quota::seeded_random random = quota::run_random(seed);
     quota::game g(loaded.content, random, quota::game_mode::NORMAL,
                   quota::fetch_configured_dungeon(c, seed, std::cerr));
+    // Healed at his turns, he could still fall to a crowd between them.
+    g.mPlayer->mBase.stats.max_health = 100000;
+    g.mPlayer->recompute();
     newcomer player(g);
     std::int32_t reached_level_1 = -1;
     while (!g.mOver && g.mRound < ROUND_LIMIT && player.mPresses < PRESS_LIMIT &&

@@ -54,7 +54,9 @@ TEST(Registration, DecidesKillCountAndExperience) {
        true,
        0,
        160,
-       {"Your kill of a Hill Giant earns 160 XP.", "Your character reaches level 1: +15 CP."}},
+       {"Your kill of a Hill Giant earns 160 XP; no ranger saw it, so the licence does not count "
+        "it.",
+        "Your character reaches level 1: +15 CP."}},
       {"watched creature", false, true, false, 1, 0, {"Your kill of a Hill Giant has been noted."}},
   };
   for (const row& r : table) {

@@ -123,20 +123,33 @@ TEST_F(Scheduler, HealthIsClampedIntoRangeAtTheEndOfEachTurn) {
   EXPECT_EQ(second->mHealth, 0);
 }
 
-TEST_F(Scheduler, TheDeadDragonIsAnnouncedAfterEveryRound) {
-  g.mBoss->mAlive = false;
+// The described view says it again after every round; the extended one once, so that the
+// lines do not push every other line out of the message area.
+TEST(SchedulerDragon, TheDeadDragonIsAnnouncedAfterEveryRoundOrOnce) {
   const std::vector<std::string> lines = {"The dragon Vazave has been defeated!",
                                           "You have had your revenge!", "You are a poacher.",
                                           "VEVUVAD will not be pleased."};
-  scripted_terminal input({"PERIOD", "PERIOD"});
-  const std::size_t before = g.mMessages.size();
-  g.step(room.view);
-  EXPECT_EQ(g.mPlayer->mAllegiance, allegiance::POACHER);
-  g.step(room.view);
-  std::vector<std::string> expected = lines;
-  expected.insert(expected.end(), lines.begin(), lines.end());
-  EXPECT_EQ(std::vector<std::string>(g.mMessages.begin() + before, g.mMessages.end()), expected);
-  EXPECT_FALSE(g.mOver);
+  for (const bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "extended" : "described");
+    scenario room(pockets, 1, extended);
+    room.empty();
+    room.put(room.world->mPlayer, 'P');
+    game& g = *room.world;
+    g.mBoss->mAlive = false;
+    scripted_terminal input({"PERIOD", "PERIOD"});
+    const std::size_t before = g.mMessages.size();
+    g.step(room.view);
+    EXPECT_EQ(g.mPlayer->mAllegiance, allegiance::POACHER);
+    g.mPlayer->mAllegiance = allegiance::LICENSED_WIZARD;
+    g.step(room.view);
+    EXPECT_EQ(g.mPlayer->mAllegiance, allegiance::POACHER) << "made a poacher at every round";
+    std::vector<std::string> expected = lines;
+    if (!extended) expected.insert(expected.end(), lines.begin(), lines.end());
+    EXPECT_EQ(std::vector<std::string>(g.mMessages.begin() + static_cast<long>(before),
+                                       g.mMessages.end()),
+              expected);
+    EXPECT_FALSE(g.mOver);
+  }
 }
 
 TEST_F(Scheduler, AfterThePlayersDeathOnlyTheCloseEventEndsTheGame) {

@@ -18,7 +18,7 @@ full_height=$HEIGHT
 xdotool windowsize "$window" $((full_width / 2)) $((full_height / 2)) ||
   fail "the window could not be resized"
 
-# Which 16-pixel bands of the window hold text: the title's rows 0-3, 5-6, 8, 10 and 12-14
+# Which 16-pixel bands of the window hold text: the title's rows 0-3, 5-6, 8 and 10-14
 # (32-pixel cells at full size) when the picture is shrunk whole; a cut-off picture shows other
 # rows.
 shrunk_whole() {
@@ -30,7 +30,7 @@ shrunk_whole() {
               -colorspace Gray -threshold 50% -format '%[fx:int(mean*w*h+0.5)]' info:)"
     if [ "$bright" -gt 20 ]; then profile="${profile}1"; else profile="${profile}0"; fi
   done
-  expected="111101101010111$(printf '0%.0s' $(seq 16 $((HEIGHT / 16))))"
+  expected="111101101011111$(printf '0%.0s' $(seq 16 $((HEIGHT / 16))))"
   [ "$profile" = "$expected" ]
 }
 profile=""

@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -138,6 +139,52 @@ std::string one_identity_twice(bool extended) {
   return left + "| " + line_with(a.game, "Missile");
 }
 
+// The panel's name line of the first frame, after `set_up`, with the mouse over view cell
+// `looked_at` (the wizard stands at view cell (12, 9)).
+std::string name_line(bool extended, const std::function<void(alone&)>& set_up,
+                      std::optional<vec> looked_at = std::nullopt) {
+  const auto [column, row] =
+      looked_at ? played_game::mouse_over(*looked_at) : std::pair<int, int>(0, 0);
+  alone a(extended, "MOUSE " + std::to_string(column) + " " + std::to_string(row) +
+                        "\nWAIT 1\nSNAPSHOT panel\n");
+  set_up(a);
+  a.game.play(3);
+  a.game.finish();
+  const quota::panel_rows rows(a.game.config());
+  return printed_at(a.game.dumped("panel"), rows.column, rows.row(quota::NAME_LINE));
+}
+
+// The lines a kill adds, the wizard holding `kills` registered kills and a ranger in view.
+std::string lines_of_a_kill(bool extended, int kills) {
+  alone a(extended);
+  const std::shared_ptr<actor> kobold = a.game.add_monster("KOBOLD", 6, 7);
+  quota::game& g = a.game.g();
+  g.mWitnesses.push_back(a.game.add_monster("SCEDR", 5, 9, quota::allegiance::RANGER));
+  g.field_of_view(g.mPlayer);
+  a.player().mKills = kills;
+  g.mMessages.clear();
+  quota::event_die(kobold, g.mPlayer).apply(g);
+  std::string lines;
+  for (const std::string& line : g.mMessages) lines += line + "|";
+  return lines;
+}
+
+// A walk that the key for a doorway (or for exploring) started, with `who` standing next to
+// the wizard, on the walk's last cell (6, 7): whether its step used the turn, whether it
+// struck, whether the walk goes on, and the newest line.
+std::string key_walk_past(bool extended, const char* who, quota::allegiance side) {
+  alone a(extended);
+  const std::shared_ptr<actor> in_the_way = a.game.add_monster(who, 6, 7, side);
+  travel_to(a.game, 6, 7);
+  quota::game& g = a.game.g();
+  g.mWalk = quota::game::walk_kind::through_doorway;
+  a.game.random().script({9});  // a blow, if one is struck, hits whole
+  const int health = in_the_way->mHealth;
+  const bool used = g.continue_travel(g.mPlayer);
+  return "turn used " + yes_no(used) + ", struck " + yes_no(in_the_way->mHealth < health) +
+         ", travelling " + yes_no(a.player().mTravelling) + ", " + newest(a.game);
+}
+
 const char* const NOTICE_END =
     "Critically endangered species such as dragons may not be slain under "
     "[color=red]any[color=white] circumstances.";
@@ -163,7 +210,7 @@ const view_case CASES[] = {
        for (const frame_item& item : a.game.dumped("title")) rows += std::to_string(item.y) + " ";
        return "mode " + std::to_string(mode) + ", rows " + rows;
      },
-     "mode 1, rows 1 2 3 5 6 8 ", "mode 2, rows 0 1 2 3 5 6 8 10 12 13 14 "},
+     "mode 1, rows 1 2 3 5 6 8 ", "mode 2, rows 0 1 2 3 5 6 8 10 11 12 13 14 "},
     {"title_keys_come_before_a_key_bound_to_help",
      [](bool extended) {
        played_game game("1\n", 11,
@@ -278,6 +325,75 @@ const view_case CASES[] = {
        return seen + "travelling " + yes_no(a.player().mTravelling);
      },
      "hidden, seen, travelling no", "hidden, seen, travelling yes"},
+    {"kills_in_the_panel",
+     [](bool extended) { return name_line(extended, [](alone& a) { a.player().mKills = 18; }); },
+     // The test's panel is narrow: the longer wordings do not fit.
+     "Wizard (kills: 18)", "Wizard (kills: 18 / 20)"},
+    {"a_poacher_in_the_panel",
+     [](bool extended) {
+       return name_line(extended,
+                        [](alone& a) { a.player().mAllegiance = quota::allegiance::POACHER; });
+     },
+     "Wizard (POACHER)", "POACHER (licence broken)"},
+    {"the_dragon_in_the_panel",
+     [](bool extended) {
+       const auto dragon_beside = [](alone& a) {
+         quota::game& g = a.game.g();
+         g.mMap.mActors->move(g.mBoss, cell(6, 7));
+         g.mBoss->mAlert = 3;
+       };
+       return name_line(extended, dragon_beside, vec(13, 9));
+     },
+     "Vazave (alert: 3)", "Dragon Vazave (alert: 3)"},
+    {"kills_near_the_quota",
+     [](bool extended) {
+       return lines_of_a_kill(extended, 18) + lines_of_a_kill(extended, 19) +
+              lines_of_a_kill(extended, 20);
+     },
+     "Your kill of a Kobold has been noted.|Kobold died.|"
+     "Your kill of a Kobold has been noted.|Kobold died.|"
+     "Your kill of a Kobold has been noted.|You are a poacher!|Kobold died.|",
+     "Your kill of a Kobold has been noted: 0 XP (a level 0 creature gives none).|"
+     "One kill is left on your licence.|Kobold died.|"
+     "Your kill of a Kobold has been noted: 0 XP (a level 0 creature gives none).|"
+     "Your licence is used up: the next kill a ranger sees makes you a poacher.|Kobold died.|"
+     "Your kill of a Kobold has been noted: 0 XP (a level 0 creature gives none).|"
+     "You are a poacher!|Kobold died.|"},
+    {"a_walk_by_key_past_an_enemy",
+     [](bool extended) { return key_walk_past(extended, "KOBOLD", quota::allegiance::WILDLIFE); },
+     std::string("turn used yes, struck yes, travelling yes, Kobold took 4 damage."),
+     "turn used no, struck no, travelling no, The way is blocked by a Kobold."},
+    {"a_walk_by_key_past_a_ranger",
+     [](bool extended) { return key_walk_past(extended, "SCEDR", quota::allegiance::RANGER); },
+     std::string("turn used no, struck no, travelling yes, ") + NOTICE_END,
+     "turn used yes, struck no, travelling yes, You change places with a Ranger."},
+    {"a_second_blow",
+     [](bool extended) {
+       alone a(extended, "RIGHT\n");
+       a.game.add_monster("KOBOLD", 6, 7)->mHealth = 100;
+       a.player().mStats.specials.push_back(
+           std::make_shared<quota::special>(*a.game.content().mSpecials.at("Flurry")));
+       a.game.random().script({9, 9});  // two whole blows
+       a.game.play(2);
+       std::string lines;
+       for (const std::string& line : a.game.g().mMessages)
+         if (line.find("Kobold") != std::string::npos) lines += line + "|";
+       return lines;
+     },
+     "Kobold took 4 damage.|Kobold took 4 damage.|",
+     "Kobold took 4 damage.|Flurry: another blow at the Kobold.|Kobold took 4 damage.|"},
+    {"the_dragon_dead_for_three_rounds",
+     [](bool extended) {
+       alone a(extended, "PERIOD\nPERIOD\nPERIOD\n");
+       a.game.g().mBoss->mAlive = false;
+       a.game.play(4);
+       int told = 0;
+       for (const std::string& line : a.game.g().mMessages)
+         told += line == "The dragon Vazave has been defeated!" ? 1 : 0;
+       return "told " + std::to_string(told) + " times, " +
+              (a.player().mAllegiance == quota::allegiance::POACHER ? "poacher" : "licensed");
+     },
+     "told 3 times, poacher", "told 1 times, poacher"},
     {"picking_up",
      [](bool extended) {
        alone a(extended);

@@ -1,6 +1,6 @@
 // Finding the way down on the two-room dungeon, as the frames show it: the doorway's own tile
 // and what the panel says of it, the walks that ">" and "<" take through it, and exploring
-// with "X" until the level holds nothing unseen.
+// with "X" until the level holds nothing unseen, stopping at an enemy in the way.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -69,6 +69,31 @@ TEST(Doorways, DescendAndAscendWalkThroughTheNearestDoorwaySeen) {
   const frame above = game.dumped("above");
   EXPECT_THAT(printed_at(above, COLUMN, LOCATION_ROW), testing::EndsWith(" 0"));
   EXPECT_EQ(printed_at(above, 2, NEWEST_ROW), "You climb back up to dungeon level 0.");
+}
+
+TEST(Doorways, ExploreStopsAtAnEnemyInTheWayInsteadOfStrikingIt) {
+  // The only way into the unseen east room is the gap at (11, 7), where a kobold stands: at
+  // the quota, a blow that killed it would make the wizard a poacher.
+  played_game game("X\nWAIT 3\n");
+  game.clear_level_and_place_player(10, 7);
+  // The west room is all seen, so the walk heads east through the gap at once.
+  const quota::game_map& map = game.g().mMap;
+  for (int x = 3; x <= 10; ++x)
+    for (int y = 3; y <= 12; ++y)
+      game.g().mSeen[static_cast<std::size_t>(map.cell_index(cell(x, y)))] = true;
+  const std::shared_ptr<quota::actor> kobold = game.add_monster("KOBOLD", 11, 7);
+  kobold->mHealth = 1;
+  // Without its Travel special (its first) it stays in the gap.
+  kobold->mBase.specials.erase(kobold->mBase.specials.begin());
+  kobold->recompute();
+  game.player().mKills = 20;
+  game.play(4);
+  EXPECT_TRUE(kobold->mAlive);
+  EXPECT_EQ(game.player().mAllegiance, quota::allegiance::LICENSED_WIZARD);
+  EXPECT_FALSE(game.player().mTravelling);
+  EXPECT_NE(std::find(game.g().mMessages.begin(), game.g().mMessages.end(),
+                      "The way is blocked by a Kobold."),
+            game.g().mMessages.end());
 }
 
 TEST(Doorways, ExploreWalksUntilNothingOnTheLevelIsUnseen) {

@@ -66,8 +66,9 @@ TEST(Panel, ShowsWhereThePlayerStandsItsStatisticsAndItsKillCountOrPoaching) {
     const frame last = game.dumped("last");
     EXPECT_EQ(printed_at(last, COLUMN, LOCATION), "Location: 5,7, dungeon 0");
     EXPECT_EQ(printed_at(last, COLUMN, LOOKING), "");  // the mouse is not over the map
-    EXPECT_EQ(printed_at(last, COLUMN, NAME),
-              side == quota::allegiance::POACHER ? "Wizard (POACHER)" : "Wizard (kills: 3)");
+    EXPECT_EQ(printed_at(last, COLUMN, NAME), side == quota::allegiance::POACHER
+                                                  ? "POACHER (licence broken)"
+                                                  : "Wizard (kills: 3 / 20)");
     EXPECT_EQ(panel_stat_lines(last), stat_lines(game.player()));
     EXPECT_EQ(printed_at(last, COLUMN, LEVEL), "Char. lvl 0 CP: 30 XP: 0");
     EXPECT_EQ(printed_at(last, COLUMN, GAP), "");

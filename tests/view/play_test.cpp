@@ -33,7 +33,7 @@ TEST_F(ProgramRun, TheTitleLeadsIntoAGameAndClosingItLeadsBack) {
     EXPECT_GE(on_layer(shown, quota::ACTOR_LAYER).size(),
               2u);  // the player and its health bar at least
     EXPECT_THAT(printed_at(shown, 42, 3), testing::StartsWith("Location: "));
-    EXPECT_THAT(printed_at(shown, 42, 6), testing::StartsWith("Wizard (kills: 0)"));
+    EXPECT_THAT(printed_at(shown, 42, 6), testing::StartsWith("Wizard (kills: 0 / 20)"));
   }
   const frame title = dumped("title");
   EXPECT_EQ(printed_at(title, 0, 1), "Press 1 for easy mode.");

@@ -46,7 +46,7 @@ TEST(QuietFrame, IsBuiltAgainOnlyAfterATurnInputOrAMovingSlide) {
     game.view().show_frame();
     game.finish();
     EXPECT_EQ(printed_at(game.dumped("last"), COLUMN, 6),
-              test.rebuilt ? "Wizard (kills: 3)" : "Wizard (kills: 0)");
+              test.rebuilt ? "Wizard (kills: 3 / 20)" : "Wizard (kills: 0 / 20)");
   }
 }
 

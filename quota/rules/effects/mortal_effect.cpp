@@ -9,14 +9,12 @@
 #include "quota/rules/events.hpp"
 #include "quota/rules/game.hpp"
 #include "quota/rules/level_table.hpp"
+#include "quota/rules/licence.hpp"
 #include "quota/rules/message_log.hpp"
 
 namespace quota {
 
 namespace {
-
-// Registered kills the licence allows; the next one breaks it.
-constexpr int KILL_QUOTA = 20;
 
 // Experience for killing a creature of this template depth.
 int kill_experience(int depth) {
@@ -26,6 +24,16 @@ int kill_experience(int depth) {
 
 // Character points that go with a level.
 int character_points(int level) { return 15 * (level + 2); }
+
+// The extended view warns the licensed player as the quota comes near: at the last kill left
+// and when none is left.
+void warn_of_the_quota(int kills, game& world) {
+  if (kills == KILL_QUOTA - 1)
+    add_message(world.mMessages, world.config(), "One kill is left on your licence.");
+  else if (kills == KILL_QUOTA)
+    add_message(world.mMessages, world.config(),
+                "Your licence is used up: the next kill a ranger sees makes you a poacher.");
+}
 
 }  // namespace
 
@@ -43,8 +51,9 @@ void die_resolve(event_die& death, game& world) {
                                       [](const std::shared_ptr<actor>& ranger) {
                                         return ranger->mAlive && in_player_view(*ranger);
                                       });
-  // The extended view says what a kill brought the player: its experience, why it is none,
-  // and what a new level gives.
+  // The extended view says what a kill brought the player: its experience, why it is none
+  // (the creature's depth, not the dungeon's level), that the licence did not count it, and
+  // what a new level gives.
   const bool tells = world.config().mPresentation.tells_progress;
   const bool earns = death.killer == world.mPlayer && (world.mEasy || registered);
   const int earned = earns ? kill_experience(victim.mBase.depth) : 0;
@@ -59,8 +68,10 @@ void die_resolve(event_die& death, game& world) {
     else
       add_message(world.mMessages, world.config(), "Your kill of a %s has been noted.", name);
   } else if (tells && earns) {
-    add_message(world.mMessages, world.config(), "Your kill of a %s earns %d XP%s.", name, earned,
-                why_none);
+    add_message(world.mMessages, world.config(),
+                "Your kill of a %s earns %d XP%s; no ranger saw it, so the licence does not count "
+                "it.",
+                name, earned, why_none);
   }
 
   if (death.killer == world.mPlayer) {
@@ -84,6 +95,10 @@ void die_resolve(event_die& death, game& world) {
     add_message(world.mMessages, world.config(), "You are a poacher!");
     killer.mAllegiance = allegiance::POACHER;
   }
+
+  if (tells && registered && death.killer == world.mPlayer &&
+      killer.mAllegiance == allegiance::LICENSED_WIZARD)
+    warn_of_the_quota(killer.mKills, world);
 
   victim.mAlive = false;
   victim.mKilledBy = killer.mStats.name;
