@@ -14,10 +14,12 @@
 namespace {
 
 // `before` frames of a title, then a game whose drawing shows what it has read, taped to or
-// replayed from `tape`. Returns the codes the game read.
-std::string play(int before, bool replay, const std::string& tape) {
+// replayed from `tape`. Returns the codes the game read. A `pointing` title first reads the
+// script's waiting events (the mouse moves there), and its game draws the mouse cell too.
+std::string play(int before, bool replay, const std::string& tape, bool pointing = false) {
   terminal_scope terminal = terminal_open();
   for (int frame = 0; frame < before; ++frame) terminal_refresh();
+  while (pointing && terminal_has_input()) terminal_read();
   if (replay)
     terminal_tape_replay(tape);
   else
@@ -25,7 +27,9 @@ std::string play(int before, bool replay, const std::string& tape) {
   std::string read;
   for (int frame = 0; frame < 12; ++frame) {
     terminal_clear();
-    terminal_print8(0, 0, read.c_str());
+    const std::string mouse = std::to_string(terminal_state(TK_MOUSE_X)) + "," +
+                              std::to_string(terminal_state(TK_MOUSE_Y)) + " ";
+    terminal_print8(0, 0, ((pointing ? mouse : "") + read).c_str());
     terminal_refresh();
     while (terminal_has_input()) {
       const int code = terminal_read();
@@ -52,38 +56,13 @@ TEST_F(GameTape, CountsItsOwnFramesAndReplaysAfterAnyTitle) {
   for (int before : {0, 7}) EXPECT_EQ(play(before, true, tape), "AB") << before;
 }
 
-// A title that reads the script's first events (the mouse moves there), then a game that draws
-// the mouse cell and what it has read, taped to or replayed from `tape`. Returns what it read.
-std::string play_pointing(bool replay, const std::string& tape) {
-  terminal_scope terminal = terminal_open();
-  while (terminal_has_input()) terminal_read();
-  if (replay)
-    terminal_tape_replay(tape);
-  else
-    terminal_tape_record(tape, {"a tape"});
-  std::string read;
-  for (int frame = 0; frame < 12; ++frame) {
-    terminal_clear();
-    const std::string shown = std::to_string(terminal_state(TK_MOUSE_X)) + "," +
-                              std::to_string(terminal_state(TK_MOUSE_Y)) + " " + read;
-    terminal_print8(0, 0, shown.c_str());
-    terminal_refresh();
-    while (terminal_has_input()) {
-      const int code = terminal_read();
-      if (code == 3) return read;
-      read += static_cast<char>(code);
-    }
-  }
-  return read;
-}
-
 TEST_F(GameTape, ReplaysFromTheMouseCellItStartedOn) {
   use_script("MOUSE 4 7\nWAIT 1\nA\nWAIT 1\nB\nCLOSE\n");
   const std::string tape = path_of("tape.rec");
-  EXPECT_EQ(play_pointing(false, tape), "AB");
+  EXPECT_EQ(play(0, false, tape, true), "AB");
   // The mouse now stands elsewhere: the tape's pictures show it where the game began.
   use_script("MOUSE 9 2\nWAIT 100\n");
-  EXPECT_EQ(play_pointing(true, tape), "AB");
+  EXPECT_EQ(play(0, true, tape, true), "AB");
 }
 
 TEST_F(GameTape, AMismatchStopsTheReplayAndTheBackendTakesOver) {

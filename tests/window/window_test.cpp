@@ -9,24 +9,14 @@
 
 #include "terminal/sdl/sdl_media.hpp"
 #include "terminal/terminal.hpp"
+#include "tests/window/sdl_window_fixture.hpp"
 
 namespace {
 
 void push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
 
-// Each test opens the SDL window, on the display that the environment names.
-class Window : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
-    setenv("TERMINAL_BACKEND", "window", 1);
-    mOptions.open_media = terminal_core::open_sdl_media;
-  }
-  void TearDown() override { setenv("TERMINAL_BACKEND", "headless", 1); }
-
-  terminal_options mOptions;
-};
+// Each test opens the SDL window.
+using Window = SdlWindowTest;
 
 TEST_F(Window, OpensDrawsReadsInputAndCloses) {
   terminal_scope terminal(mOptions);

@@ -9,19 +9,18 @@
 #include "terminal/sdl/sdl_media.hpp"
 #include "terminal/sdl/x11_errors.hpp"
 #include "terminal/terminal.hpp"
+#include "tests/window/sdl_window_fixture.hpp"
 
 #include <X11/Xlib.h>
 
 namespace {
 
 // A connection of the test's own and a window on it that is already destroyed.
-class X11Errors : public ::testing::Test {
+class X11Errors : public SdlWindowTest {
  protected:
   void SetUp() override {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no display";
-    setenv("TERMINAL_BACKEND", "window", 1);
-    mOptions.open_media = terminal_core::open_sdl_media;
+    SdlWindowTest::SetUp();
+    if (IsSkipped()) return;
     mDisplay = XOpenDisplay(nullptr);
     ASSERT_NE(mDisplay, nullptr);
     mGone = XCreateSimpleWindow(mDisplay, DefaultRootWindow(mDisplay), 0, 0, 1, 1, 0, 0, 0);
@@ -38,10 +37,9 @@ class X11Errors : public ::testing::Test {
   }
   void TearDown() override {
     if (mDisplay != nullptr) XCloseDisplay(mDisplay);
-    setenv("TERMINAL_BACKEND", "headless", 1);
+    SdlWindowTest::TearDown();
   }
 
-  terminal_options mOptions;
   Display* mDisplay = nullptr;
   ::Window mGone = 0;
 };
