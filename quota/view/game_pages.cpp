@@ -45,7 +45,8 @@ void game_view::draw_page() {
     draw_page_text(page_content(mGame, mPage.open), mPage.top, window_box(config()), config());
   } else if (!mGame.mPlayer->mAlive && config().mPresentation.pages) {
     const page_text summary =
-        death_summary(*mGame.mPlayer, mGame.mRound, config().mKeys, text_width(map_box(config())));
+        death_summary(*mGame.mPlayer, mGame.mBoss && !mGame.mBoss->mAlive, mGame.mRound,
+                      config().mKeys, text_width(map_box(config())));
     draw_page_text(summary, 0, box_over_map(summary, config()), config());
   }
 }

@@ -35,9 +35,10 @@ page_text history_page(const message_log& log, const key_map& keys, int width);
 // Every slot with the count of its places in use, and what the item in each gives.
 page_text inventory_page(const actor& player, const key_map& keys, int width);
 
-// How the game ended: the killer, the deepest level, the kills, experience and turns, and
-// how to go on.
-page_text death_summary(const actor& player, int turns, const key_map& keys, int width);
+// How the game ended: the killer, the deepest level, the kills and what they did to the licence,
+// whether the dragon was slain, experience and turns, and how to go on.
+page_text death_summary(const actor& player, bool dragon_slain, int turns, const key_map& keys,
+                        int width);
 
 // How to scroll a page and which keys close it: ESCAPE and those of its command.
 std::string scrolling_footer(const key_map& keys, int command);

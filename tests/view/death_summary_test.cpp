@@ -72,11 +72,12 @@ TEST(DeathSummary, TellsHowTheGameWentAndEscapeEndsItAfterThePagesClose) {
   EXPECT_TRUE(g.mOver);
   game.finish();
   const frame dead = game.dumped("dead");
-  EXPECT_THAT(texts(dead), testing::ElementsAre(
-                               "You died.", "Killed by: Goblin Hexer", "Deepest dungeon level: 1",
-                               "Kills: 1 registered, 2 unregistered",
-                               "Experience: 20 (character level 1)", "Turns taken: 1",
-                               "M: messages, F1, /: help", "Esc or close window: back to title"));
+  EXPECT_THAT(texts(dead),
+              testing::ElementsAre(
+                  "You died.", "Killed by: Goblin Hexer", "Deepest dungeon level: 1",
+                  "Kills: 1 registered, 2 unregistered", "Licence: broken, you died a poacher",
+                  "The dragon: slain", "Experience: 20 (character level 1)", "Turns taken: 1",
+                  "M: messages, F1, /: help", "Esc or close window: back to title"));
   // Over the map area, which stays drawn beneath it.
   const quota::configuration& c = game.config();
   for (const frame_item& item : on_layer(dead, quota::PAGE_BACKGROUND_LAYER)) {
@@ -89,6 +90,17 @@ TEST(DeathSummary, TellsHowTheGameWentAndEscapeEndsItAfterThePagesClose) {
   EXPECT_THAT(texts(game.dumped("history")),
               testing::Contains("Your kill of a Moon Hare has been noted: 10 XP."));
   EXPECT_THAT(texts(game.dumped("summary")), testing::Contains("You died."));
+}
+
+// A licensed wizard's game with the dragon alive (the game above emptied the dungeon of it, and
+// a dead dragon makes the wizard a poacher): the licence and dragon lines say so.
+TEST(DeathSummary, CountsTheLicenceAndTellsTheDragonAlive) {
+  played_game game("");
+  quota::actor& player = *game.g().mPlayer;
+  player.mKills = 3;
+  const quota::page_text page = quota::death_summary(player, false, 9, game.config().mKeys, 60);
+  EXPECT_THAT(page.lines, testing::IsSupersetOf({"Licence: 3 of 20 kills used",
+                                                 "The dragon: alive, on the last level"}));
 }
 
 }  // namespace
