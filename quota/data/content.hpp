@@ -1,7 +1,7 @@
 // quota/data/content.hpp — everything a run reads from its files, built once at start-up: the
 // configuration, the specials, the inventory slots and the four tables of templates.
 //
-// Contract: the files are read in a fixed order, "Game/specials.json" (or its earlier name),
+// Contract: the files are read in a fixed order, "Game/abilities.json" (or "Game/specials.json"),
 // "config.json", "Game/actors.json", "Game/inventory.json", "Game/items.json",
 // "Game/temps.json", "Game/levelups.json", so that of several bad files the first in that
 // order is the one reported; a failure throws a report naming the file and nothing is built.
@@ -11,11 +11,11 @@
 
 #include <array>
 
+#include "quota/data/ability.hpp"
 #include "quota/data/config.hpp"
 #include "quota/data/content_files.hpp"
 #include "quota/data/data_table.hpp"
 #include "quota/data/inventory.hpp"
-#include "quota/data/special.hpp"
 #include "quota/data/templates.hpp"
 
 namespace quota {

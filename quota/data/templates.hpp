@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "quota/data/ability.hpp"
 #include "quota/data/inventory.hpp"
-#include "quota/data/special.hpp"
 #include "quota/data/text_glyph.hpp"
 
 namespace quota {

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "quota/data/ability.hpp"
 #include "quota/data/actor.hpp"
-#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/game.hpp"
 #include "quota/rules/message_log.hpp"

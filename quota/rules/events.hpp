@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 #include "quota/rules/hooks.hpp"
 #include "tessel/directions.hpp"
 

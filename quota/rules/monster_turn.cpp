@@ -1,7 +1,7 @@
 // How every actor but the player spends its turn: hunting the player or patrolling.
 
+#include "quota/data/ability.hpp"
 #include "quota/data/actor.hpp"
-#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/events.hpp"
 #include "quota/rules/game.hpp"

@@ -1,9 +1,9 @@
 // The player's two abilities as special objects, and the keys that use or choose them without
 // the mouse: the next left-click ability, the right-click one on the wizard himself, the
 // left-click one at the nearest enemy, and picking up. A key that uses nothing costs no turn.
+#include "quota/data/ability.hpp"
 #include "quota/data/actor.hpp"
 #include "quota/data/config.hpp"
-#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/events.hpp"
 #include "quota/rules/hooks.hpp"

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 #include "quota/rules/game.hpp"
 #include "quota/rules/player_controller.hpp"
 #include "quota/view/options_page.hpp"

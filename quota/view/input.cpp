@@ -2,10 +2,10 @@
 // the cell under the mouse (or their choice on the panel's specials list, which also pages it),
 // the mouse-to-view-cell mapping, the keys of the pages, and the one event read per step once
 // the player is dead.
+#include "quota/data/ability.hpp"
 #include "quota/data/actor.hpp"
 #include "quota/data/config.hpp"
 #include "quota/data/fov.hpp"
-#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/events.hpp"
 #include "quota/rules/exploring.hpp"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "quota/data/ability.hpp"
 #include "quota/data/actor.hpp"
 #include "quota/data/config.hpp"
-#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/hooks.hpp"
 #include "quota/rules/licence.hpp"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 
 namespace quota {
 

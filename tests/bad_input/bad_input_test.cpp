@@ -226,10 +226,10 @@ std::vector<bad_case> configuration_cases() {
   return cases;
 }
 
-// Moves the specials file to the name it had before.
-std::function<void(const game_folder&)> under_earlier_name(const std::string& file) {
+// Moves the specials file to the name the rules give it.
+std::function<void(const game_folder&)> under_the_rules_name(const std::string& file) {
   return [=](const game_folder& folder) {
-    std::filesystem::rename(folder.path() / file, folder.path() / "Game/abilities.json");
+    std::filesystem::rename(folder.path() / file, folder.path() / "Game/specials.json");
   };
 }
 
@@ -293,7 +293,7 @@ std::vector<bad_case> data_cases() {
          outcome::rejected_in_game,
          {std::string(n.file) + ": unknown template \"" + n.name + "\" (invalid map<K, T> key)"}});
 
-  const std::string specials = "Game/specials.json";
+  const std::string specials = "Game/abilities.json";
   add_file_cases(cases, specials);
   add_key_cases(cases, specials, "Strike", {"effect"});
   const std::vector<bad_case> more = {
@@ -319,18 +319,18 @@ std::vector<bad_case> data_cases() {
        set(specials, "Strike.colour", "\"red\""),
        outcome::accepted,
        {}},
-      // A data folder made before the file had its present name is read under its old one.
-      {"the specials under their earlier file name",
-       under_earlier_name(specials),
+      // A data folder written to the rules' file names is read as well.
+      {"the specials under the rules' file name",
+       under_the_rules_name(specials),
        outcome::accepted,
        {}},
-      {"broken specials under their earlier file name",
+      {"broken specials under the rules' file name",
        [=](const game_folder& folder) {
          set(specials, "Strike.effect", "\"Teleport\"")(folder);
-         under_earlier_name(specials)(folder);
+         under_the_rules_name(specials)(folder);
        },
        outcome::rejected_at_start,
-       {"Game/abilities.json", "Teleport"}},
+       {"Game/specials.json", "Teleport"}},
   };
   cases.insert(cases.end(), more.begin(), more.end());
 
@@ -397,7 +397,7 @@ std::string slot_list(int count, int size) {
 std::vector<bad_case> extreme_value_cases() {
   const std::string config = "config.json", actors = "Game/actors.json", items = "Game/items.json",
                     temps = "Game/temps.json", levelups = "Game/levelups.json",
-                    specials = "Game/specials.json", slots = "Game/inventory.json";
+                    specials = "Game/abilities.json", slots = "Game/inventory.json";
   const std::string data_range = " is outside the range -1000000 to 1000000";
   const std::string level_range = " is outside the range -100 to 100";
   const std::string font_range = " is outside the range -256 to 256";

@@ -17,7 +17,7 @@ namespace {
 
 using testing::failure_of;
 
-const char* const FILES[] = {"Game/specials.json",  "config.json",     "Game/actors.json",
+const char* const FILES[] = {"Game/abilities.json", "config.json",     "Game/actors.json",
                              "Game/inventory.json", "Game/items.json", "Game/temps.json",
                              "Game/levelups.json"};
 
@@ -52,11 +52,11 @@ TEST(ContentLoad, TextsInMemoryAreReadInPlaceOfTheFiles) {
   }
 }
 
-TEST(ContentLoad, WithoutASpecialsFileItsEarlierNameIsRead) {
+TEST(ContentLoad, ASpecialsFileUnderTheRulesNameIsRead) {
   const effect_kind_registry kinds;
   content_files files("/nonexistent-quota-folder");
   for (const char* file : FILES)
-    files.replace(file == std::string("Game/specials.json") ? "Game/abilities.json" : file,
+    files.replace(file == std::string("Game/abilities.json") ? "Game/specials.json" : file,
                   shipped(file));
   const content built(files, kinds.by_name());
   const content usual(shipped_in_memory(), kinds.by_name());
@@ -72,7 +72,7 @@ TEST(ContentLoad, TheFirstBadFileInLoadingOrderIsTheOneReported) {
     const char* text;
     const char* report;
   } rows[] = {
-      {"Game/specials.json", R"({"S": {"effect": "Teleport"}})",
+      {"Game/abilities.json", R"({"S": {"effect": "Teleport"}})",
        "key \"S.effect\": unknown effect kind \"Teleport\" (invalid map<K, T> key)"},
       {"config.json", "{}", "key \"TILE_BASE\": missing"},
       {"Game/actors.json", "[]", "type mismatch, expected object"},
@@ -97,7 +97,7 @@ TEST(ContentLoad, TheFirstBadFileInLoadingOrderIsTheOneReported) {
 TEST(ContentLoad, AFileThatNeitherTheTextsNorTheFolderHoldIsMissing) {
   const effect_kind_registry kinds;
   content_files files("/nonexistent-quota-folder");
-  files.replace("Game/specials.json", shipped("Game/specials.json"));
+  files.replace("Game/abilities.json", shipped("Game/abilities.json"));
   const std::string report = failure_of([&] { content built(files, kinds.by_name()); });
   EXPECT_EQ(report.rfind("config.json: ", 0), 0u) << report;
   EXPECT_NE(report.find("in.good()"), std::string::npos) << report;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "quota/data/ability.hpp"
 #include "quota/data/config.hpp"
 #include "quota/data/content.hpp"
-#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 
 namespace effects_test {

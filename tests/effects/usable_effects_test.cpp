@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "effects_fixture.hpp"
+#include "quota/data/ability.hpp"
 #include "quota/data/data_table.hpp"
-#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_handlers.hpp"
 
 namespace effects_test {

@@ -1,7 +1,7 @@
 // tests/fuzz/data_table_fuzz.hpp — the body of the four data-table targets: one table file of
 // record type T read against the shipped specials and inventory slots.
 //
-// Contract: the shipped Game/specials.json and Game/inventory.json must be readable (the
+// Contract: the shipped Game/abilities.json and Game/inventory.json must be readable (the
 // repository's, through QUOTA_SOURCE_DIR); they are read once per process, the specials bound
 // to the kinds of one registry that lives as long.
 #pragma once
@@ -15,7 +15,7 @@ namespace quota_fuzz {
 inline const quota::record_sources& shipped_sources() {
   static const quota::effect_kind_registry kinds;
   static const quota::special_table specials =
-      quota::load_specials(QUOTA_SOURCE_DIR "/Game/specials.json", kinds.by_name());
+      quota::load_specials(QUOTA_SOURCE_DIR "/Game/abilities.json", kinds.by_name());
   static const quota::inventory_table slots(QUOTA_SOURCE_DIR "/Game/inventory.json");
   static const quota::record_sources sources{&specials, &slots, 57344, 16};
   return sources;

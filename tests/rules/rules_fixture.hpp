@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "quota/data/ability.hpp"
 #include "quota/data/actor.hpp"
-#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/events.hpp"
 #include "quota/rules/game.hpp"

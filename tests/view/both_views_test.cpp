@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "played_game.hpp"
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 #include "quota/rules/events.hpp"
 #include "quota/rules/message_log.hpp"
 #include "quota/shell/title_screen.hpp"

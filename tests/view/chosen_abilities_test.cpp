@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "played_game.hpp"
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/hooks.hpp"
 #include "quota/view/panel_colours.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "played_game.hpp"
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 
 namespace quota_test {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "played_game.hpp"
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/hooks.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 #include "quota/view/panel_rows.hpp"
 #include "tests/support/content_fixture.hpp"
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "played_game.hpp"
+#include "quota/data/ability.hpp"
 #include "quota/data/config.hpp"
-#include "quota/data/special.hpp"
 #include "quota/view/view_layers.hpp"
 #include "terminal/terminal.hpp"
 

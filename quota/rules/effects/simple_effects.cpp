@@ -2,8 +2,8 @@
 // "Missile Attack".
 #include <algorithm>
 
+#include "quota/data/ability.hpp"
 #include "quota/data/actor.hpp"
-#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_handlers.hpp"
 #include "quota/rules/events.hpp"
 #include "quota/rules/game.hpp"

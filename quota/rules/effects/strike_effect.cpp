@@ -1,6 +1,6 @@
 // The "Strike" kind: a bump into a hostile actor becomes a blow.
+#include "quota/data/ability.hpp"
 #include "quota/data/actor.hpp"
-#include "quota/data/special.hpp"
 #include "quota/rules/effects/effect_handlers.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 #include "quota/rules/events.hpp"

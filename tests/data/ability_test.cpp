@@ -1,4 +1,4 @@
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 
 #include <cstdio>
 #include <filesystem>
@@ -70,8 +70,8 @@ special_table load_specials(const std::string& file, const effect_kind_lookup& k
 }
 
 std::string specials_file(const content_files& files) {
-  const std::string file = "Game/specials.json", earlier = "Game/abilities.json";
-  return !files.exists(file) && files.exists(earlier) ? earlier : file;
+  const std::string described = "Game/specials.json", shipped = "Game/abilities.json";
+  return files.exists(described) ? described : shipped;
 }
 
 }  // namespace quota

@@ -1,5 +1,5 @@
-// quota/data/special.hpp — the special record (an ability or property bound to an effect kind)
-// and the specials table read from "Game/specials.json".
+// quota/data/ability.hpp — the special record (an ability or property bound to an effect kind)
+// and the specials table read from "Game/abilities.json" (or "Game/specials.json").
 //
 // A special's kind points into the effect-kind registry that the loader is given, which must
 // outlive every special; a copy shares the kind. Loading fails with a report that names the
@@ -65,8 +65,8 @@ using special_table = std::map<std::string, std::shared_ptr<special>>;
 special_table load_specials(const std::string& file, const effect_kind_lookup& kinds,
                             const content_files& files = content_files());
 
-// The file the specials table is read from: "Game/specials.json", or "Game/abilities.json" in
-// a data folder made when the file had that name (and without the new one).
+// The file the specials table is read from: "Game/specials.json" where a data folder has one
+// (the table's name in the rules), else the shipped "Game/abilities.json".
 std::string specials_file(const content_files& files);
 
 }  // namespace quota

@@ -1,6 +1,6 @@
 // The specials reader on any text of a specials file.
 #include "fuzz_support.hpp"
-#include "quota/data/special.hpp"
+#include "quota/data/ability.hpp"
 #include "quota/rules/effects/effect_kind.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
